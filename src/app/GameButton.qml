@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The game's button: a rounded plate with a bold label that dips when pressed.
+Button {
+    id: control
+    property color plate: Theme.gold
+    property color labelColor: Theme.night
+    property int fontSize: Theme.body
+
+    implicitWidth: 320
+    implicitHeight: 64
+    font.family: Theme.font
+    font.pixelSize: fontSize
+    font.bold: true
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.enabled ? control.labelColor : Qt.darker(control.labelColor, 1.6)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
+
+    background: Rectangle {
+        radius: 14
+        color: control.enabled ? (control.down ? Qt.darker(control.plate, 1.25) : control.plate) : "#55606f"
+        border.color: Qt.lighter(control.plate, 1.3)
+        border.width: 2
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 3 }
+            height: parent.height / 2 - 3
+            radius: 11
+            color: "white"
+            opacity: control.down ? 0.05 : 0.18
+        }
+    }
+
+    scale: control.down ? 0.96 : 1.0
+    Behavior on scale { NumberAnimation { duration: GameTime.ms(0.08) } }
+}

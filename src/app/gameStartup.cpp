@@ -1,0 +1,70 @@
+#include "gameStartup.h"
+
+#include "devLog.h"
+#include "randomSource.h"
+#include "screenSwitcher.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "sqliteDb.h"
+
+#include <QCommandLineParser>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+
+namespace gameStartup {
+
+void prepare(QGuiApplication &app, bool readCommandLine)
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Zembra"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Zembra"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ZEMBRA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Zembra, the football-card game"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed the draws so packs and matches repeat."),
+                            QStringLiteral("N"));
+    parser.addOption(seed);
+    if (readCommandLine)
+        parser.process(app);
+    if (readCommandLine && parser.isSet(seed)) {
+        bool ok = false;
+        const qulonglong value = parser.value(seed).toULongLong(&ok);
+        if (ok)
+            randomSource::seed(value);
+        else
+            qCWarning(lcShell) << "--seed needs a number, got" << parser.value(seed);
+    }
+
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    for (const char *file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"})
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+            qCWarning(lcShell) << "cannot load the font" << file;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    QGuiApplication::setFont(font);
+
+    try {
+        settingsStore::setInt(keys::timesPlayed, 0);
+    } catch (const sqlError &e) {
+        qCWarning(lcData) << e.text();
+    }
+}
+
+bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
+{
+    bool created = false;
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &engine,
+        [&created](QObject *object, const QUrl &) { created = object != nullptr; }, Qt::DirectConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zembra/Main.qml")));
+    if (!created)
+        return false;
+    return screenSwitcher::instance()->switchNow(firstScreen);
+}
+
+} // namespace gameStartup

@@ -1,0 +1,89 @@
+#include "screenSwitcher.h"
+
+#include "devLog.h"
+
+#include <QFile>
+#include <QTimer>
+
+screenSwitcher::screenSwitcher(QObject *parent) : QObject(parent) {}
+
+screenSwitcher *screenSwitcher::instance()
+{
+    static screenSwitcher *switcher = new screenSwitcher;
+    return switcher;
+}
+
+screenSwitcher *screenSwitcher::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
+    return instance();
+}
+
+const QStringList &screenSwitcher::screenNames()
+{
+    static const QStringList names{
+        QStringLiteral("StartScene"),   QStringLiteral("SelectPack"),      QStringLiteral("PackOpener"),
+        QStringLiteral("ShowPlayers"),  QStringLiteral("MyClub"),          QStringLiteral("ShowPacks"),
+        QStringLiteral("LoadSavedPack"), QStringLiteral("MyPlayers"),      QStringLiteral("ShowMyPlayers"),
+        QStringLiteral("SquadBuilderMain"), QStringLiteral("CreateSquad"), QStringLiteral("SelectSBC"),
+        QStringLiteral("SBC"),          QStringLiteral("PreMatch"),        QStringLiteral("Match"),
+    };
+    return names;
+}
+
+QString screenSwitcher::canonicalName(const QString &name)
+{
+    for (const QString &known : screenNames())
+        if (known.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return known;
+    return QString();
+}
+
+QUrl screenSwitcher::screenUrl(const QString &canonical)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zembra/%1.qml").arg(canonical));
+}
+
+bool screenSwitcher::hasScreen(const QString &name) const
+{
+    const QString canonical = canonicalName(name);
+    return !canonical.isEmpty() && QFile::exists(QStringLiteral(":/qt/qml/Zembra/%1.qml").arg(canonical));
+}
+
+bool screenSwitcher::switchTo(const QString &name)
+{
+    if (!hasScreen(name)) {
+        qCWarning(lcShell) << "no screen named" << name;
+        return false;
+    }
+    const bool scheduled = !m_pending.isEmpty();
+    m_pending = canonicalName(name);
+    if (!scheduled)
+        QTimer::singleShot(0, this, [this] {
+            const QString target = m_pending;
+            m_pending.clear();
+            if (!target.isEmpty())
+                switchNow(target);
+        });
+    return true;
+}
+
+bool screenSwitcher::switchNow(const QString &name)
+{
+    if (!hasScreen(name)) {
+        qCWarning(lcShell) << "no screen named" << name;
+        return false;
+    }
+    m_pending.clear();
+    m_current = canonicalName(name);
+    m_source = screenUrl(m_current);
+    ++m_switches; // the window rebuilds the screen on every switch, even to the open one
+    qCDebug(lcShell) << "screen" << m_current;
+    Q_EMIT screenChanged();
+    return true;
+}
+
+void screenSwitcher::back()
+{
+    Q_EMIT backPressed();
+}

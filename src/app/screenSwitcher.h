@@ -1,0 +1,52 @@
+#pragma once
+// Switches between the game's named screens. Names compare without case; a switch discards the old
+// screen (the window's Loader drops it) while the survivors stay. The switch happens on the next
+// turn of the event loop, so the screen that asked may finish its handler safely.
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QUrl>
+
+class screenSwitcher : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScreenSwitcher)
+    QML_SINGLETON
+    Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY screenChanged)
+    Q_PROPERTY(QUrl source READ source NOTIFY screenChanged)
+    Q_PROPERTY(int switchCount READ switchCount NOTIFY screenChanged)
+
+public:
+    static screenSwitcher *instance();
+    static screenSwitcher *create(QQmlEngine *, QJSEngine *);
+
+    // Every screen of the game in its canonical spelling.
+    [[nodiscard]] static const QStringList &screenNames();
+    // The canonical name for any spelling ("myplayers" -> "MyPlayers"), or "" when unknown.
+    [[nodiscard]] static QString canonicalName(const QString &name);
+    // True when the screen is part of this build.
+    Q_INVOKABLE [[nodiscard]] bool hasScreen(const QString &name) const;
+    [[nodiscard]] static QUrl screenUrl(const QString &canonical);
+
+    [[nodiscard]] QString currentScreen() const { return m_current; }
+    [[nodiscard]] QUrl source() const { return m_source; }
+    [[nodiscard]] int switchCount() const { return m_switches; }
+
+    // Asks for a switch; false (and a log line) when the screen does not exist.
+    Q_INVOKABLE bool switchTo(const QString &name);
+    // Switches at once (start-up and tests).
+    bool switchNow(const QString &name);
+    // The back key (Escape, Android back): the open screen reacts through backPressed.
+    Q_INVOKABLE void back();
+
+Q_SIGNALS:
+    void screenChanged();
+    void backPressed();
+
+private:
+    explicit screenSwitcher(QObject *parent = nullptr);
+    QString m_current;
+    QUrl m_source;
+    QString m_pending;
+    int m_switches = 0;
+};

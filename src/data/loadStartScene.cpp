@@ -1,0 +1,21 @@
+#include "loadStartScene.h"
+
+#include "screenSwitcher.h"
+#include "survivors.h"
+
+loadStartScene::loadStartScene(QObject *parent) : QObject(parent) {}
+
+void loadStartScene::componentComplete()
+{
+    m_canSwitch = true;
+    Q_EMIT canSwitchChanged();
+    connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, &loadStartScene::StartOpening);
+}
+
+void loadStartScene::StartOpening()
+{
+    if (!m_canSwitch)
+        return;
+    survivors::buttonClick();
+    screenSwitcher::instance()->switchTo(m_packOpenScene);
+}

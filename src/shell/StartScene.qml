@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The home menu: the club's name and the ways into the game. A way whose screen is not part of
+// this build stays hidden.
+Item {
+    id: root
+    objectName: "StartScene"
+
+    LoadPackOpenScene {
+        id: nav
+        packOpenScene: "SelectPack"
+        myClub: "MyClub"
+    }
+
+    ScreenBackground {}
+
+    Column {
+        id: header
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 110
+        spacing: 6
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "ZEMBRA"
+            color: Theme.gold
+            font.family: Theme.font
+            font.pixelSize: 76
+            font.bold: true
+            font.letterSpacing: 8
+            style: Text.Raised
+            styleColor: Theme.goldDark
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "FOOTBALL CARDS"
+            color: Theme.textDim
+            font.family: Theme.font
+            font.pixelSize: Theme.body
+            font.letterSpacing: 6
+        }
+        Item { width: 1; height: 24 }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: clubLabel.implicitWidth + 48
+            height: 44
+            radius: 22
+            color: "#33000000"
+            border.color: Theme.panelEdge
+            Text {
+                id: clubLabel
+                objectName: "clubName"
+                anchors.centerIn: parent
+                text: GameSettings.getString("clubName", "Zembra FC")
+                color: Theme.text
+                font.family: Theme.font
+                font.pixelSize: Theme.body
+                font.bold: true
+                textFormat: Text.PlainText
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: menu
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        anchors.topMargin: 70
+        spacing: 18
+
+        Repeater {
+            model: [
+                { name: "packsButton", label: "OPEN PACKS", screen: "SelectPack", go: function() { nav.StartOpening() } },
+                { name: "squadsButton", label: "SQUADS & MATCHES", screen: "SquadBuilderMain", go: function() { nav.SquadBuilder() } },
+                { name: "challengesButton", label: "CHALLENGES", screen: "SelectSBC", go: function() { nav.SquadBuilderChallenge() } },
+                { name: "clubButton", label: "MY CLUB", screen: "MyClub", go: function() { nav.MyClub() } }
+            ]
+            delegate: GameButton {
+                required property var modelData
+                required property int index
+                objectName: modelData.name
+                Layout.preferredWidth: 360
+                Layout.preferredHeight: 72
+                Layout.alignment: Qt.AlignHCenter
+                text: modelData.label
+                fontSize: 22
+                plate: index === 0 ? Theme.gold : Theme.panel
+                labelColor: index === 0 ? Theme.night : Theme.text
+                visible: ScreenSwitcher.hasScreen(modelData.screen)
+                onClicked: modelData.go()
+            }
+        }
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 28
+        text: "v" + Qt.application.version
+        color: Theme.textDim
+        opacity: 0.6
+        font.family: Theme.font
+        font.pixelSize: Theme.small
+    }
+}

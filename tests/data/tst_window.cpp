@@ -1,0 +1,142 @@
+#include "screenSwitcher.h"
+#include "screenTest.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "transferObjectScript.h"
+#include "windowShow.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_window : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theGameStartsOnItsHomeScreen()
+    {
+        settingsStore::setInt(keys::timesPlayed, 5); // lands in whatever user folder was last used
+        screenHarness game;
+        QVERIFY(game.loaded());
+        QCOMPARE(game.screen()->objectName(), QString("StartScene"));
+        QCOMPARE(settingsStore::getInt(keys::timesPlayed, -1), 0);
+        QCOMPARE(game.window()->width(), 540);
+        QCOMPARE(game.window()->height(), 960);
+        auto *club = game.item("clubName");
+        QVERIFY(club);
+        QCOMPARE(club->property("text").toString(), QString("Zembra FC"));
+        game.screenshot("StartScene");
+    }
+
+    void screensSwitchByNameInAnyCaseAndTheCarrierSurvives()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        transferObjectScript::Instance()->setSelectedPlayers({"r1", "i2", "n3"});
+        QPointer<QQuickItem> before = game.screen();
+        QVERIFY(screenSwitcher::instance()->switchTo("startscene"));
+        QVERIFY(QTest::qWaitFor([&] { return before.isNull(); }));
+        QVERIFY(game.waitForScreen("StartScene"));
+        QVERIFY(game.screen() != nullptr);
+        QCOMPARE(transferObjectScript::Instance()->getSelectedPlayers(), QStringList({"r1", "i2", "n3"}));
+
+        QVERIFY(screenSwitcher::instance()->switchTo("STARTSCENE"));
+        QVERIFY(game.waitForScreen("StartScene"));
+        QCOMPARE(screenSwitcher::canonicalName("myplayers"), QString("MyPlayers"));
+        QCOMPARE(screenSwitcher::canonicalName("selectSBC"), QString("SelectSBC"));
+        QCOMPARE(screenSwitcher::canonicalName("Nowhere"), QString());
+
+        // a screen this build does not have is refused and the open one stays
+        QPointer<QQuickItem> open = game.screen();
+        QVERIFY(!screenSwitcher::instance()->switchTo("Nowhere"));
+        QTest::qWait(20);
+        QCOMPARE(game.screen(), open.data());
+        transferObjectScript::Instance()->deleteSelectedPlayers();
+        QVERIFY(transferObjectScript::Instance()->getSelectedPlayers().isEmpty());
+    }
+
+    void theHomeMenuShowsOnlyTheWaysThatExist()
+    {
+        screenHarness game;
+        for (const auto &[button, screen] : {std::pair{"packsButton", "SelectPack"}, {"squadsButton", "SquadBuilderMain"},
+                                             {"challengesButton", "SelectSBC"}, {"clubButton", "MyClub"}}) {
+            auto *item = game.item(button);
+            QVERIFY2(item, button);
+            QCOMPARE(item->isVisible(), screenSwitcher::instance()->hasScreen(screen));
+        }
+    }
+
+    void aNoticeShowsForTwoSeconds()
+    {
+        screenHarness game;
+        auto *box = game.item("toastBox");
+        auto *text = game.item("toastText");
+        QVERIFY(box && text);
+        QVERIFY(!box->isVisible());
+        windowShow::instance()->showToastOnUiThread("This Pack is available three times per day!\nYou will be able to open it tommorow.");
+        QVERIFY(QTest::qWaitFor([&] { return box->opacity() > 0.99; }));
+        QCOMPARE(text->property("lineCount").toInt(), 2);
+        // near the bottom, in the middle
+        const QPointF centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2));
+        QVERIFY(qAbs(centre.x() - 270) < 2);
+        QVERIFY(centre.y() > 960 * 0.8);
+        game.screenshot("toast");
+        game.wait(1.0);
+        QVERIFY(box->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !box->isVisible(); }, 5000));
+    }
+
+    void theBackKeyGoesToTheOpenScreen()
+    {
+        screenHarness game;
+        QSignalSpy back(screenSwitcher::instance(), &screenSwitcher::backPressed);
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        QCOMPARE(back.count(), 1);
+        QTest::keyClick(game.window(), Qt::Key_Back);
+        QCOMPARE(back.count(), 2);
+    }
+
+    void theSwitchingComponents()
+    {
+        screenHarness game;
+        QQmlComponent component(&game.engine());
+        component.setData(R"(
+            import QtQuick
+            import Zembra
+            Item {
+                property alias back: back
+                property alias buttons: buttons
+                LoadStartScene { id: back; packOpenScene: "StartScene" }
+                LoadSceneBtn { id: buttons; startagain: "StartScene"; dialog: panel }
+                Rectangle { id: panel; objectName: "panel"; visible: false }
+            })", QUrl("qrc:/test/switching.qml"));
+        std::unique_ptr<QObject> host(component.create());
+        QVERIFY2(host, qPrintable(component.errorString()));
+        QObject *back = host->property("back").value<QObject *>();
+        QObject *buttons = host->property("buttons").value<QObject *>();
+        QVERIFY(back->property("canSwitch").toBool());
+
+        const int switches = screenSwitcher::instance()->switchCount();
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() == switches + 1; }));
+        QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("StartScene"));
+
+        // another pack after any pack but the daily one
+        settingsStore::setString(keys::mySelectedPack, "3");
+        QMetaObject::invokeMethod(buttons, "NewGame");
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() == switches + 2; }));
+
+        auto *panel = host->findChild<QQuickItem *>("panel");
+        QMetaObject::invokeMethod(buttons, "saveDialog");
+        QVERIFY(panel->isVisible());
+        QMetaObject::invokeMethod(buttons, "closeDialog");
+        QVERIFY(!panel->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_window)
+#include "tst_window.moc"

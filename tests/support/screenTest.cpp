@@ -1,0 +1,97 @@
+#include "screenTest.h"
+
+#include "gameStartup.h"
+#include "screenSwitcher.h"
+#include "timeSource.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZembraPlugin)
+
+screenHarness::screenHarness(const QString &firstScreen)
+{
+    gameStartup::prepare(*qGuiApp, false);
+    if (!gameStartup::loadWindow(m_engine, firstScreen))
+        return;
+    const auto roots = m_engine.rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (m_window) {
+        m_window->show();
+        QTest::qWaitForWindowExposed(m_window);
+        waitForScreen(screenSwitcher::canonicalName(firstScreen));
+    }
+}
+
+screenHarness::~screenHarness()
+{
+    // drop the open screen before the engine goes, so its controllers end while their engine lives
+    if (auto *loader = m_window ? m_window->findChild<QObject *>(QStringLiteral("screenLoader")) : nullptr)
+        loader->setProperty("source", QUrl());
+}
+
+QQuickItem *screenHarness::screen() const
+{
+    auto *loader = m_window ? m_window->findChild<QObject *>(QStringLiteral("screenLoader")) : nullptr;
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+QObject *screenHarness::find(const QString &objectName) const
+{
+    if (!m_window)
+        return nullptr;
+    if (m_window->objectName() == objectName)
+        return m_window;
+    return m_window->findChild<QObject *>(objectName);
+}
+
+QQuickItem *screenHarness::item(const QString &objectName) const
+{
+    return qobject_cast<QQuickItem *>(find(objectName));
+}
+
+bool screenHarness::tapAt(QQuickItem *target, QPointF local)
+{
+    if (!target || !target->isVisible() || !m_window)
+        return false;
+    if (local.x() < 0)
+        local = QPointF(target->width() / 2, target->height() / 2);
+    const QPointF scenePoint = target->mapToScene(local);
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
+    return true;
+}
+
+bool screenHarness::tap(const QString &objectName)
+{
+    return tapAt(item(objectName));
+}
+
+bool screenHarness::waitForScreen(const QString &name, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QQuickItem *open = screen();
+            return open && open->objectName() == name && screenSwitcher::instance()->currentScreen() == name;
+        },
+        timeoutMs);
+}
+
+QString screenHarness::screenshot(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZEMBRA_SCREENSHOTS");
+    if (dir.isEmpty() || !m_window)
+        return QString();
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QImage image = m_window->grabWindow();
+    return image.save(path) ? path : QString();
+}
+
+void screenHarness::wait(double gameSeconds)
+{
+    QTest::qWait(std::max(1, timeSource::ms(gameSeconds)));
+}

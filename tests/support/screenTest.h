@@ -1,0 +1,44 @@
+#pragma once
+// Starts the real game window offscreen for a screen test, finds items by objectName, taps them
+// and saves screenshots into $ZEMBRA_SCREENSHOTS when it is set.
+#include "testEnvironment.h"
+
+#include <QPointF>
+#include <QQmlApplicationEngine>
+#include <QString>
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+class screenHarness
+{
+public:
+    // Starts the window on firstScreen in a fresh test environment.
+    explicit screenHarness(const QString &firstScreen = QStringLiteral("StartScene"));
+    ~screenHarness();
+
+    [[nodiscard]] bool loaded() const { return m_window != nullptr; }
+    [[nodiscard]] QQuickWindow *window() const { return m_window; }
+    [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
+    [[nodiscard]] testEnvironment &environment() { return m_environment; }
+    // The open screen's root item.
+    [[nodiscard]] QQuickItem *screen() const;
+    // The first object under the window with that objectName (screens, dialogs, labels).
+    [[nodiscard]] QObject *find(const QString &objectName) const;
+    [[nodiscard]] QQuickItem *item(const QString &objectName) const;
+    // Taps the middle of a visible item; false when it cannot be found or is not visible.
+    bool tap(const QString &objectName);
+    bool tapAt(QQuickItem *target, QPointF local = {-1, -1});
+    // Waits until the open screen is the named one (case as the game spells it).
+    bool waitForScreen(const QString &name, int timeoutMs = 5000);
+    // Saves a PNG of the window as <name>.png in $ZEMBRA_SCREENSHOTS; returns the path or "".
+    QString screenshot(const QString &name);
+    // Lets animations and waits run for the given game seconds (scaled by the time source).
+    void wait(double gameSeconds);
+
+private:
+    testEnvironment m_environment;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};

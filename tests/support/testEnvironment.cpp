@@ -1,0 +1,30 @@
+#include "testEnvironment.h"
+
+#include "gameClock.h"
+#include "platform.h"
+#include "randomSource.h"
+
+testEnvironment::testEnvironment() : m_user(std::make_unique<QTemporaryDir>())
+{
+    platform::setPackagedDataDir(deliveredDir());
+    platform::setUserDataDir(m_user->path());
+    platform::setAppVersion(QString());
+}
+
+testEnvironment::~testEnvironment()
+{
+    platform::setUserDataDir(QString());
+    platform::setAppVersion(QString());
+    gameClock::setToday(QDate());
+    randomSource::setInstance(nullptr);
+}
+
+QString testEnvironment::userFile(const QString &name) const
+{
+    return m_user->path() + QLatin1Char('/') + name;
+}
+
+QString testEnvironment::deliveredDir()
+{
+    return QStringLiteral(ZEMBRA_TEST_DATA_DIR);
+}

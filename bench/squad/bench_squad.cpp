@@ -1,0 +1,77 @@
+// The squad rules: one chemistry pass over a full squad, the whole evaluation (fits, link kinds
+// and the pass) and the squad rating, as the editor runs them after every change of a slot.
+#include "formationTemplate.h"
+#include "squadChemistry.h"
+#include "squadRules.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+formationTemplate formation(const char *name)
+{
+    const auto f = formationTemplate::loadFormation(name, ZEMBRA_CONTENT_DIR);
+    if (!f)
+        qFatal("no formation %s", name);
+    return *f;
+}
+
+// A realistic mix: a few clubs, two leagues, three nations, some players out of position.
+QList<chemPlayer> squadFor(const formationTemplate &f)
+{
+    static const char *own[] = {"GK", "RB", "CB", "CB", "LWB", "RM", "CDM", "CM", "LM", "CF", "ST"};
+    QList<chemPlayer> players;
+    for (int i = 0; i < f.playerSlots.size(); ++i)
+        players.append(chemPlayer{QString("r%1").arg(100 + i), own[i % 11], QString::number(240 + i % 4),
+                                  QString::number(13 + i % 2), QString::number(i % 3), });
+    players[4].clubId = squadChemistry::wildcardClub;
+    return players;
+}
+
+void BM_chemistryPass(benchmark::State &state)
+{
+    const formationTemplate f = formation("4-4-2");
+    const chemistryResult setup = squadChemistry::evaluate(f, squadFor(f));
+    const QList<chemPlayer> players = squadFor(f);
+    QList<linkKind> kinds;
+    for (const formationLink &l : f.links)
+        kinds.append(squadChemistry::getLinkKind(players.at(l.object1), players.at(l.object2)));
+    QList<chemCard> cards = setup.cards;
+    for (auto _ : state) {
+        const int c = squadChemistry::setChemistry(0, players, f.links, kinds, cards);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_chemistryPass);
+
+void BM_chemistryEvaluate(benchmark::State &state)
+{
+    const formationTemplate f = formation("3-5-2");   // the most links of the shipped ones
+    const QList<chemPlayer> players = squadFor(f);
+    for (auto _ : state) {
+        chemistryResult r = squadChemistry::evaluate(f, players);
+        benchmark::DoNotOptimize(r.squadChemistry);
+    }
+}
+BENCHMARK(BM_chemistryEvaluate);
+
+void BM_squadRating(benchmark::State &state)
+{
+    const QStringList ratings = {"88", "84", "83", "85", "79", "90", "86", "82", "81", "91", "87"};
+    for (auto _ : state) {
+        const int r = squadRules::setRating(0, ratings);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_squadRating);
+
+void BM_loadFormation(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto f = formationTemplate::loadFormation("4-2-3-1", ZEMBRA_CONTENT_DIR);
+        benchmark::DoNotOptimize(f);
+    }
+}
+BENCHMARK(BM_loadFormation);
+} // namespace
+
+BENCHMARK_MAIN();

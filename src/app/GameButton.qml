@@ -1,4 +1,5 @@
 import QtQuick
+import Zembra
 import QtQuick.Controls.Basic
 
 // The game's button: a rounded plate with a bold label that dips when pressed.

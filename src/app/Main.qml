@@ -1,4 +1,5 @@
 import QtQuick
+import Zembra
 import QtQuick.Controls.Basic
 import QtQuick.Window
 

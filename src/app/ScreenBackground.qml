@@ -1,6 +1,7 @@
 import QtQuick
+import Zembra
 
-// The backdrop every screen sits on: a night-sky gradient over a faint pitch.
+// The backdrop every screen sits on: a night-sky gradient, a floodlight glow and a faint pitch.
 Rectangle {
     id: root
     anchors.fill: parent
@@ -10,33 +11,39 @@ Rectangle {
         GradientStop { position: 1.0; color: "#06101f" }
     }
 
-    // floodlight glow at the top
+    // floodlight glow from the top edge
     Rectangle {
-        width: parent.width * 1.4
-        height: width
-        radius: width / 2
-        x: (parent.width - width) / 2
-        y: -width * 0.72
-        opacity: 0.22
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: parent.height * 0.4
         gradient: Gradient {
-            GradientStop { position: 0.6; color: "transparent" }
-            GradientStop { position: 1.0; color: Theme.gold }
+            GradientStop { position: 0.0; color: Qt.rgba(0.95, 0.79, 0.3, 0.16) }
+            GradientStop { position: 1.0; color: "transparent" }
         }
     }
 
-    // pitch lines, barely there
+    // pitch markings, barely there
     Item {
+        id: pitch
         anchors.fill: parent
-        opacity: 0.07
-        Rectangle { x: 30; y: parent.height * 0.35; width: parent.width - 60; height: 3; color: "white" }
+        anchors.margins: 28
+        opacity: 0.08
+        readonly property color line: "white"
+        Rectangle { anchors.fill: parent; color: "transparent"; border.color: pitch.line; border.width: 3 }
+        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 3; color: pitch.line }
         Rectangle {
-            width: 200; height: 200; radius: 100
-            x: (parent.width - width) / 2; y: parent.height * 0.35 - 100
-            color: "transparent"; border.color: "white"; border.width: 3
+            width: 180; height: 180; radius: 90
+            anchors.centerIn: parent
+            color: "transparent"; border.color: pitch.line; border.width: 3
         }
         Rectangle {
-            x: 30; y: 40; width: parent.width - 60; height: parent.height - 80
-            color: "transparent"; border.color: "white"; border.width: 3
+            width: parent.width * 0.55; height: parent.height * 0.13
+            anchors.horizontalCenter: parent.horizontalCenter; anchors.top: parent.top
+            color: "transparent"; border.color: pitch.line; border.width: 3
+        }
+        Rectangle {
+            width: parent.width * 0.55; height: parent.height * 0.13
+            anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom
+            color: "transparent"; border.color: pitch.line; border.width: 3
         }
     }
 }

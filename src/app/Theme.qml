@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Zembra
 
 // The game's colours, sizes and fonts in one place.
 QtObject {

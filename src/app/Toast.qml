@@ -1,4 +1,5 @@
 import QtQuick
+import Zembra
 
 // A short notice near the bottom centre: fades in, stays two seconds in all, fades out.
 Item {

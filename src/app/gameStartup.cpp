@@ -1,6 +1,7 @@
 #include "gameStartup.h"
 
 #include "devLog.h"
+#include "pictureServer.h"
 #include "randomSource.h"
 #include "screenSwitcher.h"
 #include "settingsKeys.h"
@@ -29,8 +30,18 @@ void prepare(QGuiApplication &app, bool readCommandLine)
     QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed the draws so packs and matches repeat."),
                             QStringLiteral("N"));
     parser.addOption(seed);
+    const std::pair<pictureServer::kind, QCommandLineOption> pictureOptions[] = {
+        {pictureServer::kind::player, {QStringLiteral("players-url"), QStringLiteral("Base address of the player pictures."), QStringLiteral("URL")}},
+        {pictureServer::kind::nation, {QStringLiteral("nations-url"), QStringLiteral("Base address of the nation flags."), QStringLiteral("URL")}},
+        {pictureServer::kind::club, {QStringLiteral("clubs-url"), QStringLiteral("Base address of the club badges."), QStringLiteral("URL")}},
+    };
+    for (const auto &[kind, option] : pictureOptions)
+        parser.addOption(option);
     if (readCommandLine)
         parser.process(app);
+    for (const auto &[kind, option] : pictureOptions)
+        if (readCommandLine && parser.isSet(option))
+            pictureServer::setBaseAddress(kind, parser.value(option));
     if (readCommandLine && parser.isSet(seed)) {
         bool ok = false;
         const qulonglong value = parser.value(seed).toULongLong(&ok);

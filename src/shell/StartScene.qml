@@ -1,4 +1,5 @@
 import QtQuick
+import Zembra
 import QtQuick.Layouts
 
 // The home menu: the club's name and the ways into the game. A way whose screen is not part of
@@ -94,9 +95,23 @@ Item {
     }
 
     Text {
+        objectName: "comingSoon"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: menu.top
+        width: 380
+        visible: menu.implicitHeight < 10
+        text: "The pack store, the squads and the club open their doors soon."
+        color: Theme.textDim
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.font
+        font.pixelSize: Theme.body
+    }
+
+    Text {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 28
+        anchors.bottomMargin: 40
         text: "v" + Qt.application.version
         color: Theme.textDim
         opacity: 0.6

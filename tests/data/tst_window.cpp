@@ -1,3 +1,4 @@
+#include "gameStartup.h"
 #include "screenSwitcher.h"
 #include "screenTest.h"
 #include "settingsKeys.h"
@@ -19,11 +20,18 @@ class tst_window : public QObject
 private Q_SLOTS:
     void theGameStartsOnItsHomeScreen()
     {
-        settingsStore::setInt(keys::timesPlayed, 5); // lands in whatever user folder was last used
         screenHarness game;
         QVERIFY(game.loaded());
         QCOMPARE(game.screen()->objectName(), QString("StartScene"));
         QCOMPARE(settingsStore::getInt(keys::timesPlayed, -1), 0);
+
+        // the pack counter is back at 0 after every start and every visit to the home menu
+        settingsStore::setInt(keys::timesPlayed, 5);
+        gameStartup::prepare(*qGuiApp, false);
+        QCOMPARE(settingsStore::getInt(keys::timesPlayed, -1), 0);
+        settingsStore::setInt(keys::timesPlayed, 5);
+        QVERIFY(screenSwitcher::instance()->switchTo("StartScene"));
+        QVERIFY(QTest::qWaitFor([] { return settingsStore::getInt(keys::timesPlayed, -1) == 0; }));
         QCOMPARE(game.window()->width(), 540);
         QCOMPARE(game.window()->height(), 960);
         auto *club = game.item("clubName");
@@ -38,14 +46,12 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         transferObjectScript::Instance()->setSelectedPlayers({"r1", "i2", "n3"});
         QPointer<QQuickItem> before = game.screen();
-        QVERIFY(screenSwitcher::instance()->switchTo("startscene"));
-        QVERIFY(QTest::qWaitFor([&] { return before.isNull(); }));
-        QVERIFY(game.waitForScreen("StartScene"));
+        QVERIFY(game.switchTo("startscene"));
+        QVERIFY(before.isNull()); // the old screen is gone, a new one is open
         QVERIFY(game.screen() != nullptr);
         QCOMPARE(transferObjectScript::Instance()->getSelectedPlayers(), QStringList({"r1", "i2", "n3"}));
 
-        QVERIFY(screenSwitcher::instance()->switchTo("STARTSCENE"));
-        QVERIFY(game.waitForScreen("StartScene"));
+        QVERIFY(game.switchTo("STARTSCENE"));
         QCOMPARE(screenSwitcher::canonicalName("myplayers"), QString("MyPlayers"));
         QCOMPARE(screenSwitcher::canonicalName("selectSBC"), QString("SelectSBC"));
         QCOMPARE(screenSwitcher::canonicalName("Nowhere"), QString());

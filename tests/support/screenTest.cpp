@@ -40,13 +40,30 @@ QQuickItem *screenHarness::screen() const
     return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
 }
 
+namespace {
+// Items made by a Repeater or a view are visual children without being QObject children.
+QQuickItem *findVisual(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findVisual(child, objectName))
+            return found;
+    return nullptr;
+}
+} // namespace
+
 QObject *screenHarness::find(const QString &objectName) const
 {
     if (!m_window)
         return nullptr;
     if (m_window->objectName() == objectName)
         return m_window;
-    return m_window->findChild<QObject *>(objectName);
+    if (QObject *found = m_window->findChild<QObject *>(objectName))
+        return found;
+    return findVisual(m_window->contentItem(), objectName);
 }
 
 QQuickItem *screenHarness::item(const QString &objectName) const
@@ -68,6 +85,15 @@ bool screenHarness::tapAt(QQuickItem *target, QPointF local)
 bool screenHarness::tap(const QString &objectName)
 {
     return tapAt(item(objectName));
+}
+
+bool screenHarness::switchTo(const QString &name, int timeoutMs)
+{
+    const int before = screenSwitcher::instance()->switchCount();
+    if (!screenSwitcher::instance()->switchTo(name))
+        return false;
+    return QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }, timeoutMs)
+        && waitForScreen(screenSwitcher::canonicalName(name), timeoutMs);
 }
 
 bool screenHarness::waitForScreen(const QString &name, int timeoutMs)

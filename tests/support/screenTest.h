@@ -30,6 +30,8 @@ public:
     // Taps the middle of a visible item; false when it cannot be found or is not visible.
     bool tap(const QString &objectName);
     bool tapAt(QQuickItem *target, QPointF local = {-1, -1});
+    // Switches by name (any case) and waits until the new screen is open.
+    bool switchTo(const QString &name, int timeoutMs = 5000);
     // Waits until the open screen is the named one (case as the game spells it).
     bool waitForScreen(const QString &name, int timeoutMs = 5000);
     // Saves a PNG of the window as <name>.png in $ZEMBRA_SCREENSHOTS; returns the path or "".

@@ -1,0 +1,239 @@
+import QtQuick
+import Zembra
+
+// A card as every screen shows it. Set playerId (and compact for the small variant) and the card
+// shows that player; its widget is `card.loader`, the pictures' loader `card.loader.images`.
+//     Card { playerId: "r12"; compact: false; width: 180 }
+// The card keeps its proportions: give it a width and its height follows. Children declared
+// inside a Card sit on top of it; the first of them is a squad slot's position label, which
+// gives way when a player is placed in the slot (squad: true).
+Item {
+    id: card
+    objectName: "card"
+
+    property alias playerId: cardLoader.playerId
+    property alias compact: cardLoader.compact
+    property alias squad: cardLoader.squad
+    // when false the card waits for loader.setPlayer()
+    property alias autoLoad: cardLoader.autoLoad
+    readonly property alias loader: cardLoader
+    readonly property alias images: cardLoader.images
+    default property alias slotContent: slotHolder.data
+
+    readonly property real designWidth: compact ? 178 : 330
+    readonly property real designHeight: compact ? 178 * 300 / 240 : 330 * 500 / 360
+    readonly property real faceScale: width / designWidth
+
+    implicitWidth: designWidth
+    implicitHeight: width * designHeight / designWidth
+
+    CardLoader {
+        id: cardLoader
+        objectName: "cardLoader"
+        autoLoad: true
+        slotContent: slotHolder
+        images.playerImageObject: playerPicture
+        images.playerNationObject: nationFlag
+        images.playerClubObject: clubBadge
+        images.fadeObject: fadeOverlay
+    }
+
+    // Everything is laid out in the card's own units and scaled as one piece, so a card reads the
+    // same at 90 and at 360 pixels wide.
+    Item {
+        id: face
+        objectName: "cardFace"
+        width: card.designWidth
+        height: card.designHeight
+        scale: card.faceScale
+        transformOrigin: Item.TopLeft
+
+        Image {
+            id: background
+            objectName: "cardBackground"
+            anchors.fill: parent
+            source: cardLoader.backgroundSource.toString() !== ""
+                    ? cardLoader.backgroundSource
+                    : (card.compact ? "qrc:/CardLooks/empty.png" : "qrc:/CardLooks/Empty.png")
+            fillMode: Image.Stretch
+            smooth: true
+            mipmap: true
+            clip: true
+
+            CardPicture {
+                id: playerPicture
+                objectName: "playerPicture"
+                opacity: 0
+            }
+
+            // under a full figure, the picture melts into the card where the name begins
+            Rectangle {
+                id: fadeOverlay
+                objectName: "fadeOverlay"
+                visible: false
+                z: 1.5
+                x: 8
+                width: parent.width - 16
+                y: 236
+                height: 120
+                readonly property bool lightText: cardLoader.textColor.hslLightness > 0.5
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "transparent" }
+                    GradientStop {
+                        position: 1.0
+                        color: fadeOverlay.lightText ? Qt.rgba(0, 0, 0, 0.55) : Qt.rgba(1, 0.97, 0.86, 0.6)
+                    }
+                }
+            }
+        }
+
+        // rating and position over the flag and the badge
+        Column {
+            id: corner
+            objectName: "cardCorner"
+            x: card.compact ? 12 : 34
+            y: card.compact ? 14 : 44
+            z: 2
+            spacing: card.compact ? 0 : 2
+            width: card.compact ? 46 : 72
+
+            Text {
+                objectName: "playerRating"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: cardLoader.playerRatingText
+                color: cardLoader.textColor
+                font.family: Theme.condensed
+                font.bold: true
+                font.pixelSize: card.compact ? 36 : 60
+                lineHeight: 0.9
+            }
+            Text {
+                objectName: "playerPosition"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: cardLoader.playerPositionText
+                color: cardLoader.textColor
+                font.family: Theme.condensed
+                font.bold: true
+                font.pixelSize: card.compact ? 19 : 28
+            }
+            Item { width: 1; height: 6; visible: !card.compact }
+            CardPicture {
+                id: nationFlag
+                objectName: "nationFlag"
+                visible: !card.compact
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 50
+                height: 32
+                opacity: 0
+            }
+            Item { width: 1; height: 6; visible: !card.compact }
+            CardPicture {
+                id: clubBadge
+                objectName: "clubBadge"
+                visible: !card.compact
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 44
+                height: 44
+                opacity: 0
+            }
+        }
+
+        Text {
+            objectName: "playerName"
+            z: 2
+            x: card.compact ? 10 : 22
+            width: parent.width - 2 * x
+            y: card.compact ? 146 : 318
+            height: card.compact ? 30 : 40
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: cardLoader.playerNameText
+            color: cardLoader.textColor
+            font.family: Theme.condensed
+            font.bold: true
+            font.pixelSize: card.compact ? 22 : 32
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: card.compact ? 12 : 18
+            elide: Text.ElideRight
+        }
+
+        // the divider lines: under the name, between the two stat columns, under the stats
+        Item {
+            id: lines
+            objectName: "cardLines"
+            z: 2
+            anchors.fill: parent
+            visible: !card.compact
+            Rectangle { x: 50; y: 361; width: 230; height: 2; color: cardLoader.lineColor }
+            Rectangle { x: 164; y: 370; width: 2; height: 80; color: cardLoader.lineColor }
+            Rectangle { x: 135; y: 456; width: 60; height: 2; color: cardLoader.lineColor; visible: false }
+        }
+
+        // six stats, three in each column
+        Grid {
+            objectName: "cardStats"
+            visible: !card.compact
+            z: 2
+            x: 66
+            y: 366
+            columns: 2
+            columnSpacing: 30
+            flow: Grid.TopToBottom
+            rows: 3
+            Repeater {
+                model: [cardLoader.playerPaceText, cardLoader.playerShootText, cardLoader.playerPassingText,
+                        cardLoader.playerDribblingText, cardLoader.playerDefensiveText, cardLoader.playerPhysicalText]
+                delegate: Text {
+                    required property string modelData
+                    required property int index
+                    objectName: ["playerPace", "playerShoot", "playerPassing",
+                                 "playerDribbling", "playerDefensive", "playerPhysical"][index]
+                    width: 84
+                    height: 28
+                    text: modelData
+                    color: cardLoader.textColor
+                    font.family: Theme.condensed
+                    font.bold: true
+                    font.pixelSize: 24
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+
+        // "new" after saving a player not owned before, "x 3" for the copies owned
+        Rectangle {
+            id: newPlayer
+            objectName: "newPlayer"
+            visible: cardLoader.newPlayerVisible
+            z: 3
+            anchors.right: parent.right
+            anchors.rightMargin: card.compact ? 8 : 26
+            y: card.compact ? 10 : 40
+            width: newPlayerText.implicitWidth + (card.compact ? 12 : 18)
+            height: card.compact ? 22 : 32
+            radius: height / 2
+            color: Theme.danger
+            border.color: "white"
+            border.width: 2
+            Text {
+                id: newPlayerText
+                objectName: "newPlayerText"
+                anchors.centerIn: parent
+                text: cardLoader.newPlayerText
+                color: "white"
+                font.family: Theme.condensed
+                font.bold: true
+                font.pixelSize: card.compact ? 14 : 20
+            }
+        }
+    }
+
+    Item {
+        id: slotHolder
+        objectName: "cardSlot"
+        anchors.fill: parent
+        z: 4
+    }
+}

@@ -1,0 +1,56 @@
+#include "cardPicture.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <cmath>
+
+cardPicture::cardPicture(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
+
+void cardPicture::setImage(const QImage &image)
+{
+    if (image.cacheKey() == m_image.cacheKey() && image.isNull() == m_image.isNull())
+        return;
+    m_image = image;
+    m_textureDirty = true;
+    update();
+    Q_EMIT imageChanged();
+}
+
+QSize cardPicture::pixelSize(const QQuickItem *item)
+{
+    if (!item)
+        return {};
+    const QRectF onScreen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const double ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+    // nearbyint rounds half to even under the default rounding mode
+    return {int(std::nearbyint(onScreen.width() * ratio)), int(std::nearbyint(onScreen.height() * ratio))};
+}
+
+QSGNode *cardPicture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (m_image.isNull() || width() <= 0 || height() <= 0 || !window()) {
+        delete node; // its texture goes with it
+        m_textureDirty = true;
+        return nullptr;
+    }
+    if (node && m_textureDirty) {
+        delete node; // a new picture: the node goes with the texture it owns
+        node = nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        node->setTexture(window()->createTextureFromImage(m_image));
+        m_textureDirty = false;
+    }
+    const QSizeF fitted = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio);
+    node->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(m_image.size())));
+    return node;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// One picture on a card (the player, the nation flag, the club badge): shows a decoded image
+// centred in the item, keeping its proportions. The image is made at the item's pixel size by
+// LoadMyPlayerImages; the texture of the previous image is released as soon as a new one is shown.
+#include <QImage>
+#include <QQuickItem>
+
+class cardPicture : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CardPicture)
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+
+public:
+    explicit cardPicture(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] QImage image() const { return m_image; }
+    void setImage(const QImage &image);
+    [[nodiscard]] bool hasImage() const { return !m_image.isNull(); }
+
+    // The size in device pixels that the item covers on screen now (its scene size times the
+    // window's pixel ratio), each side rounded to the nearest integer, halves to the even one.
+    [[nodiscard]] static QSize pixelSize(const QQuickItem *item);
+
+Q_SIGNALS:
+    void imageChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
+private:
+    QImage m_image;
+    bool m_textureDirty = false;
+};

@@ -112,8 +112,9 @@ std::optional<formationTemplate> formationTemplate::fromJson(const QByteArray &j
         t.links.append(link);
     }
 
+    // an unknown slot name was reported above, with the names
     for (const QString &p : t.validate())
-        if (!problems.contains(p))
+        if (!problems.contains(p) && !p.endsWith(QLatin1String("names a slot that does not exist")))
             problems.append(p);
     if (!problems.isEmpty()) {
         if (errors)

@@ -252,6 +252,40 @@ private Q_SLOTS:
         }
     }
 
+    void beforeTheLinesHaveTheirColours()
+    {
+        // until the template has faded in every line is red: each card only reaches its fit
+        const formationTemplate f = shipped("4-3-3");
+        const QList<chemPlayer> players = perfectCards(f);
+        QList<chemCard> cards(11);
+        for (int i = 0; i < 11; ++i)
+            cards[i].playerChem = squadChemistry::setChem(f.playerSlots.at(i).position, players.at(i).position);
+        const QList<linkKind> allRed(f.links.size(), linkKind::none);
+        QCOMPARE(squadChemistry::setChemistry(0, players, f.links, allRed, cards), 33);
+        for (const chemCard &card : cards)
+            QCOMPARE(card.playerMaxChem, 3);
+    }
+
+    void aCardPlacedTwiceIsFoundByItsId()
+    {
+        // the same card in two linked slots: a line is matched by the card's id, its first end
+        // first, so the line between the two copies lands on its first end both times
+        QList<chemPlayer> players(11);
+        players[0] = player("r7", "CB", "10", "1", "5");
+        players[1] = player("r7", "CB", "10", "1", "5");
+        const QList<linkKind> kinds{linkKind::strong};
+        QList<chemCard> cards(11);
+        cards[0].playerChem = 3;
+        cards[1].playerChem = 3;
+        QCOMPARE(squadChemistry::setChemistry(0, players, {{0, 1}}, kinds, cards), 10);
+        QCOMPARE(cards[0].playerMaxChem, 10);
+        QCOMPARE(cards[0].stringLinkNum, 2);
+        QCOMPARE(cards[1].playerMaxChem, 0);
+        QCOMPARE(squadChemistry::setChemistry(0, players, {{1, 0}}, kinds, cards), 10);
+        QCOMPARE(cards[0].playerMaxChem, 0);
+        QCOMPARE(cards[1].playerMaxChem, 10);
+    }
+
     void aSquadFromItsPlayers()
     {
         const formationTemplate f = shipped("4-4-2");

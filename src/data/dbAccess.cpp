@@ -88,17 +88,35 @@ void dbAccess::openConnection(const QString &path, bool writable)
     sqlite3_create_function(m_connection->handle(), "random", 0, SQLITE_UTF8, nullptr, &sqlRandom, nullptr, nullptr);
 }
 
+namespace {
+// The catalogue already checked against "lastDbUpdate" in this run (folder and version), so that
+// loading a card does not read the settings every time; a change of that key forgets it.
+QString &checkedCatalogue()
+{
+    static QString checked;
+    return checked;
+}
+} // namespace
+
+void dbAccess::forgetCatalogueCheck()
+{
+    checkedCatalogue().clear();
+}
+
 void dbAccess::OpenDB(const QString &p)
 {
     if (p != playersFile() && p != infoFile())
         throw sqlError(QStringLiteral("OpenDB opens the delivered catalogue only, not %1").arg(p));
     const QString path = platform::userFile(p);
     const QString version = platform::appVersion();
-    if (!QFileInfo::exists(path) || settingsStore::getString(keys::lastDbUpdate, QString()) != version) {
+    const QString checkKey = platform::userDataDir() + QLatin1Char('\n') + version;
+    if (!QFileInfo::exists(path)
+        || (checkedCatalogue() != checkKey && settingsStore::getString(keys::lastDbUpdate, QString()) != version)) {
         copyDelivered(playersFile());
         copyDelivered(infoFile());
         settingsStore::setString(keys::lastDbUpdate, version);
     }
+    checkedCatalogue() = checkKey;
     openConnection(path, false);
 }
 
@@ -351,7 +369,12 @@ QStringList dbAccess::SelectMyPlayersSort(const QString &tableName, const QStrin
                                           bool isSBC)
 {
     const condition where = parseCondition(wCol, wPar, wValue);
-    QString sql = QStringLiteral("SELECT ") + selection(itemToSelect) + QStringLiteral(" FROM ") + table(tableName)
+    // only the first column is returned: selecting just it lets the ordering index answer alone
+    const QString selected = selection(itemToSelect);
+    const bool collection = dbSchema::knownTable(tableName.trimmed()) == QStringLiteral("savedPlayers");
+    const QString first = selected == QLatin1String("*") ? (collection ? quoteIdentifier(QStringLiteral("playerName")) : selected)
+                                                         : selected.section(QLatin1Char(','), 0, 0);
+    QString sql = QStringLiteral("SELECT ") + first + QStringLiteral(" FROM ") + table(tableName)
         + QStringLiteral(" WHERE ") + where.sql;
     QStringList values;
     if (where.hasValue)

@@ -28,6 +28,8 @@ public:
     // saved19.db: copies the delivered empty file only when the working copy is missing.
     void OpenStaticDB(const QString &p);
     void CloseDB();
+    // The settings that tell whether the catalogue is current changed: check it again at the next open.
+    static void forgetCatalogueCheck();
     [[nodiscard]] bool isOpen() const { return bool(m_connection); }
     [[nodiscard]] QString path() const { return m_path; }
     [[nodiscard]] QString connectionText() const { return m_path.isEmpty() ? QString() : QStringLiteral("URI=file:") + m_path; }

@@ -39,6 +39,9 @@ QStringList buildColumns()
         QStringLiteral("squadName"), QStringLiteral("formation"), QStringLiteral("chemistry"),
         // settings
         QStringLiteral("key"), QStringLiteral("value"),
+        // packs torn open whose cards are not yet in the collection
+        QStringLiteral("pendingId"), QStringLiteral("packId"), QStringLiteral("fromInventory"),
+        QStringLiteral("counted"), QStringLiteral("openedOn"),
     };
     for (int i = 0; i < 16; ++i)
         names << QStringLiteral("player%1").arg(i);
@@ -98,9 +101,9 @@ QString savedSchemaSql()
                "CREATE TABLE IF NOT EXISTS savedPlayers (playerName TEXT NOT NULL PRIMARY KEY, CLASSWORTH REAL, "
                "playerRating INTEGER, count INTEGER NOT NULL DEFAULT 1, playerPosition TEXT, leagueId INTEGER, "
                "clubId INTEGER, nationId INTEGER);\n"
-               "CREATE INDEX IF NOT EXISTS savedPlayers_order ON savedPlayers (CLASSWORTH DESC, playerRating DESC);\n"
+               "CREATE INDEX IF NOT EXISTS savedPlayers_order ON savedPlayers (CLASSWORTH DESC, playerRating DESC, playerName);\n"
                "CREATE INDEX IF NOT EXISTS savedPlayers_class ON savedPlayers "
-               "(SUBSTR(playerName, 1, 1), CLASSWORTH DESC, playerRating DESC);\n"
+               "(SUBSTR(playerName, 1, 1), CLASSWORTH DESC, playerRating DESC, playerName);\n"
                "CREATE TABLE IF NOT EXISTS savedPacks (packName TEXT NOT NULL UNIQUE%1, score INTEGER);\n"
                "CREATE INDEX IF NOT EXISTS savedPacks_score ON savedPacks (score DESC);\n"
                "CREATE TABLE IF NOT EXISTS savedSquads (squadName TEXT, formation TEXT%2, rating TEXT, chemistry TEXT);\n"
@@ -109,7 +112,9 @@ QString savedSchemaSql()
                "CREATE INDEX IF NOT EXISTS savedSBC_id ON savedSBC (id);\n"
                "CREATE INDEX IF NOT EXISTS savedSBC_category ON savedSBC (Category);\n"
                "CREATE INDEX IF NOT EXISTS savedSBC_subcategory ON savedSBC (SubCategory);\n"
-               "CREATE TABLE IF NOT EXISTS settings (key TEXT NOT NULL PRIMARY KEY, value) WITHOUT ROWID;\n")
+               "CREATE TABLE IF NOT EXISTS settings (key TEXT NOT NULL PRIMARY KEY, value) WITHOUT ROWID;\n"
+               "CREATE TABLE IF NOT EXISTS pendingPacks (pendingId INTEGER PRIMARY KEY, packId TEXT NOT NULL, "
+               "fromInventory INTEGER NOT NULL DEFAULT 0, counted INTEGER NOT NULL DEFAULT 0, openedOn TEXT%1);\n")
         .arg(players, squadPlayers);
 }
 

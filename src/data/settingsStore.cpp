@@ -26,6 +26,8 @@ auto readKey(const QString &key, Read read)
 template <typename Value>
 void writeKey(const QString &key, const Value &value)
 {
+    if (key == keys::lastDbUpdate)
+        dbAccess::forgetCatalogueCheck();
     savedFile file;
     sqlStatement statement(file.db.connection(),
                            QStringLiteral("INSERT INTO settings (key, value) VALUES (?, ?) "
@@ -66,6 +68,8 @@ bool settingsStore::hasKey(const QString &key)
 
 void settingsStore::deleteKey(const QString &key)
 {
+    if (key == keys::lastDbUpdate)
+        dbAccess::forgetCatalogueCheck();
     savedFile file;
     sqlStatement statement(file.db.connection(), QStringLiteral("DELETE FROM settings WHERE key = ?"));
     statement.bind(1, key);
@@ -74,6 +78,7 @@ void settingsStore::deleteKey(const QString &key)
 
 void settingsStore::deleteAll()
 {
+    dbAccess::forgetCatalogueCheck();
     savedFile file;
     file.db.connection().exec(QStringLiteral("DELETE FROM settings"));
 }

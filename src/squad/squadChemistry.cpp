@@ -2,6 +2,8 @@
 
 #include "squadRules.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 const QStringList &squadChemistry::verySimilarPositions()
@@ -110,6 +112,19 @@ int squadChemistry::setChemistry(int chemOverride, const QList<chemPlayer> &play
     const qsizetype slotCount = std::min(players.size(), cards.size());
     const auto validSlot = [&](int i) { return i >= 0 && i < slotCount; };
 
+    // slots holding the same id share a key (the first slot with that id), so the walk over the
+    // lines compares integers
+    QVarLengthArray<int, 16> key(slotCount);
+    for (qsizetype s = 0; s < slotCount; ++s) {
+        key[s] = int(s);
+        for (qsizetype t = 0; t < s; ++t) {
+            if (players.at(t).playerId == players.at(s).playerId) {
+                key[s] = int(t);
+                break;
+            }
+        }
+    }
+
     for (qsizetype s = 0; s < slotCount; ++s) {
         chemCard &card = cards[s];
         card.playerMaxChem = 0;
@@ -118,7 +133,7 @@ int squadChemistry::setChemistry(int chemOverride, const QList<chemPlayer> &play
         if (!hasLines)
             continue;
 
-        const QString &id = players.at(s).playerId;
+        const int id = key[s];
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const formationLink &line = lines.at(i);
             if (!validSlot(line.object1) || !validSlot(line.object2))
@@ -126,10 +141,10 @@ int squadChemistry::setChemistry(int chemOverride, const QList<chemPlayer> &play
             // the end that holds this slot's player; the first end is looked at first
             int p = -1;
             int q = -1;
-            if (players.at(line.object1).playerId == id) {
+            if (key[line.object1] == id) {
                 p = line.object1;
                 q = line.object2;
-            } else if (players.at(line.object2).playerId == id) {
+            } else if (key[line.object2] == id) {
                 p = line.object2;
                 q = line.object1;
             } else {

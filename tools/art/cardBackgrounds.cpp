@@ -42,11 +42,11 @@ const std::array<look, 21> &looks()
          rgb(170, 134, 62), 0.05},
         // RARE: shiny gold with rays behind the player
         {"goldRare", "goldRareSmall", rgb(255, 236, 160), rgb(240, 204, 104), rgb(206, 156, 52),
-         pattern::rays, rgb(255, 250, 215), rgb(196, 146, 44), 0.42, rgb(140, 98, 24), rgb(255, 238, 170),
-         rgb(176, 128, 40), 0.55},
+         pattern::rays, rgb(255, 250, 215), rgb(196, 146, 44), 0.48, rgb(140, 98, 24), rgb(255, 238, 170),
+         rgb(176, 128, 40), 0.85},
         // INFORM: black with gold shards
         {"informCard", "informCardSmall", rgb(44, 42, 38), rgb(22, 21, 20), rgb(12, 12, 12),
-         pattern::shards, rgb(214, 176, 88), rgb(120, 98, 50), 0.34, rgb(120, 94, 40), rgb(236, 204, 120),
+         pattern::shards, rgb(226, 190, 100), rgb(120, 98, 50), 0.50, rgb(120, 94, 40), rgb(236, 204, 120),
          rgb(178, 146, 72), 0.25},
         // TOTY: deep blue with golden stars
         {"totyCard", "totyCardSmall", rgb(28, 66, 150), rgb(14, 38, 104), rgb(6, 18, 60), pattern::stars,
@@ -117,9 +117,9 @@ const std::array<look, 21> &looks()
          pattern::rays, rgb(208, 180, 110), rgb(255, 255, 255), 0.22, rgb(176, 150, 86), rgb(255, 248, 220),
          rgb(190, 166, 104), 0.45},
         // ICON - MOMENT: champagne with sparkles
-        {"legendMomentCard", "legendMomentCardSmall", rgb(252, 240, 226), rgb(240, 218, 196), rgb(214, 182, 150),
-         pattern::sparkle, rgb(200, 150, 90), rgb(255, 255, 255), 0.55, rgb(170, 128, 92), rgb(255, 240, 220),
-         rgb(184, 146, 104), 0.45},
+        {"legendMomentCard", "legendMomentCardSmall", rgb(252, 242, 214), rgb(240, 220, 174), rgb(216, 184, 128),
+         pattern::sparkle, rgb(196, 146, 64), rgb(255, 255, 255), 0.65, rgb(150, 110, 50), rgb(255, 240, 200),
+         rgb(180, 140, 70), 0.55},
     }};
     return table;
 }
@@ -627,6 +627,19 @@ QImage drawLook(const look &l, bool small)
         topGlow.setColorAt(0, withAlpha(Qt::white, 0.35 * l.shine));
         topGlow.setColorAt(1, withAlpha(Qt::white, 0.0));
         p.fillRect(QRectF(0, 0, W, H * 0.4), topGlow);
+    }
+    // glints of light on the shiniest cards
+    if (l.shine >= 0.8) {
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 7; ++i) {
+            const QPointF c(rnd.real(W * 0.15, W * 0.9), rnd.real(H * 0.05, H * 0.55));
+            const double r = rnd.real(5, 12) * s;
+            QRadialGradient glint(c, r);
+            glint.setColorAt(0, withAlpha(Qt::white, 0.95));
+            glint.setColorAt(1, withAlpha(Qt::white, 0.0));
+            p.setBrush(glint);
+            p.drawPath(starPath(c, r, r * 0.16, 4, 0));
+        }
     }
     p.restore();
 

@@ -105,10 +105,10 @@ void drawCompactSample(QPainter &p, const sampleLook &look, const QImage &face)
     p.drawLine(QPointF(40, 216), QPointF(200, 216));
 }
 
-void label(QPainter &p, const QRectF &box, const QString &text)
+void label(QPainter &p, const QRectF &box, const QString &text, int px = 12)
 {
     p.setPen(QColor(230, 230, 235));
-    p.setFont(font(12, false));
+    p.setFont(font(px, false));
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
@@ -150,7 +150,7 @@ QImage draw(const artCatalogue &catalogue)
 
     // the plain backgrounds, large at 30% and small at 45%, and the three slot pictures
     const QStringList all = cardBackgrounds::allNames();
-    const double plainW = 114, plainH = 172;
+    const double plainW = 116, plainH = 172;
     int k = 0;
     for (const QString &name : all) {
         const QImage img = cardBackgrounds::draw(name);
@@ -158,7 +158,7 @@ QImage draw(const artCatalogue &catalogue)
         const double x = 10 + (k % 16) * plainW;
         const double top = y + (k / 16) * plainH;
         p.drawImage(QRectF(x + (plainW - img.width() * scale) / 2, top, img.width() * scale, img.height() * scale), img);
-        label(p, QRectF(x - 4, top + 152, plainW + 8, 18), name);
+        label(p, QRectF(x - 2, top + 152, plainW + 4, 18), name, 9);
         ++k;
     }
     y += ((k + 15) / 16) * plainH + 10;

@@ -394,36 +394,36 @@ struct joints
 joints jointsFor(pose kind)
 {
     joints j;
-    j.shoulderL = {100, 94};
-    j.shoulderR = {140, 94};
-    j.hipL = {108, 178};
-    j.hipR = {132, 178};
+    j.shoulderL = {96, 114};
+    j.shoulderR = {144, 114};
+    j.hipL = {108, 188};
+    j.hipR = {132, 188};
     switch (kind) {
     case pose::stand:
-        j.elbowL = {88, 136}; j.handL = {84, 176};
-        j.elbowR = {152, 136}; j.handR = {156, 176};
-        j.kneeL = {104, 238}; j.footL = {100, 296};
-        j.kneeR = {136, 238}; j.footR = {146, 296};
-        j.ball = true; j.ballAt = {178, 290};
+        j.elbowL = {84, 152}; j.handL = {80, 188};
+        j.elbowR = {156, 152}; j.handR = {160, 188};
+        j.kneeL = {104, 246}; j.footL = {100, 298};
+        j.kneeR = {136, 246}; j.footR = {146, 298};
+        j.ball = true; j.ballAt = {184, 290};
         break;
     case pose::celebrate:
-        j.elbowL = {76, 70}; j.handL = {66, 34};
-        j.elbowR = {164, 70}; j.handR = {174, 34};
-        j.kneeL = {98, 238}; j.footL = {86, 296};
-        j.kneeR = {142, 238}; j.footR = {154, 296};
+        j.elbowL = {70, 92}; j.handL = {58, 54};
+        j.elbowR = {170, 92}; j.handR = {182, 54};
+        j.kneeL = {98, 246}; j.footL = {86, 298};
+        j.kneeR = {142, 246}; j.footR = {154, 298};
         break;
     case pose::kick:
-        j.elbowL = {74, 118}; j.handL = {52, 138};
-        j.elbowR = {164, 110}; j.handR = {188, 94};
-        j.kneeL = {108, 238}; j.footL = {102, 296};
-        j.kneeR = {158, 222}; j.footR = {190, 256};
-        j.ball = true; j.ballAt = {210, 270};
+        j.elbowL = {70, 136}; j.handL = {46, 156};
+        j.elbowR = {168, 128}; j.handR = {194, 112};
+        j.kneeL = {108, 246}; j.footL = {102, 298};
+        j.kneeR = {158, 234}; j.footR = {188, 266};
+        j.ball = true; j.ballAt = {210, 280};
         break;
     case pose::point:
-        j.elbowL = {90, 60}; j.handL = {84, 26};
-        j.elbowR = {162, 132}; j.handR = {140, 170};
-        j.kneeL = {104, 238}; j.footL = {98, 296};
-        j.kneeR = {138, 238}; j.footR = {148, 296};
+        j.elbowL = {86, 80}; j.handL = {80, 42};
+        j.elbowR = {164, 150}; j.handR = {142, 182};
+        j.kneeL = {104, 246}; j.footL = {98, 298};
+        j.kneeR = {138, 246}; j.footR = {148, 298};
         break;
     }
     return j;
@@ -433,7 +433,7 @@ QPointF along(QPointF a, QPointF b, double t) { return a + (b - a) * t; }
 
 void drawLeg(QPainter &p, const person &who, QPointF hip, QPointF knee, QPointF foot)
 {
-    QPen skin(who.skin, 17, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen skin(who.skin, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(skin);
     QPainterPath leg(hip);
     leg.lineTo(knee);
@@ -443,9 +443,9 @@ void drawLeg(QPainter &p, const person &who, QPointF hip, QPointF knee, QPointF 
     // socks from below the knee, with a band
     QPainterPath sock(along(knee, foot, 0.25));
     sock.lineTo(foot);
-    p.setPen(QPen(who.socks, 18, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(who.socks, 21, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(sock);
-    p.setPen(QPen(who.shirt2 == who.socks ? who.shirt : who.shirt2, 18, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(who.shirt2 == who.socks ? who.shirt : who.shirt2, 21, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(along(knee, foot, 0.28), along(knee, foot, 0.36));
     // the boot points forwards
     const double dir = foot.x() >= hip.x() ? 1 : -1;
@@ -462,15 +462,15 @@ void drawArm(QPainter &p, const person &who, QPointF shoulder, QPointF elbow, QP
     arm.lineTo(elbow);
     arm.lineTo(hand);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(who.skin, 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(who.skin, 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(arm);
-    p.setPen(QPen(who.shirt, 19, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(who.shirt, 22, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(shoulder, along(shoulder, elbow, 0.55));
-    p.setPen(QPen(who.shirt2, 19, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(who.shirt2, 22, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(along(shoulder, elbow, 0.5), along(shoulder, elbow, 0.6));
     p.setPen(QPen(who.skinShade.darker(110), 1));
     p.setBrush(who.skin);
-    p.drawEllipse(hand, 8, 8);
+    p.drawEllipse(hand, 9, 9);
 }
 
 void drawBall(QPainter &p, QPointF c, double r)
@@ -517,44 +517,44 @@ QImage drawFigurePicture(const QString &id)
     drawLeg(p, who, j.hipL, j.kneeL, j.footL);
     drawLeg(p, who, j.hipR, j.kneeR, j.footR);
     // shorts over the tops of the legs
-    p.setPen(QPen(who.shorts, 26, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(who.shorts, 30, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(j.hipL - QPointF(0, 6), along(j.hipL, j.kneeL, 0.42));
     p.drawLine(j.hipR - QPointF(0, 6), along(j.hipR, j.kneeR, 0.42));
     p.setPen(Qt::NoPen);
     p.setBrush(who.shorts);
-    p.drawRoundedRect(QRectF(96, 166, 48, 24), 6, 6);
+    p.drawRoundedRect(QRectF(93, 176, 54, 28), 7, 7);
 
     // neck and torso
     p.setBrush(who.skinShade);
-    p.drawRoundedRect(QRectF(110, 72, 20, 26), 6, 6);
+    p.drawRoundedRect(QRectF(109, 86, 22, 28), 7, 7);
     QPainterPath torso;
-    torso.moveTo(94, 92);
-    torso.quadTo(120, 86, 146, 92);
-    torso.lineTo(144, 176);
-    torso.quadTo(120, 180, 96, 176);
+    torso.moveTo(89, 112);
+    torso.quadTo(120, 105, 151, 112);
+    torso.lineTo(147, 190);
+    torso.quadTo(120, 195, 93, 190);
     torso.closeSubpath();
-    fillShirt(p, torso, who, QRectF(90, 84, 60, 96));
+    fillShirt(p, torso, who, QRectF(86, 104, 68, 92));
     p.setPen(QPen(who.shirt2, 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(who.skinShade);
     QPainterPath collar;
-    collar.moveTo(110, 90);
-    collar.quadTo(120, 102, 130, 90);
+    collar.moveTo(109, 110);
+    collar.quadTo(120, 124, 131, 110);
     p.drawPath(collar);
     // the shirt number
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
-    f.setPixelSize(22);
+    f.setPixelSize(24);
     p.setFont(f);
     p.setPen(who.shirt2.lightness() > 128 && who.shirt.lightness() > 128 ? QColor(20, 20, 20) : QColor(255, 255, 255));
-    p.drawText(QRectF(96, 112, 48, 36), Qt::AlignCenter, QString::number(who.number));
+    p.drawText(QRectF(96, 130, 48, 36), Qt::AlignCenter, QString::number(who.number));
 
     drawArm(p, who, j.shoulderL, j.elbowL, j.handL);
     drawArm(p, who, j.shoulderR, j.elbowR, j.handR);
     if (j.ball)
         drawBall(p, j.ballAt, kind == pose::kick ? 17 : 14);
 
-    p.translate(120, 50);
-    p.scale(0.56, 0.56);
+    p.translate(120, 56);
+    p.scale(0.78, 0.78);
     drawHead(p, who, kind == pose::celebrate || kind == pose::point);
     p.end();
     return img;

@@ -1,0 +1,7 @@
+# Pack rules: the draw of a pack on the full catalogue, its best card, a whole inventory opening.
+add_executable(bench_packs packs/bench_packs.cpp)
+target_link_libraries(bench_packs PRIVATE zembra_rules benchmark::benchmark)
+target_compile_definitions(bench_packs PRIVATE ZEMBRA_BENCH_DATA_DIR="${ZEMBRA_DATA_DIR}")
+set_target_properties(bench_packs PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_dependencies(bench_packs zembra_data)
+list(APPEND ZEMBRA_BENCHES bench_packs)

@@ -1,0 +1,74 @@
+// Figures for the pack rules on the real generated catalogue: the draw of a pack, its best card,
+// and a whole opening as the game runs it (draw, tear, results).
+#include "packDraw.h"
+#include "pendingPack.h"
+#include "platform.h"
+#include "randomSource.h"
+#include "settingsStore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+struct environment
+{
+    QTemporaryDir user;
+    environment()
+    {
+        platform::setPackagedDataDir(QStringLiteral(ZEMBRA_BENCH_DATA_DIR));
+        platform::setUserDataDir(user.path());
+        randomSource::seed(101);
+    }
+};
+environment &env()
+{
+    static environment e;
+    return e;
+}
+
+// The cards of one pack: 101 is the largest (16 cards), 102 and 301 have a guaranteed slot.
+void BM_drawPack(benchmark::State &state)
+{
+    env();
+    const QString pack = QString::number(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(packDraw::choosePlayers(pack));
+    state.SetLabel("pack " + pack.toStdString());
+}
+BENCHMARK(BM_drawPack)->Arg(101)->Arg(1)->Arg(102)->Arg(301)->Unit(benchmark::kMillisecond);
+
+void BM_bestOfMegaPack(benchmark::State &state)
+{
+    env();
+    const QStringList cards = packDraw::choosePlayers(QStringLiteral("101"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(packDraw::selectPlayer(cards));
+}
+BENCHMARK(BM_bestOfMegaPack)->Unit(benchmark::kMillisecond);
+
+// Draw, tear (inventory and pending record in one transaction) and results (16 cards saved and
+// the record cleared in one transaction) of an inventory pack 101.
+void BM_openInventoryMegaPack(benchmark::State &state)
+{
+    env();
+    for (auto _ : state) {
+        state.PauseTiming();
+        settingsStore::addPacks(QStringLiteral("101"), 1);
+        state.ResumeTiming();
+        const QStringList cards = packDraw::choosePlayers(QStringLiteral("101"));
+        const qint64 id = pendingPack::tear(QStringLiteral("101"), cards);
+        benchmark::DoNotOptimize(pendingPack::deliver(id));
+    }
+}
+BENCHMARK(BM_openInventoryMegaPack)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

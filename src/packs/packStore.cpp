@@ -1,0 +1,164 @@
+#include "packStore.h"
+
+#include "dbAccess.h"
+#include "devLog.h"
+#include "gameClock.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+
+#include <QStringList>
+
+namespace {
+packOrigin &rememberedOrigin()
+{
+    static packOrigin origin = packOrigin::inventory;
+    return origin;
+}
+
+QString yellow(const QString &text)
+{
+    return QStringLiteral("<color=yellow>") + text + QStringLiteral("</color>");
+}
+
+storeTile tileFor(const QString &packId, const QString &picture)
+{
+    const int id = packId.toInt();
+    storeTile tile;
+    tile.packId = packId;
+    tile.picture = picture;
+    tile.shortName = packCatalogue::getPackShortName(id);
+    tile.labelColor = packCatalogue::getPackTextColor(id);
+    tile.name = packCatalogue::getPackName(id);
+    tile.description = packCatalogue::getPackDescription(id);
+    return tile;
+}
+} // namespace
+
+const QString packStore::dailyLimitNotice =
+    QStringLiteral("This Pack is available three times per day!\nYou will be able to open it tommorow.");
+
+QString packStore::inventoryPictureKey(const QString &packId)
+{
+    return packId.size() < 3 ? packId : packId.left(packId.size() - 1);
+}
+
+QString packStore::inventoryPicture(const QString &packId)
+{
+    return QStringLiteral("SpecialPacks/pack") + inventoryPictureKey(packId);
+}
+
+QString packStore::regularPicture(int packId)
+{
+    return QStringLiteral("RegularPacks/pack") + QString::number(packId);
+}
+
+bool packStore::deliveredPicture(const QString &path)
+{
+    for (int id : packCatalogue::packIds()) {
+        const QString text = QString::number(id);
+        if (path == inventoryPicture(text))
+            return true;
+        if (id < 10 && path == regularPicture(id))
+            return true;
+    }
+    return false;
+}
+
+QList<QPair<QString, int>> packStore::sortedInventory(const QString &inventory)
+{
+    QStringList entries = inventory.split(QLatin1Char(':'));
+    entries.sort();
+    QList<QPair<QString, int>> counted;
+    for (const QString &entry : entries) {
+        if (!counted.isEmpty() && counted.last().first == entry)
+            ++counted.last().second;
+        else
+            counted.append({entry, 1});
+    }
+    return counted;
+}
+
+void packStore::storeOpened()
+{
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    dbTransaction scope = saved.transaction();
+    if (settingsStore::getInt(keys::PackDay, 0) < gameClock::dayOfYear())
+        settingsStore::setInt(keys::PackNumOpen, 0);
+    scope.commit();
+}
+
+int packStore::packSevenLeft()
+{
+    return packSevenPerDay - settingsStore::getInt(keys::PackNumOpen, 0);
+}
+
+QList<storeTile> packStore::fillScrollArea(const pictureTest &exists)
+{
+    QList<storeTile> tiles;
+    for (const auto &[entry, count] : sortedInventory(settingsStore::getString(keys::myPacks, QString()))) {
+        const QString picture = inventoryPicture(entry);
+        if (!exists(picture))
+            continue;
+        storeTile tile = tileFor(entry, picture);
+        tile.count = count;
+        tile.countText = QStringLiteral("x") + yellow(QString::number(count));
+        tile.origin = packOrigin::inventory;
+        tiles << tile;
+    }
+    for (int i = 0; i <= 7; ++i) {
+        const QString picture = regularPicture(i);
+        if (!exists(picture))
+            continue;
+        storeTile tile = tileFor(QString::number(i), picture);
+        if (i == 7) {
+            tile.count = packSevenLeft();
+            tile.countText = QStringLiteral("x") + yellow(QString::number(tile.count));
+        } else {
+            tile.countText = yellow(QStringLiteral("∞"));
+        }
+        tile.origin = packOrigin::regular;
+        tiles << tile;
+    }
+    return tiles;
+}
+
+QList<storeTile> packStore::openStore(const pictureTest &exists)
+{
+    storeOpened();
+    return fillScrollArea(exists);
+}
+
+openingVerdict packStore::startOpening(const QString &packId)
+{
+    openingVerdict verdict;
+    if (packId != QLatin1String("7"))
+        return verdict;
+    verdict.showAd = true;
+    if (gameClock::year() > settingsStore::getInt(keys::PackYear, 0)) {
+        settingsStore::setInt(keys::PackNumOpen, 0);
+        qCInfo(lcPacks) << "New Year!";
+    } else if (gameClock::dayOfYear() <= settingsStore::getInt(keys::PackDay, 0)
+               && settingsStore::getInt(keys::PackNumOpen, 0) >= packSevenPerDay) {
+        verdict.allowed = false;
+        verdict.showAd = false;
+        verdict.notice = dailyLimitNotice;
+    }
+    return verdict;
+}
+
+void packStore::openingNow(const QString &packId, packOrigin origin)
+{
+    settingsStore::setString(keys::mySelectedPack, packId);
+    rememberedOrigin() = origin;
+}
+
+packOrigin packStore::selectedOrigin()
+{
+    return rememberedOrigin();
+}
+
+void packStore::setSelectedOrigin(packOrigin origin)
+{
+    rememberedOrigin() = origin;
+}

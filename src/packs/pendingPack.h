@@ -1,0 +1,65 @@
+#pragma once
+// A pack that has been torn open but whose cards are not yet in the collection.
+//
+// The tear takes the pack out of the inventory and records it here with its drawn cards, in one
+// transaction; the results screen puts all its cards into the collection and clears the record,
+// in one transaction. A game that dies in between finds the record on its next start and delivers
+// it to the results screen, so a pack is never lost and never granted twice, and delivering a
+// record a second time does nothing.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class dbAccess;
+
+// Where the opened pack came from: an inventory tile (the pack is taken out of "myPacks" when it
+// is held there) or a regular tile (the inventory is left alone).
+enum class packOrigin { inventory, regular };
+
+struct pendingPackRecord
+{
+    qint64 id = 0;
+    QString packId;
+    QStringList players;
+    bool fromInventory = false; // the tear took it out of the inventory
+    bool counted = false;       // a pack 7 opening already counted for the day's limit
+    QDate openedOn;
+};
+
+// One card of a delivered pack.
+struct deliveredCard
+{
+    QString playerId;
+    bool saved = false; // false for an id that loads no player row
+    bool isNew = false; // the collection did not hold the card before
+};
+
+class pendingPack
+{
+public:
+    // The largest pack a record holds.
+    static constexpr int maxCards = 16;
+
+    // The tear: takes the pack out of the inventory (when origin is inventory and the pack is held)
+    // and records it with its cards, all in one transaction. Returns the record's id.
+    static qint64 tear(const QString &packId, const QStringList &players, packOrigin origin = packOrigin::inventory);
+
+    // The results: adds every card of the record to the collection (a new row or one more copy)
+    // and clears the record, in one transaction. A record no longer pending delivers nothing and
+    // gives an empty list. A pack 7 opening not yet counted is counted when it was torn today.
+    static QList<deliveredCard> deliver(qint64 id);
+
+    // Every pending pack, oldest first; the first one is what the next start shows.
+    [[nodiscard]] static QList<pendingPackRecord> all();
+    [[nodiscard]] static std::optional<pendingPackRecord> next();
+    [[nodiscard]] static std::optional<pendingPackRecord> find(qint64 id);
+
+    // Recovery without a screen: delivers every pending pack; returns how many were delivered.
+    static int deliverAll();
+
+    // Marks a pack 7 record as counted inside the caller's transaction on saved19.db; false when
+    // the record is gone or was counted already.
+    static bool markCounted(dbAccess &saved, qint64 id);
+};

@@ -1,0 +1,168 @@
+#include "gameClock.h"
+#include "packStore.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "testEnvironment.h"
+
+#include <QTest>
+
+namespace {
+QStringList namesOf(const QList<storeTile> &tiles)
+{
+    QStringList names;
+    for (const storeTile &t : tiles)
+        names << t.packId;
+    return names;
+}
+} // namespace
+
+class tst_packStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pictureKeys_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("1") << "1" << "SpecialPacks/pack1";
+        QTest::newRow("10") << "10" << "SpecialPacks/pack10";
+        QTest::newRow("30") << "30" << "SpecialPacks/pack30";
+        QTest::newRow("101") << "101" << "SpecialPacks/pack10";
+        QTest::newRow("104") << "104" << "SpecialPacks/pack10";
+        QTest::newRow("301") << "301" << "SpecialPacks/pack30";
+        QTest::newRow("empty") << "" << "SpecialPacks/pack";
+    }
+    void pictureKeys()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, picture);
+        QCOMPARE(packStore::inventoryPicture(id), picture);
+    }
+
+    void theInventoryIsSortedAsText()
+    {
+        QCOMPARE(packStore::sortedInventory("30:102:10:301:101:102"),
+                 (QList<QPair<QString, int>>{{"10", 1}, {"101", 1}, {"102", 2}, {"30", 1}, {"301", 1}}));
+        QCOMPARE(packStore::sortedInventory(""), (QList<QPair<QString, int>>{{"", 1}}));
+    }
+
+    void anEmptyInventoryShowsTheRegularPacks()
+    {
+        testEnvironment env;
+        gameClock::setToday(QDate(2026, 5, 10));
+        const QList<storeTile> tiles = packStore::openStore();
+        QCOMPARE(namesOf(tiles), QStringList({"1", "2", "3", "4", "7"}));
+        for (const storeTile &t : tiles) {
+            QCOMPARE(t.origin, packOrigin::regular);
+            QCOMPARE(t.picture, "RegularPacks/pack" + t.packId);
+            QCOMPARE(t.countText, t.packId == "7" ? QString("x<color=yellow>3</color>") : QString("<color=yellow>∞</color>"));
+        }
+        QCOMPARE(tiles.at(4).count, 3);
+        QCOMPARE(tiles.at(4).name, QString("ZEMBRA Pack"));
+        QCOMPARE(tiles.at(4).shortName, QString("ZEMBRA"));
+        QCOMPARE(tiles.at(3).labelColor.red, 0.0f); // the ICON pack's dark label
+    }
+
+    void inventoryOf102And30And102()
+    {
+        testEnvironment env;
+        settingsStore::setString(keys::myPacks, "102:30:102");
+        const QList<storeTile> tiles = packStore::openStore();
+        QCOMPARE(namesOf(tiles), QStringList({"102", "30", "1", "2", "3", "4", "7"}));
+        QCOMPARE(tiles.at(0).count, 2);
+        QCOMPARE(tiles.at(0).countText, QString("x<color=yellow>2</color>"));
+        QCOMPARE(tiles.at(0).picture, QString("SpecialPacks/pack10"));
+        QCOMPARE(tiles.at(0).shortName, QString("83+ Player"));
+        QCOMPARE(tiles.at(0).description, QString("At least one 83+ player!\nWith 6 players inside!"));
+        QCOMPARE(tiles.at(0).origin, packOrigin::inventory);
+        QCOMPARE(tiles.at(1).count, 1);
+        QCOMPARE(tiles.at(1).countText, QString("x<color=yellow>1</color>"));
+        QCOMPARE(tiles.at(1).picture, QString("SpecialPacks/pack30"));
+        QCOMPARE(tiles.at(1).name, QString("83+ Inform Player Pack"));
+    }
+
+    void anEntryWithoutAPictureIsLeftOut()
+    {
+        testEnvironment env;
+        settingsStore::setString(keys::myPacks, "30:999:102::30");
+        const auto pictures = [](const QString &path) {
+            return path == "SpecialPacks/pack30" || path == "RegularPacks/pack1" || path == "RegularPacks/pack7";
+        };
+        const QList<storeTile> tiles = packStore::fillScrollArea(pictures);
+        QCOMPARE(namesOf(tiles), QStringList({"30", "1", "7"}));
+        QCOMPARE(tiles.at(0).count, 2);
+    }
+
+    void threeOpeningsOfPackSevenADay()
+    {
+        testEnvironment env;
+        gameClock::setToday(QDate(2026, 6, 1));
+        for (int opened = 0; opened < 3; ++opened) {
+            const openingVerdict verdict = packStore::startOpening("7");
+            QVERIFY(verdict.allowed);
+            QVERIFY(verdict.showAd);
+            settingsStore::setInt(keys::PackDay, gameClock::dayOfYear());
+            settingsStore::setInt(keys::PackYear, gameClock::year());
+            settingsStore::setInt(keys::PackNumOpen, opened + 1);
+        }
+        QCOMPARE(packStore::openStore().last().countText, QString("x<color=yellow>0</color>"));
+        const openingVerdict refused = packStore::startOpening("7");
+        QVERIFY(!refused.allowed);
+        QVERIFY(!refused.showAd);
+        QCOMPARE(refused.notice, QString("This Pack is available three times per day!\nYou will be able to open it tommorow."));
+        QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 3);
+        // other packs know no limit
+        QVERIFY(packStore::startOpening("1").allowed);
+        QVERIFY(!packStore::startOpening("1").showAd);
+        QVERIFY(packStore::startOpening("102").allowed);
+
+        // the next day the store puts the count back when it opens
+        gameClock::setToday(QDate(2026, 6, 2));
+        QVERIFY(packStore::startOpening("7").allowed); // a later day is never refused
+        QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 3);
+        QCOMPARE(packStore::openStore().last().count, 3);
+        QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 0);
+        QVERIFY(packStore::startOpening("7").allowed);
+    }
+
+    void theNewYear()
+    {
+        testEnvironment env;
+        settingsStore::setInt(keys::PackDay, 365);
+        settingsStore::setInt(keys::PackYear, 2026);
+        settingsStore::setInt(keys::PackNumOpen, 3);
+        gameClock::setToday(QDate(2027, 1, 1));
+        // day 1 is not after day 365: the store keeps showing the old count
+        QCOMPARE(packStore::openStore().last().countText, QString("x<color=yellow>0</color>"));
+        QTest::ignoreMessage(QtInfoMsg, "New Year!");
+        const openingVerdict verdict = packStore::startOpening("7");
+        QVERIFY(verdict.allowed);
+        QVERIFY(verdict.showAd);
+        QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 0);
+    }
+
+    void aFreshInstallationHasNoPackSevenYear()
+    {
+        testEnvironment env;
+        gameClock::setToday(QDate(2026, 12, 31));
+        settingsStore::setInt(keys::PackNumOpen, 3); // counted, but no year was ever stored
+        QTest::ignoreMessage(QtInfoMsg, "New Year!");
+        QVERIFY(packStore::startOpening("7").allowed);
+    }
+
+    void theSelectionRemembersItsTile()
+    {
+        testEnvironment env;
+        packStore::openingNow("102", packOrigin::inventory);
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("102"));
+        QCOMPARE(packStore::selectedOrigin(), packOrigin::inventory);
+        packStore::openingNow("1", packOrigin::regular);
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("1"));
+        QCOMPARE(packStore::selectedOrigin(), packOrigin::regular);
+        packStore::setSelectedOrigin(packOrigin::inventory);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_packStore)
+#include "tst_packStore.moc"

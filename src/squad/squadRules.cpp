@@ -68,3 +68,23 @@ double squadRules::gaugeFill(int value)
         return 1.0;
     return value / 100.0;
 }
+
+bool squadRules::ConsistsOfWhiteSpace(const QString &s)
+{
+    for (const QChar c : s)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+QString squadRules::saveSquadProblem(const QStringList &playerIds, const QString &squadName)
+{
+    bool empty = true;
+    for (const QString &id : playerIds)
+        empty = empty && id.isEmpty();
+    if (empty)
+        return QStringLiteral("FAILED: Empty squad!");
+    if (ConsistsOfWhiteSpace(squadName))
+        return QStringLiteral("FAILED: Invalid name!");
+    return QString();
+}

@@ -101,6 +101,33 @@ private Q_SLOTS:
         QCOMPARE(squadRules::gaugeColourCode(value), code);
         QCOMPARE(squadRules::gaugeFill(value), fill);
     }
+
+    void savingNeedsAPlayerAndAName_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("blankOnly");
+        QTest::addColumn<QString>("problem");
+        QStringList one(11);
+        one[10] = "r12";
+        QTest::newRow("a name and a player") << one << "My Squad" << false << "";
+        QTest::newRow("no player") << QStringList(11) << "My Squad" << false << "FAILED: Empty squad!";
+        QTest::newRow("no player, no name") << QStringList(11) << "" << true << "FAILED: Empty squad!";
+        QTest::newRow("empty name") << one << "" << true << "FAILED: Invalid name!";
+        QTest::newRow("three blanks") << one << "   " << true << "FAILED: Invalid name!";
+        QTest::newRow("a tab is a name") << one << "\t" << false << "";
+        QTest::newRow("blanks around a name") << one << "  A  " << false << "";
+        QTest::newRow("a non-breaking space is a name") << one << QString(QChar(0xA0)) << false << "";
+    }
+    void savingNeedsAPlayerAndAName()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, name);
+        QFETCH(bool, blankOnly);
+        QFETCH(QString, problem);
+        QCOMPARE(squadRules::ConsistsOfWhiteSpace(name), blankOnly);
+        QCOMPARE(squadRules::saveSquadProblem(ids, name), problem);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_squadRules)

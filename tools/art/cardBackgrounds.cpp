@@ -764,15 +764,15 @@ QPainterPath cardShape(const QRectF &r)
 {
     const double w = r.width(), h = r.height(), x0 = r.left(), y0 = r.top();
     const double notch = w * 0.12;
-    const double shoulder = h * 0.80;
+    const double shoulder = h * 0.91;
     QPainterPath p;
     p.moveTo(x0 + notch, y0 + notch * 0.30);
     // a gently arched top between the two scooped corners
     p.quadTo(x0 + w / 2, y0 - notch * 0.30, x0 + w - notch, y0 + notch * 0.30);
     p.quadTo(x0 + w - notch * 0.95, y0 + notch * 0.95, x0 + w, y0 + notch);
     p.lineTo(x0 + w, y0 + shoulder);
-    p.cubicTo(x0 + w, y0 + h * 0.90, x0 + w * 0.64, y0 + h * 0.93, x0 + w / 2, y0 + h);
-    p.cubicTo(x0 + w * 0.36, y0 + h * 0.93, x0, y0 + h * 0.90, x0, y0 + shoulder);
+    p.cubicTo(x0 + w, y0 + h * 0.965, x0 + w * 0.80, y0 + h * 0.975, x0 + w / 2, y0 + h);
+    p.cubicTo(x0 + w * 0.20, y0 + h * 0.975, x0, y0 + h * 0.965, x0, y0 + shoulder);
     p.lineTo(x0, y0 + notch);
     p.quadTo(x0 + notch * 0.95, y0 + notch * 0.95, x0 + notch, y0 + notch * 0.30);
     p.closeSubpath();

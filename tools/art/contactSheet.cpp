@@ -57,35 +57,32 @@ QFont font(int px, bool bold = true, bool condensed = false)
     return f;
 }
 
-// A full card at its own size (360 x 500) with a sample player, so the text colour can be judged.
+// A full card at its own size (360 x 500) with a sample player, laid out as the game lays it out,
+// so the text colour and the room for each label can be judged.
 void drawFullSample(QPainter &p, const sampleLook &look, const QImage &face, const QImage &flag, const QImage &badge)
 {
     p.drawImage(0, 0, cardBackgrounds::draw(QString::fromLatin1(look.large)));
+    p.drawImage(QRectF(120, 62, 220, 220), face);
     p.setPen(look.text);
-    p.setFont(font(58));
-    p.drawText(QRectF(30, 46, 100, 64), Qt::AlignCenter, QStringLiteral("88"));
-    p.setFont(font(24));
-    p.drawText(QRectF(30, 108, 100, 30), Qt::AlignCenter, QStringLiteral("ST"));
-    p.setPen(QPen(look.line, 2));
-    p.drawLine(QPointF(52, 146), QPointF(108, 146));
-    p.drawImage(QRectF(56, 156, 48, 32), flag);
-    p.drawLine(QPointF(52, 196), QPointF(108, 196));
-    p.drawImage(QRectF(58, 204, 44, 44), badge);
-    p.drawImage(QRectF(126, 50, 210, 210), face);
+    p.setFont(font(65, true, true));
+    p.drawText(QRectF(37, 42, 79, 66), Qt::AlignCenter, QStringLiteral("88"));
+    p.setFont(font(30, true, true));
+    p.drawText(QRectF(37, 106, 79, 34), Qt::AlignCenter, QStringLiteral("ST"));
+    p.drawImage(QRectF(49, 148, 55, 35), flag);
+    p.drawImage(QRectF(52, 190, 48, 48), badge);
+    p.setFont(font(35, true, true));
+    p.drawText(QRectF(24, 347, 312, 44), Qt::AlignCenter, QStringLiteral("Marković"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.line);
+    p.drawRect(QRectF(55, 394, 251, 2));
+    p.drawRect(QRectF(179, 404, 2, 87));
     p.setPen(look.text);
-    p.setFont(font(28, true, true));
-    p.drawText(QRectF(30, 266, 300, 40), Qt::AlignCenter, QStringLiteral("Marković"));
-    p.setPen(QPen(look.line, 2));
-    p.drawLine(QPointF(44, 312), QPointF(316, 312));
-    p.drawLine(QPointF(180, 326), QPointF(180, 440));
-    p.drawLine(QPointF(150, 454), QPointF(210, 454));
-    p.setPen(look.text);
-    p.setFont(font(24));
+    p.setFont(font(26, true, true));
     const std::array<const char *, 6> stats{"91 PAC", "87 SHO", "78 PAS", "89 DRI", "41 DEF", "80 PHY"};
     for (int i = 0; i < 6; ++i) {
-        const double x = i < 3 ? 52 : 202;
-        const double y = 326 + (i % 3) * 38;
-        p.drawText(QRectF(x, y, 120, 36), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(stats[std::size_t(i)]));
+        const double x = i < 3 ? 72 : 72 + 92 + 33;
+        const double y = 399 + (i % 3) * 30.5;
+        p.drawText(QRectF(x, y, 92, 30.5), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(stats[std::size_t(i)]));
     }
 }
 
@@ -93,16 +90,14 @@ void drawFullSample(QPainter &p, const sampleLook &look, const QImage &face, con
 void drawCompactSample(QPainter &p, const sampleLook &look, const QImage &face)
 {
     p.drawImage(0, 0, cardBackgrounds::draw(QString::fromLatin1(look.large) + QStringLiteral("Small")));
+    p.drawImage(QRectF(76, 30, 150, 150), face);
     p.setPen(look.text);
-    p.setFont(font(40));
-    p.drawText(QRectF(16, 30, 80, 48), Qt::AlignCenter, QStringLiteral("88"));
-    p.setFont(font(18));
-    p.drawText(QRectF(16, 76, 80, 24), Qt::AlignCenter, QStringLiteral("ST"));
-    p.drawImage(QRectF(86, 40, 130, 130), face);
-    p.setFont(font(22, true, true));
-    p.drawText(QRectF(10, 178, 220, 34), Qt::AlignCenter, QStringLiteral("Marković"));
-    p.setPen(QPen(look.line, 2));
-    p.drawLine(QPointF(40, 216), QPointF(200, 216));
+    p.setFont(font(48, true, true));
+    p.drawText(QRectF(16, 19, 62, 52), Qt::AlignCenter, QStringLiteral("88"));
+    p.setFont(font(26, true, true));
+    p.drawText(QRectF(16, 70, 62, 30), Qt::AlignCenter, QStringLiteral("ST"));
+    p.setFont(font(30, true, true));
+    p.drawText(QRectF(13, 197, 214, 40), Qt::AlignCenter, QStringLiteral("Marković"));
 }
 
 void label(QPainter &p, const QRectF &box, const QString &text, int px = 12)

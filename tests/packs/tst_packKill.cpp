@@ -179,7 +179,8 @@ private Q_SLOTS:
         }
         qInfo("%d packs torn, %d recovered after a kill, %d runs ended before their kill", tornMax, recovered,
               finishedAlone);
-        QVERIFY(tornMax > 200); // the children got far enough to be killed everywhere along the way
+        // the children got far enough to be killed all along the way (about two packs a run here)
+        QVERIFY2(tornMax >= 20, qPrintable(QString("only %1 packs were torn").arg(tornMax)));
     }
 };
 

@@ -51,6 +51,9 @@ void prepare(QGuiApplication &app, bool readCommandLine)
             qCWarning(lcShell) << "--seed needs a number, got" << parser.value(seed);
     }
 
+    // Qt 6.4's ffmpeg media backend crashes without an audio device; GStreamer stays silent
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     for (const char *file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"})
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
@@ -68,6 +71,8 @@ void prepare(QGuiApplication &app, bool readCommandLine)
 
 bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
 {
+    // Qt 6.4 does not look for modules in the resources by itself
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     bool created = false;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &engine,

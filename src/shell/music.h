@@ -1,0 +1,52 @@
+#pragma once
+// The music object: the background loop and the three effects (good-player jingle, button click,
+// pack opening), silenced by the two settings switches. One lives for the whole run.
+#include <QObject>
+#include <QQmlEngine>
+#include <QTimer>
+#include <array>
+
+class QSoundEffect;
+
+class music : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Music)
+    QML_SINGLETON
+    Q_PROPERTY(bool musicPlaying READ musicPlaying NOTIFY musicPlayingChanged)
+
+public:
+    enum source { backgroundSource = 0, goodPlayerSource = 1, buttonClickSource = 2, packOpeningSource = 3 };
+    Q_ENUM(source)
+
+    static music *instance();
+    static music *create(QQmlEngine *, QJSEngine *);
+    // True once the music object was made (the first screen that plays a sound makes it).
+    [[nodiscard]] static bool exists();
+
+    // Brings the background music in line with "musicOff".
+    Q_INVOKABLE void backgroundMusic();
+    // The jingle 1.5 seconds from now, unless effects are off.
+    Q_INVOKABLE void goodPlayer();
+    Q_INVOKABLE void buttonClick();
+    Q_INVOKABLE void packOpening();
+
+    [[nodiscard]] bool musicPlaying() const { return m_musicPlaying; }
+    // How often each source was started since the game began (the developer overlay and tests read it).
+    Q_INVOKABLE [[nodiscard]] int timesStarted(int sourceIndex) const;
+
+Q_SIGNALS:
+    void musicPlayingChanged();
+    void started(int sourceIndex);
+
+private:
+    explicit music(QObject *parent = nullptr);
+    void play(source which);
+    void stopMusic();
+    [[nodiscard]] static bool effectsOff();
+
+    std::array<QSoundEffect *, 4> sources{};
+    std::array<int, 4> m_started{};
+    QTimer m_jingleDelay;
+    bool m_musicPlaying = false;
+};

@@ -1,0 +1,2 @@
+zembra_add_test(NAME screen-panels SCREEN SOURCES shell/tst_panels.cpp)
+zembra_add_test(NAME screen-music SCREEN SOURCES shell/tst_music.cpp)

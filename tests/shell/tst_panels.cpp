@@ -1,0 +1,137 @@
+#include "music.h"
+#include "screenTest.h"
+#include "timeSource.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+// A dialog with a post-close action that counts its runs.
+const char *dialogQml = R"(
+    import QtQuick
+    import Zembra
+    Item {
+        width: 540; height: 960
+        property alias dialog: dialog
+        property int closes: 0
+        PanelScript {
+            id: dialog
+            objectName: "dialog"
+            width: 300; height: 200
+            scale: 0.7
+            Rectangle { anchors.fill: parent; color: "navy" }
+        }
+    })";
+} // namespace
+
+class tst_panels : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QObject> makeDialog(screenHarness &game, QQuickItem *&dialog)
+    {
+        QQmlComponent component(&game.engine());
+        component.setData(dialogQml, QUrl("qrc:/test/dialog.qml"));
+        std::unique_ptr<QObject> host(component.create());
+        if (!host) {
+            qWarning() << component.errorString();
+            return host;
+        }
+        qobject_cast<QQuickItem *>(host.get())->setParentItem(game.screen());
+        dialog = host->property("dialog").value<QQuickItem *>();
+        return host;
+    }
+    static int clicks() { return music::instance()->timesStarted(music::buttonClickSource); }
+
+private Q_SLOTS:
+    void openingAndClosing()
+    {
+        screenHarness game;
+        QQuickItem *dialog = nullptr;
+        auto host = makeDialog(game, dialog);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isVisible());
+
+        // closing a hidden dialog does nothing and plays no sound
+        int before = clicks();
+        QMetaObject::invokeMethod(dialog, "closePanel", Q_ARG(QVariant, 0));
+        QCOMPARE(clicks(), before);
+        QVERIFY(!dialog->isVisible());
+
+        QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(clicks(), before + 1);
+        QCOMPARE(dialog->property("startScale").toDouble(), 0.7);
+        // a second show while open does nothing and plays no sound
+        QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
+        QCOMPARE(clicks(), before + 1);
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+        QCOMPARE(dialog->opacity(), 1.0);
+        QCOMPARE(dialog->scale(), 1.0);
+        QCOMPARE(dialog->property("offsetY").toDouble(), 0.0);
+
+        QMetaObject::invokeMethod(dialog, "closePanel", Q_ARG(QVariant, 0));
+        QCOMPARE(clicks(), before + 2);
+        QVERIFY(dialog->isVisible()); // still closing
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+        QCOMPARE(dialog->scale(), 0.7); // back to its design scale
+        QCOMPARE(dialog->property("offsetY").toDouble(), 100.0);
+    }
+
+    void thePostCloseActionRunsAfterEveryClose()
+    {
+        screenHarness game;
+        QQuickItem *dialog = nullptr;
+        auto host = makeDialog(game, dialog);
+        QVERIFY(dialog);
+        QQmlComponent setter(&game.engine());
+        QJSValue action = game.engine().evaluate("(function(host) { return function() { host.closes += 1 } })");
+        dialog->setProperty("closeFunction", QVariant::fromValue(action.call({game.engine().newQObject(host.get())})));
+        QQmlEngine::setObjectOwnership(host.get(), QQmlEngine::CppOwnership);
+        for (int round = 1; round <= 2; ++round) {
+            QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+            QCOMPARE(host->property("closes").toInt(), round - 1);
+            QMetaObject::invokeMethod(dialog, "closePanel", Q_ARG(QVariant, 0));
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+            QCOMPARE(host->property("closes").toInt(), round);
+        }
+    }
+
+    void aShowDuringTheCloseIsIgnored()
+    {
+        screenHarness game;
+        QQuickItem *dialog = nullptr;
+        auto host = makeDialog(game, dialog);
+        QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+        QMetaObject::invokeMethod(dialog, "closePanel", Q_ARG(QVariant, 0));
+        const int before = clicks();
+        QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
+        QCOMPARE(clicks(), before);
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+    }
+
+    void onlyTheOpacityWaitsForTheDelay()
+    {
+        // real time here: the delay must be seen to hold the opacity back
+        const double scale = timeSource::scale();
+        timeSource::setScale(1.0);
+        screenHarness game;
+        QQuickItem *dialog = nullptr;
+        auto host = makeDialog(game, dialog);
+        QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0.2));
+        QVERIFY(dialog->isVisible());
+        QTest::qWait(120);
+        QCOMPARE(dialog->opacity(), 0.0);                           // still waiting
+        QVERIFY(dialog->scale() > 0.75);                            // growing at once
+        QVERIFY(dialog->property("offsetY").toDouble() < 90.0);     // rising at once
+        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() > 0.0; }, 400));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() == 1.0; }, 1200));
+        timeSource::setScale(scale);
+    }
+};
+
+QTEST_MAIN(tst_panels)
+#include "tst_panels.moc"

@@ -66,7 +66,7 @@ const std::array<look, 21> &looks()
          rgb(20, 20, 20), 0.30},
         // CARNIBALL: carnival purple with confetti
         {"carniballCard", "carniballCardSmall", rgb(120, 20, 118), rgb(80, 10, 86), rgb(40, 4, 50),
-         pattern::confetti, rgb(255, 250, 73), rgb(0, 220, 200), 0.65, rgb(151, 0, 65), rgb(255, 140, 200),
+         pattern::confetti, rgb(255, 250, 73), rgb(0, 220, 200), 0.85, rgb(151, 0, 65), rgb(255, 140, 200),
          rgb(255, 250, 73), 0.25},
         // UCL: midnight navy with a ring of stars
         {"uclCard", "uclCardSmall", rgb(26, 52, 120), rgb(12, 28, 78), rgb(4, 10, 38), pattern::rings,
@@ -82,7 +82,7 @@ const std::array<look, 21> &looks()
          rgb(220, 224, 236), 0.45},
         // LUP - BIRTHDAY: party night with balloons
         {"lupBirthdayCard", "lupBirthdayCardSmall", rgb(50, 24, 96), rgb(30, 14, 64), rgb(14, 6, 34),
-         pattern::balloons, rgb(246, 0, 120), rgb(0, 254, 201), 0.55, rgb(180, 0, 92), rgb(255, 120, 190),
+         pattern::balloons, rgb(246, 0, 120), rgb(0, 254, 201), 0.72, rgb(180, 0, 92), rgb(255, 120, 190),
          rgb(246, 0, 120), 0.25},
         // OTW: black with pink and blue bars
         {"otwCard", "otwCardSmall", rgb(36, 32, 44), rgb(20, 18, 26), rgb(8, 8, 14), pattern::chevrons,
@@ -285,9 +285,9 @@ void drawPattern(QPainter &p, const look &l, QSizeF size, double s, artRandom &r
             p.rotate(rnd.real(0, 180));
             p.setBrush(withAlpha(rnd.pick(colours), rnd.real(0.6, 1.0)));
             if (rnd.chance(60))
-                p.drawRect(QRectF(-5 * s, -2 * s, 10 * s, 4 * s));
+                p.drawRect(QRectF(-6 * s, -2.5 * s, 12 * s, 5 * s));
             else
-                p.drawEllipse(QPointF(0, 0), 3 * s, 3 * s);
+                p.drawEllipse(QPointF(0, 0), 3.6 * s, 3.6 * s);
             p.restore();
         }
         // streamers

@@ -545,7 +545,11 @@ QImage drawFigurePicture(const QString &id)
     f.setBold(true);
     f.setPixelSize(24);
     p.setFont(f);
-    p.setPen(who.shirt2.lightness() > 128 && who.shirt.lightness() > 128 ? QColor(20, 20, 20) : QColor(255, 255, 255));
+    // the number in the colour that stands out from the shirt, with a thin shadow for striped shirts
+    const bool lightShirt = 0.299 * who.shirt.red() + 0.587 * who.shirt.green() + 0.114 * who.shirt.blue() > 150;
+    p.setPen(lightShirt ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 120));
+    p.drawText(QRectF(97, 131, 48, 36), Qt::AlignCenter, QString::number(who.number));
+    p.setPen(lightShirt ? QColor(20, 20, 20) : QColor(255, 255, 255));
     p.drawText(QRectF(96, 130, 48, 36), Qt::AlignCenter, QString::number(who.number));
 
     drawArm(p, who, j.shoulderL, j.elbowL, j.handL);

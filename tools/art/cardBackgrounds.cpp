@@ -60,9 +60,9 @@ const std::array<look, 21> &looks()
         {"futureStarsCard", "futureStarsCardSmall", rgb(40, 44, 58), rgb(22, 24, 34), rgb(10, 12, 18),
          pattern::stripes, rgb(184, 255, 48), rgb(90, 140, 30), 0.30, rgb(60, 90, 20), rgb(184, 255, 48),
          rgb(184, 255, 48), 0.20},
-        // HEADLINERS: crimson with a black halftone
-        {"headlinersCard", "headlinersCardSmall", rgb(226, 40, 78), rgb(170, 16, 52), rgb(84, 4, 30),
-         pattern::halftone, rgb(20, 0, 10), rgb(255, 120, 150), 0.45, rgb(16, 16, 16), rgb(250, 200, 210),
+        // HEADLINERS: hot magenta with a black halftone
+        {"headlinersCard", "headlinersCardSmall", rgb(240, 50, 150), rgb(184, 14, 112), rgb(92, 0, 62),
+         pattern::halftone, rgb(24, 0, 16), rgb(255, 140, 200), 0.50, rgb(16, 16, 16), rgb(255, 200, 230),
          rgb(20, 20, 20), 0.30},
         // CARNIBALL: carnival purple with confetti
         {"carniballCard", "carniballCardSmall", rgb(120, 20, 118), rgb(80, 10, 86), rgb(40, 4, 50),

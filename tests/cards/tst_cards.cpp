@@ -1,0 +1,179 @@
+#include "LoadMyPlayerImages.h"
+#include "cardLoader.h"
+#include "cardPicture.h"
+#include "dbAccess.h"
+#include "playerController.h"
+#include "screenTest.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+// Every card class side by side, as full and as compact cards, with the bundled pictures: the
+// screenshots (ZEMBRA_SCREENSHOTS=dir) show what a player sees.
+namespace {
+std::unique_ptr<QQuickItem> makeSheet(screenHarness &game, const QString &body)
+{
+    QQmlComponent component(&game.engine());
+    // made as if it sat beside the module's files, so it sees Card like every screen does
+    component.setData(("import QtQuick\nimport Zembra\n" + body).toUtf8(), QUrl("qrc:/qt/qml/Zembra/CardSheet.qml"));
+    auto *item = qobject_cast<QQuickItem *>(component.create());
+    if (!item) {
+        qWarning() << component.errors();
+        return nullptr;
+    }
+    item->setParentItem(game.window()->contentItem());
+    item->setZ(100);
+    return std::unique_ptr<QQuickItem>(item);
+}
+
+QString goalkeeper()
+{
+    dbAccess db;
+    db.OpenDB(dbAccess::playersFile());
+    const queryResult rows = db.MultipleSelectWhereAll("RARE", "id", "position", "= '", "GK'");
+    db.CloseDB();
+    return rows.empty() ? QString() : "r" + entryText(rows.front(), 0);
+}
+
+QStringList sheetIds()
+{
+    QStringList ids;
+    for (const QString &letter : playerController::getAllClasses())
+        ids << letter + "1";
+    ids << goalkeeper();
+    return ids;
+}
+
+QString sheet(const QStringList &ids, bool compact, int columns, int width)
+{
+    return QString("Rectangle {\n"
+                   "  width: 540; height: 960; color: Theme.night\n"
+                   "  Grid { objectName: \"sheet\"; anchors.centerIn: parent; columns: %1; spacing: 6\n"
+                   "    Repeater { model: %2\n"
+                   "      Card { required property string modelData; playerId: modelData; compact: %3; width: %4 } } } }")
+        .arg(columns)
+        .arg("[\"" + ids.join("\",\"") + "\"]")
+        .arg(compact ? "true" : "false")
+        .arg(width);
+}
+
+QQuickItem *findVisual(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findVisual(child, name))
+            return found;
+    return nullptr;
+}
+
+// The cards under root in the order they are laid out (a Repeater's cards are visual children only).
+void collectCards(QQuickItem *item, QList<QQuickItem *> &cards)
+{
+    if (item->objectName() == "card") {
+        cards << item;
+        return;
+    }
+    for (QQuickItem *child : item->childItems())
+        collectCards(child, cards);
+}
+QList<QQuickItem *> cardsOf(QQuickItem *root)
+{
+    QList<QQuickItem *> cards;
+    collectCards(root, cards);
+    return cards;
+}
+
+// Waits until every card of the sheet shows its pictures, then checks what every card shows.
+void checkSheet(screenHarness &game, QQuickItem *root, const QStringList &ids)
+{
+    const QList<QQuickItem *> cards = cardsOf(root);
+    QCOMPARE(cards.size(), ids.size());
+    for (QQuickItem *card : cards) {
+        auto *loader = card->property("loader").value<cardLoader *>();
+        QVERIFY(loader);
+        QVERIFY2(loader->hasPlayer(), qPrintable(loader->playerId()));
+        QTRY_COMPARE(loader->images()->pendingLoads(), 0);
+    }
+    game.wait(1.0); // the fades
+    for (QQuickItem *card : cards) {
+        auto *loader = card->property("loader").value<cardLoader *>();
+        const QString id = loader->playerId();
+        auto *background = card->findChild<QObject *>("cardBackground");
+        QTRY_COMPARE(background->property("status").toInt(), 1); // Image.Ready: the face is in the resources
+        QVERIFY2(!card->findChild<QObject *>("playerRating")->property("text").toString().isEmpty(), qPrintable(id));
+        auto *picture = card->findChild<cardPicture *>("playerPicture");
+        QVERIFY2(picture->hasImage(), qPrintable(id + " has no bundled picture"));
+        QTRY_COMPARE(picture->opacity(), 1.0);
+        // decoded for its slot, never larger
+        const QSize slot = cardPicture::pixelSize(picture);
+        QVERIFY2(picture->image().width() <= slot.width() + 1 && picture->image().height() <= slot.height() + 1,
+                 qPrintable(id));
+    }
+}
+} // namespace
+
+class tst_cards : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyClassAsAFullCard()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        const QStringList ids = sheetIds();
+        QVERIFY(!ids.last().isEmpty());
+        auto root = makeSheet(game, sheet(ids, false, 5, 100));
+        QVERIFY(root);
+        checkSheet(game, root.get(), ids);
+        QVERIFY(!QTest::currentTestFailed());
+        // the keeper reads his own stats
+        QList<QQuickItem *> cards = cardsOf(root.get());
+        const auto keeper = std::find_if(cards.begin(), cards.end(), [&](QQuickItem *c) {
+            return c->property("loader").value<cardLoader *>()->playerId() == ids.last();
+        });
+        QVERIFY(keeper != cards.end());
+        QVERIFY(findVisual(*keeper, "playerPace")->property("text").toString().endsWith(" DIV"));
+        for (QQuickItem *card : cards)
+            QVERIFY(card->findChild<QQuickItem *>("cardStats")->isVisible());
+        game.screenshot("cards-full");
+    }
+
+    void everyClassAsACompactCard()
+    {
+        screenHarness game;
+        const QStringList ids = sheetIds();
+        auto root = makeSheet(game, sheet(ids, true, 5, 100));
+        QVERIFY(root);
+        checkSheet(game, root.get(), ids);
+        QVERIFY(!QTest::currentTestFailed());
+        for (QQuickItem *card : cardsOf(root.get()))
+            QVERIFY(card->property("loader").value<cardLoader *>()->background().endsWith("Small"));
+        game.screenshot("cards-compact");
+    }
+
+    void fromNinetyToThreeHundredSixtyPixels()
+    {
+        screenHarness game;
+        const QStringList ids{"i1", "l1", "r1", "h1", "i1", "l1"};
+        auto root = makeSheet(game, "Rectangle { width: 540; height: 960; color: Theme.night\n"
+                                    "  Flow { objectName: \"sheet\"; anchors.fill: parent; anchors.margins: 6; spacing: 6\n"
+                                    "    Card { playerId: \"i1\"; width: 90 }  Card { playerId: \"l1\"; width: 180 }\n"
+                                    "    Card { playerId: \"r1\"; width: 230 }  Card { playerId: \"h1\"; width: 360 }\n"
+                                    "    Card { playerId: \"i1\"; compact: true; width: 90 }  Card { playerId: \"l1\"; compact: true; width: 150 } } }");
+        QVERIFY(root);
+        checkSheet(game, root.get(), ids);
+        QVERIFY(!QTest::currentTestFailed());
+        // the face scales as one piece: the name's font follows the width
+        const QList<QQuickItem *> cards = cardsOf(root.get());
+        QCOMPARE(cards[0]->findChild<QQuickItem *>("cardFace")->scale() * 4, cards[3]->findChild<QQuickItem *>("cardFace")->scale());
+        game.screenshot("cards-sizes");
+    }
+};
+
+QTEST_MAIN(tst_cards)
+#include "tst_cards.moc"

@@ -1,0 +1,138 @@
+#include "pictureServerFixture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTcpSocket>
+
+pictureServerFixture::pictureServerFixture(QObject *parent) : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &pictureServerFixture::onConnection);
+    m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+pictureServerFixture::~pictureServerFixture()
+{
+    // the sockets go first, while the buffers they report to still exist
+    for (const auto &socket : std::as_const(m_sockets))
+        if (socket) {
+            socket->disconnect(this);
+            socket->abort();
+            delete socket.data();
+        }
+}
+
+QString pictureServerFixture::baseUrl(const QString &folder) const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()) + folder;
+}
+
+void pictureServerFixture::setAnswer(const QString &path, answer how, QColor colour, QSize size)
+{
+    m_rules.insert(path, rule{how, colour, size});
+}
+
+void pictureServerFixture::setFallback(answer how, QColor colour, QSize size)
+{
+    m_fallback = rule{how, colour, size};
+}
+
+QStringList pictureServerFixture::paths() const
+{
+    QStringList list;
+    for (const request &r : m_requests)
+        list << r.path;
+    return list;
+}
+
+int pictureServerFixture::openConnections() const
+{
+    int open = 0;
+    for (const auto &socket : m_sockets)
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            ++open;
+    return open;
+}
+
+QByteArray pictureServerFixture::png(QColor colour, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void pictureServerFixture::onConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        m_sockets.append(socket);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
+    }
+}
+
+void pictureServerFixture::onData(QTcpSocket *socket)
+{
+    QByteArray &buffer = m_buffers[socket];
+    buffer += socket->readAll();
+    // a client may send several requests on one connection, one after another
+    while (true) {
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        buffer.remove(0, end + 4);
+        request r;
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        r.path = QString::fromLatin1(first.value(1));
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                r.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        m_requests.append(r);
+        const QString bare = r.path.section(QLatin1Char('?'), 0, 0);
+        respond(socket, m_rules.value(bare, m_fallback));
+    }
+}
+
+void pictureServerFixture::respond(QTcpSocket *socket, const rule &r)
+{
+    QByteArray status = "200 OK";
+    QByteArray body;
+    switch (r.how) {
+    case answer::stall:
+        return; // the request was read; no answer ever comes
+    case answer::notFound:
+        status = "404 Not Found";
+        body = "no such picture";
+        break;
+    case answer::picture:
+        body = png(r.colour, r.size);
+        break;
+    case answer::broken: {
+        // a real PNG signature and header, then the data cut off and garbled
+        body = png(r.colour, r.size).left(40) + QByteArray(200, '\x5a');
+        break;
+    }
+    case answer::hugeHeader: {
+        // a valid PNG whose header says 5000 x 5000: one bit per pixel keeps it small to send
+        QImage image(5000, 5000, QImage::Format_Mono);
+        image.fill(0);
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        break;
+    }
+    case answer::hugeBody:
+        body = png(r.colour, r.size) + QByteArray(8 * 1024 * 1024, '\0');
+        break;
+    }
+    QByteArray head = "HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
+    socket->write(head + body);
+}

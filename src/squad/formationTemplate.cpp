@@ -194,6 +194,24 @@ QStringList formationTemplate::validate() const
             problems.append(QStringLiteral("slot %1 stands off the pitch").arg(s.name));
     }
 
+    // The match sorts the players into lines by slot code in slot order and takes the last of the
+    // back line (GK, RB, CB, LB) for its keeper: one keeper, and no back-line slot after him.
+    const QStringList backLine = {QStringLiteral("GK"), QStringLiteral("RB"), QStringLiteral("CB"),
+                                  QStringLiteral("LB")};
+    int keepers = 0;
+    QString lastOfBackLine;
+    for (const formationSlot &s : playerSlots) {
+        const QString code = positionOf(s.name);
+        keepers += code == QLatin1String("GK") ? 1 : 0;
+        if (backLine.contains(code))
+            lastOfBackLine = s.name;
+    }
+    if (keepers != 1)
+        problems.append(QStringLiteral("the formation has %1 keepers, not 1").arg(keepers));
+    else if (positionOf(lastOfBackLine) != QLatin1String("GK"))
+        problems.append(QStringLiteral("slot %1 comes after the keeper; the keeper must be the last of GK, RB, CB and LB")
+                            .arg(lastOfBackLine));
+
     if (links.size() > maxLinks)
         problems.append(QStringLiteral("%1 links, at most %2").arg(links.size()).arg(maxLinks));
     const int n = int(playerSlots.size());

@@ -5,11 +5,14 @@
 // "Formations/" + name (or "Sbc/Prefabs/" + challenge id for a challenge layout).
 //
 // File shape:
-//   { "slots": [ { "name": "GK", "x": 0.5, "y": 0.9 }, ... ],
+//   { "slots": [ { "name": "RB", "x": 0.86, "y": 0.7 }, ..., { "name": "GK", "x": 0.5, "y": 0.9 }, ... ],
 //     "links": [ ["GK", "CB-1"], ... ] }
 // x runs from the left touchline (0) to the right one (1), y from the opponent's goal line (0)
 // down to the own goal line (1), so the keeper stands at the bottom. The slot order is the order
-// of the squad record (player0 to player10) and of everything that walks the slots.
+// of the squad record (player0 to player10) and of everything that walks the slots. The shipped
+// templates list the defenders from right to left, then the keeper, the midfield and the attack:
+// the match takes the last slot coded GK, RB, CB or LB for its keeper, so a template has exactly
+// one keeper and no RB, CB or LB slot after him (wing-backs RWB and LWB do not count).
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -6,3 +6,6 @@ target_compile_definitions(test_rules_squad_formations PRIVATE ZEMBRA_CONTENT_DI
 # the same templates as the game reads them, from the resources of the screens library
 zembra_add_test(NAME rules-squad-formationResources SOURCES squad/tst_formationResources.cpp LIBS zembra_screens)
 target_compile_definitions(test_rules_squad_formationResources PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+# the preset opponents of this build's info19.db against the templates
+zembra_add_test(NAME rules-squad-opponents SOURCES squad/tst_opponentSquads.cpp)
+target_compile_definitions(test_rules_squad_opponents PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

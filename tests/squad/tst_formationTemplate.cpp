@@ -12,16 +12,27 @@
 namespace {
 const QString contentDir = QStringLiteral(ZEMBRA_CONTENT_DIR);
 
-// 0 keeper, 1 defender, 2 midfielder, 3 forward
+// The groups of the slot order: 0 defender, 1 keeper, 2 midfielder, 3 forward
 int lineOf(const QString &code)
 {
-    if (code == "GK")
-        return 0;
     if (QStringList{"RB", "CB", "LB", "RWB", "LWB"}.contains(code))
+        return 0;
+    if (code == "GK")
         return 1;
     if (QStringList{"CDM", "CM", "CAM", "RM", "LM"}.contains(code))
         return 2;
     return 3;
+}
+
+// The slot names the match puts into its defence line, in slot order: every slot coded GK, RB,
+// CB or LB. The match takes the last of them for the keeper.
+QStringList matchDefenceLine(const formationTemplate &f)
+{
+    QStringList line;
+    for (const formationSlot &s : f.playerSlots)
+        if (QStringList{"GK", "RB", "CB", "LB"}.contains(s.position))
+            line.append(s.name);
+    return line;
 }
 
 // A sound 4-4-2 as JSON, for breaking one rule at a time.
@@ -55,6 +66,53 @@ QJsonObject withLinks(QJsonObject t, const QJsonArray &links)
 QJsonObject slotAt(const QString &name, double x, double y)
 {
     return QJsonObject{{"name", name}, {"x", x}, {"y", y}};
+}
+
+QJsonObject shippedTemplate(const QString &name)
+{
+    QFile f(contentDir + "/Formations/" + name + ".json");
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("no %s in the content folder", qPrintable(name));
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// The template with the named slot moved to another place in the slot order.
+QJsonObject withSlotMoved(QJsonObject t, const QString &name, int index)
+{
+    QJsonArray playerSlots = t["slots"].toArray();
+    for (qsizetype i = 0; i < playerSlots.size(); ++i) {
+        if (playerSlots.at(i).toObject()["name"].toString() == name) {
+            const QJsonValue slot = playerSlots.takeAt(i);
+            playerSlots.insert(index, slot);
+            t["slots"] = playerSlots;
+            return t;
+        }
+    }
+    qFatal("no slot %s", qPrintable(name));
+}
+
+// The template with one slot renamed, in its links too, so that only the name changes.
+QJsonObject withSlotRenamed(QJsonObject t, const QString &from, const QString &to)
+{
+    QJsonArray playerSlots = t["slots"].toArray();
+    for (qsizetype i = 0; i < playerSlots.size(); ++i) {
+        QJsonObject slot = playerSlots.at(i).toObject();
+        if (slot["name"].toString() == from) {
+            slot["name"] = to;
+            playerSlots[i] = slot;
+        }
+    }
+    QJsonArray links;
+    for (const QJsonValue &l : t["links"].toArray()) {
+        QJsonArray pair = l.toArray();
+        for (qsizetype k = 0; k < pair.size(); ++k)
+            if (pair.at(k).toString() == from)
+                pair[k] = to;
+        links.append(pair);
+    }
+    t["slots"] = playerSlots;
+    t["links"] = links;
+    return t;
 }
 } // namespace
 
@@ -97,19 +155,31 @@ private Q_SLOTS:
         for (const QString &c : counts)
             outfield += c.toInt();
         QCOMPARE(outfield, 10);
-        QCOMPARE(f.playerSlots.at(0).position, QString("GK"));
         int defenders = 0;
         for (const formationSlot &s : f.playerSlots)
-            defenders += lineOf(s.position) == 1 ? 1 : 0;
+            defenders += lineOf(s.position) == 0 ? 1 : 0;
         QCOMPARE(defenders, counts.first().toInt());
 
-        // slot order: keeper, defenders, midfielders, forwards; the keeper alone stands lowest
-        for (int i = 1; i < f.playerSlots.size(); ++i) {
+        // the match takes the last of its defence line for the keeper: that must be the GK slot,
+        // the only one of its kind
+        const int keeper = f.slotIndex("GK");
+        QVERIFY2(keeper >= 0, "no slot named GK");
+        QCOMPARE(matchDefenceLine(f).last(), QString("GK"));
+        QCOMPARE(f.slotPositions().count("GK"), 1);
+
+        // slot order: defenders from the right flank to the left, the keeper, midfielders,
+        // forwards; the keeper alone stands lowest
+        for (int i = 1; i < f.playerSlots.size(); ++i)
             QVERIFY2(lineOf(f.playerSlots.at(i).position) >= lineOf(f.playerSlots.at(i - 1).position),
                      qPrintable(f.playerSlots.at(i).name));
-            QVERIFY2(lineOf(f.playerSlots.at(i).position) > 0, qPrintable(f.playerSlots.at(i).name));
-            QVERIFY(f.playerSlots.at(i).y < f.playerSlots.at(0).y);
+        for (int i = 0; i < keeper; ++i) {
+            QCOMPARE(lineOf(f.playerSlots.at(i).position), 0);
+            if (i > 0)
+                QVERIFY2(f.playerSlots.at(i).x < f.playerSlots.at(i - 1).x, qPrintable(f.playerSlots.at(i).name));
         }
+        for (int i = 0; i < f.playerSlots.size(); ++i)
+            if (i != keeper)
+                QVERIFY2(f.playerSlots.at(i).y < f.playerSlots.at(keeper).y, qPrintable(f.playerSlots.at(i).name));
 
         // suffixes only where a code repeats
         for (const formationSlot &s : f.playerSlots) {
@@ -121,8 +191,8 @@ private Q_SLOTS:
 
         // the keeper links only with the back line; right-side players stand right of the centre
         for (const formationLink &l : f.links) {
-            if (l.object1 == 0 || l.object2 == 0)
-                QCOMPARE(lineOf(f.playerSlots.at(l.object1 == 0 ? l.object2 : l.object1).position), 1);
+            if (l.object1 == keeper || l.object2 == keeper)
+                QCOMPARE(lineOf(f.playerSlots.at(l.object1 == keeper ? l.object2 : l.object1).position), 0);
         }
         for (const formationSlot &s : f.playerSlots) {
             if (s.position.startsWith('R'))
@@ -165,17 +235,18 @@ private Q_SLOTS:
         const auto f = formationTemplate::loadFormation("4-2-3-1", contentDir);
         QVERIFY(f);
         QCOMPARE(f->slotPositions(),
-                 (QStringList{"GK", "RB", "CB", "CB", "LB", "CDM", "CDM", "RM", "CAM", "LM", "ST"}));
-        QCOMPARE(f->playerSlots.at(2).name, QString("CB-1"));
-        QCOMPARE(f->playerSlots.at(0).x, 0.5);
-        QCOMPARE(f->playerSlots.at(0).y, 0.9);
+                 (QStringList{"RB", "CB", "CB", "LB", "GK", "CDM", "CDM", "RM", "CAM", "LM", "ST"}));
+        QCOMPARE(f->playerSlots.at(1).name, QString("CB-1"));
+        QCOMPARE(f->playerSlots.at(4).name, QString("GK"));
+        QCOMPARE(f->playerSlots.at(4).x, 0.5);
+        QCOMPARE(f->playerSlots.at(4).y, 0.9);
         QCOMPARE(f->slotIndex("CDM-2"), 6);
         QCOMPARE(f->slotIndex("CDM"), -1);
         // the first link joins the keeper and the first centre-back, in that order
-        QCOMPARE(f->links.at(0).object1, 0);
-        QCOMPARE(f->links.at(0).object2, 2);
-        QVERIFY(f->linked(2, 0));
-        QVERIFY(!f->linked(0, 10));
+        QCOMPARE(f->links.at(0).object1, 4);
+        QCOMPARE(f->links.at(0).object2, 1);
+        QVERIFY(f->linked(1, 4));
+        QVERIFY(!f->linked(4, 10));
     }
 
     void slotPositionIsTheNameBeforeTheHyphen()
@@ -246,7 +317,21 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << QByteArray("{ \"slots\": [") << "not JSON";
         QTest::newRow("no links") << QByteArray("{ \"slots\": [] }") << "needs a \"slots\" and a \"links\" array";
         QTest::newRow("slot without position")
-            << toJson(withSlot(sound, 3, QJsonObject{{"name", "CB-2"}, {"x", 0.3}})) << "slot 3 needs";
+            << toJson(withSlot(sound, 2, QJsonObject{{"name", "CB-2"}, {"x", 0.3}})) << "slot 2 needs";
+
+        // the match would take the last back-line player for the keeper
+        QTest::newRow("keeper first")
+            << toJson(withSlotMoved(sound, "GK", 0)) << "slot LB comes after the keeper";
+        QTest::newRow("keeper between the centre-backs")
+            << toJson(withSlotMoved(sound, "GK", 2)) << "slot LB comes after the keeper";
+        QTest::newRow("a centre-back behind the keeper")
+            << toJson(withSlotMoved(sound, "CB-2", 4)) << "slot CB-2 comes after the keeper";
+        QTest::newRow("right-back moved behind the midfield")
+            << toJson(withSlotMoved(sound, "RB", 8)) << "slot RB comes after the keeper";
+        QTest::newRow("no keeper")
+            << toJson(withSlotRenamed(sound, "GK", "CB-3")) << "has 0 keepers, not 1";
+        QTest::newRow("two keepers")
+            << toJson(withSlotRenamed(sound, "ST-2", "GK-2")) << "has 2 keepers, not 1";
     }
     void brokenTemplatesAreRefused()
     {
@@ -257,6 +342,21 @@ private Q_SLOTS:
         QVERIFY2(errors.join("\n").contains(reason), qPrintable(errors.join("; ")));
         // the sound template itself passes
         QVERIFY(formationTemplate::fromJson(toJson(soundTemplate())));
+    }
+
+    void wingBacksMayStandAfterTheKeeper()
+    {
+        // RWB and LWB are not in the match's defence line, so they may follow the keeper; a
+        // centre-back may not
+        const QJsonObject fiveThreeTwo = shippedTemplate("5-3-2");
+        QStringList errors;
+        const auto moved = formationTemplate::fromJson(toJson(withSlotMoved(fiveThreeTwo, "GK", 4)), &errors);
+        QVERIFY2(moved, qPrintable(errors.join("; ")));
+        QCOMPARE(moved->playerSlots.at(5).name, QString("LWB"));
+        QCOMPARE(matchDefenceLine(*moved).last(), QString("GK"));
+        errors.clear();
+        QVERIFY(!formationTemplate::fromJson(toJson(withSlotMoved(fiveThreeTwo, "GK", 3)), &errors));
+        QVERIFY2(errors.join("\n").contains("slot CB-3 comes after the keeper"), qPrintable(errors.join("; ")));
     }
 
     void aNameNeverLeavesTheFormationsFolder_data()

@@ -289,41 +289,44 @@ private Q_SLOTS:
     void aSquadFromItsPlayers()
     {
         const formationTemplate f = shipped("4-4-2");
-        QCOMPARE(f.playerSlots.at(0).name, QString("GK"));
+        const int gk = f.slotIndex("GK");
+        const int cb1 = f.slotIndex("CB-1");
+        const int cb2 = f.slotIndex("CB-2");
+        QVERIFY(gk >= 0 && cb1 >= 0 && cb2 >= 0);
         QList<chemPlayer> players(11);
         // keeper and right centre-back of one club: both lines of the keeper lead to them or to an
         // empty slot, so each card is 10
-        players[0] = player("k", "GK", "500", "1", "3");
-        players[2] = player("c", "CB", "500", "1", "3");
+        players[gk] = player("k", "GK", "500", "1", "3");
+        players[cb1] = player("c", "CB", "500", "1", "3");
         chemistryResult r = squadChemistry::evaluate(f, players);
-        QCOMPARE(r.cards[0].playerMaxChem, 10);
-        QCOMPARE(r.cards[2].playerMaxChem, 10);
+        QCOMPARE(r.cards[gk].playerMaxChem, 10);
+        QCOMPARE(r.cards[cb1].playerMaxChem, 10);
         QCOMPARE(r.squadChemistry, 20);
         QCOMPARE(r.colour, QString("red"));
 
         // the other centre-back from elsewhere: the keeper's second line (to CB-2) comes after the
         // strong one and uses it up, his card stays 9; CB-2 has only red lines and lifts to its fit
-        players[3] = player("d", "RB", "600", "2", "4");
+        players[cb2] = player("d", "RB", "600", "2", "4");
         r = squadChemistry::evaluate(f, players);
-        QCOMPARE(r.cards[3].playerChem, 1);
-        QCOMPARE(r.cards[0].playerMaxChem, 9);
-        QCOMPARE(r.cards[0].hasRed, 0);
-        QCOMPARE(r.cards[3].playerMaxChem, 1);
+        QCOMPARE(r.cards[cb2].playerChem, 1);
+        QCOMPARE(r.cards[gk].playerMaxChem, 9);
+        QCOMPARE(r.cards[gk].hasRed, 0);
+        QCOMPARE(r.cards[cb2].playerMaxChem, 1);
         // CB-1: lines GK (strong), RB (empty), CB-2 (red, partner filled) -> 9, strong link used up
-        QCOMPARE(r.cards[2].playerMaxChem, 9);
-        QCOMPARE(r.cards[2].hasRed, 0);
+        QCOMPARE(r.cards[cb1].playerMaxChem, 9);
+        QCOMPARE(r.cards[cb1].hasRed, 0);
         QCOMPARE(r.squadChemistry, 19);
 
         // a keeper out of position fits nowhere: his strong link lifts him to 6 only, and the red
         // line to the filled CB-2 after it pulls him to 9 at the cost of that strong link
-        players[0].position = "ST";
+        players[gk].position = "ST";
         r = squadChemistry::evaluate(f, players);
-        QCOMPARE(r.cards[0].playerChem, 0);
-        QCOMPARE(r.cards[0].playerMaxChem, 9);
-        QCOMPARE(r.cards[0].hasRed, 0);
-        players[3] = chemPlayer{};
+        QCOMPARE(r.cards[gk].playerChem, 0);
+        QCOMPARE(r.cards[gk].playerMaxChem, 9);
+        QCOMPARE(r.cards[gk].hasRed, 0);
+        players[cb2] = chemPlayer{};
         r = squadChemistry::evaluate(f, players);
-        QCOMPARE(r.cards[0].playerMaxChem, 6);
+        QCOMPARE(r.cards[gk].playerMaxChem, 6);
         QCOMPARE(r.squadChemistry, 16);
     }
 

@@ -47,11 +47,11 @@ struct candidate
 std::array<QString, 11> opponentSquads::slotsOf(const QString &formation)
 {
     static const std::vector<std::pair<const char *, std::array<const char *, 11>>> layouts{
-        {"4-4-2", {"GK", "RB", "CB", "CB", "LB", "RM", "CM", "CM", "LM", "ST", "ST"}},
-        {"4-3-3", {"GK", "RB", "CB", "CB", "LB", "CM", "CM", "CM", "RW", "ST", "LW"}},
-        {"4-2-3-1", {"GK", "RB", "CB", "CB", "LB", "CDM", "CDM", "RM", "CAM", "LM", "ST"}},
-        {"3-5-2", {"GK", "CB", "CB", "CB", "CDM", "CDM", "RM", "CAM", "LM", "ST", "ST"}},
-        {"5-3-2", {"GK", "RWB", "CB", "CB", "CB", "LWB", "CM", "CM", "CM", "ST", "ST"}},
+        {"4-4-2", {"RB", "CB", "CB", "LB", "GK", "RM", "CM", "CM", "LM", "ST", "ST"}},
+        {"4-3-3", {"RB", "CB", "CB", "LB", "GK", "CM", "CM", "CM", "RW", "ST", "LW"}},
+        {"4-2-3-1", {"RB", "CB", "CB", "LB", "GK", "CDM", "CDM", "RM", "CAM", "LM", "ST"}},
+        {"3-5-2", {"CB", "CB", "CB", "GK", "CDM", "CDM", "RM", "CAM", "LM", "ST", "ST"}},
+        {"5-3-2", {"RWB", "CB", "CB", "CB", "LWB", "GK", "CM", "CM", "CM", "ST", "ST"}},
     };
     for (const auto &[name, codes] : layouts) {
         if (formation == QLatin1String(name)) {
@@ -90,9 +90,18 @@ opponentSquads::opponentSquads(const playerCatalogue &players, catalogueRandom &
         squad.rewardCoins = QString::fromUtf8(plan.rewardCoins);
 
         const std::array<QString, 11> slotCodes = slotsOf(squad.formation);
+        // The keeper is chosen first, then the other slots in slot order; the cards and ratings
+        // of the delivered squads follow from this order of draws.
+        std::vector<std::size_t> drawOrder;
+        for (std::size_t s = 0; s < 11; ++s)
+            if (slotCodes[s] == QLatin1String("GK"))
+                drawOrder.push_back(s);
+        for (std::size_t s = 0; s < 11; ++s)
+            if (slotCodes[s] != QLatin1String("GK"))
+                drawOrder.push_back(s);
         QSet<QString> usedNames;
         std::vector<int> ratings;
-        for (std::size_t s = 0; s < 11; ++s) {
+        for (const std::size_t s : drawOrder) {
             // Widen the search step by step until the slot's exact position is found.
             std::vector<candidate> found;
             for (int relax = 0; found.empty(); ++relax) {

@@ -28,8 +28,9 @@ public:
     [[nodiscard]] const std::vector<opponentSquad> &squads() const { return m_squads; }
 
     // The position code of each slot of a formation, in the slot order of its template in
-    // content/Formations (goalkeeper first, then the defence, the midfield and the attack, each
-    // from the right flank to the left).
+    // content/Formations (the defence from the right flank to the left, then the goalkeeper, the
+    // midfield and the attack, each from the right flank to the left). The match takes the last
+    // GK, RB, CB or LB slot for the keeper, so the keeper's id sits at the GK slot's index.
     [[nodiscard]] static std::array<QString, 11> slotsOf(const QString &formation);
 
     // The squad rating the squad editor shows for these card ratings.

@@ -64,26 +64,14 @@ Item {
                 id: playerPicture
                 objectName: "playerPicture"
                 opacity: 0
+                fadeBottom: fadeOverlay.visible
             }
 
-            // under a full figure, the picture melts into the card where the name begins
-            Rectangle {
+            // shown under a full figure: the figure melts into the card where the name begins
+            Item {
                 id: fadeOverlay
                 objectName: "fadeOverlay"
                 visible: false
-                z: 1.5
-                x: 8
-                width: parent.width - 16
-                y: 236
-                height: 120
-                readonly property bool lightText: cardLoader.textColor.hslLightness > 0.5
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: "transparent" }
-                    GradientStop {
-                        position: 1.0
-                        color: fadeOverlay.lightText ? Qt.rgba(0, 0, 0, 0.55) : Qt.rgba(1, 0.97, 0.86, 0.6)
-                    }
-                }
             }
         }
 
@@ -145,7 +133,7 @@ Item {
             z: 2
             x: card.compact ? 10 : 22
             width: parent.width - 2 * x
-            y: card.compact ? 146 : 318
+            y: card.compact ? 156 : 310
             height: card.compact ? 30 : 40
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -157,6 +145,9 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: card.compact ? 12 : 18
             elide: Text.ElideRight
+            // a soft edge keeps the name readable over a picture
+            style: Text.Outline
+            styleColor: cardLoader.textColor.hslLightness > 0.5 ? Qt.rgba(0, 0, 0, 0.35) : Qt.rgba(1, 1, 1, 0.35)
         }
 
         // the divider lines: under the name, between the two stat columns, under the stats
@@ -166,8 +157,8 @@ Item {
             z: 2
             anchors.fill: parent
             visible: !card.compact
-            Rectangle { x: 50; y: 361; width: 230; height: 2; color: cardLoader.lineColor }
-            Rectangle { x: 164; y: 370; width: 2; height: 80; color: cardLoader.lineColor }
+            Rectangle { x: 50; y: 352; width: 230; height: 2; color: cardLoader.lineColor }
+            Rectangle { x: 164; y: 362; width: 2; height: 76; color: cardLoader.lineColor }
             Rectangle { x: 135; y: 456; width: 60; height: 2; color: cardLoader.lineColor; visible: false }
         }
 
@@ -176,10 +167,10 @@ Item {
             objectName: "cardStats"
             visible: !card.compact
             z: 2
-            x: 66
-            y: 366
+            x: 61
+            y: 357
             columns: 2
-            columnSpacing: 30
+            columnSpacing: 16
             flow: Grid.TopToBottom
             rows: 3
             Repeater {
@@ -190,13 +181,16 @@ Item {
                     required property int index
                     objectName: ["playerPace", "playerShoot", "playerPassing",
                                  "playerDribbling", "playerDefensive", "playerPhysical"][index]
-                    width: 84
+                    width: 96
                     height: 28
                     text: modelData
                     color: cardLoader.textColor
                     font.family: Theme.condensed
                     font.bold: true
-                    font.pixelSize: 24
+                    font.pixelSize: 27
+                    horizontalAlignment: index < 3 ? Text.AlignRight : Text.AlignLeft
+                    rightPadding: index < 3 ? 12 : 0
+                    leftPadding: index < 3 ? 0 : 12
                     verticalAlignment: Text.AlignVCenter
                 }
             }

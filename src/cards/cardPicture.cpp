@@ -1,5 +1,7 @@
 #include "cardPicture.h"
 
+#include <QLinearGradient>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -18,6 +20,34 @@ void cardPicture::setImage(const QImage &image)
     m_textureDirty = true;
     update();
     Q_EMIT imageChanged();
+}
+
+void cardPicture::setFadeBottom(bool value)
+{
+    if (m_fadeBottom == value)
+        return;
+    m_fadeBottom = value;
+    m_textureDirty = true;
+    update();
+    Q_EMIT fadeBottomChanged();
+}
+
+QImage cardPicture::shownImage() const
+{
+    if (!m_fadeBottom)
+        return m_image;
+    // fully drawn down to 60 % of its height, gone at 84 %: where the name and the stats begin
+    QImage faded = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&faded);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient ramp(0, 0, 0, faded.height());
+    ramp.setColorAt(0.0, Qt::black);
+    ramp.setColorAt(0.60, Qt::black);
+    ramp.setColorAt(0.84, Qt::transparent);
+    ramp.setColorAt(1.0, Qt::transparent);
+    painter.fillRect(faded.rect(), ramp);
+    painter.end();
+    return faded;
 }
 
 QSize cardPicture::pixelSize(const QQuickItem *item)
@@ -46,7 +76,7 @@ QSGNode *cardPicture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         node = window()->createImageNode();
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
-        node->setTexture(window()->createTextureFromImage(m_image));
+        node->setTexture(window()->createTextureFromImage(shownImage()));
         m_textureDirty = false;
     }
     const QSizeF fitted = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio);

@@ -11,6 +11,8 @@ class cardPicture : public QQuickItem
     QML_NAMED_ELEMENT(CardPicture)
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+    // When set, the lower part of the picture melts away (a full figure above the name and stats).
+    Q_PROPERTY(bool fadeBottom READ fadeBottom WRITE setFadeBottom NOTIFY fadeBottomChanged)
 
 public:
     explicit cardPicture(QQuickItem *parent = nullptr);
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] QImage image() const { return m_image; }
     void setImage(const QImage &image);
     [[nodiscard]] bool hasImage() const { return !m_image.isNull(); }
+    [[nodiscard]] bool fadeBottom() const { return m_fadeBottom; }
+    void setFadeBottom(bool value);
 
     // The size in device pixels that the item covers on screen now (its scene size times the
     // window's pixel ratio), each side rounded to the nearest integer, halves to the even one.
@@ -25,11 +29,15 @@ public:
 
 Q_SIGNALS:
     void imageChanged();
+    void fadeBottomChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
+    [[nodiscard]] QImage shownImage() const;
+
     QImage m_image;
+    bool m_fadeBottom = false;
     bool m_textureDirty = false;
 };

@@ -118,10 +118,15 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         const dbRow row = playerController::loadPlayer(id).front();
 
-        auto card = makeCard(game, QString("Card { playerId: \"%1\"; width: 200 }").arg(id));
+        auto card = makeCard(game, QString("Card { id: c; playerId: \"%1\"; width: 200\n"
+                                           "  property string boundName: c.loader.Name\n"
+                                           "  property string boundRating: c.loader.Rating }").arg(id));
         cardLoader *loader = loaderOf(card.get());
         QVERIFY(loader && loader->hasPlayer());
         QCOMPARE(loader->Name(), entryText(row, 1));
+        // what later screens bind to
+        QCOMPARE(card->property("boundName").toString(), entryText(row, 1));
+        QCOMPARE(card->property("boundRating").toString(), entryText(row, 2));
         QCOMPARE(loader->Rating(), entryText(row, 2));
         QCOMPARE(loader->Position(), entryText(row, 3));
         QCOMPARE(loader->Nation(), entryText(row, 10));

@@ -9,3 +9,5 @@ target_compile_definitions(test_rules_squad_formationResources PRIVATE ZEMBRA_CO
 # the preset opponents of this build's info19.db against the templates
 zembra_add_test(NAME rules-squad-opponents SOURCES squad/tst_opponentSquads.cpp)
 target_compile_definitions(test_rules_squad_opponents PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+# The squad editor screen with the player search and the link lines.
+zembra_add_test(NAME screen-createSquad SCREEN SOURCES squad/tst_createSquad.cpp)

@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zembra
+
+// "CreateSquad": a formation on the pitch, its eleven slots filled from the collection through the
+// player search, the squad's rating and chemistry, and saving the squad by name.
+Item {
+    id: root
+    objectName: "CreateSquad"
+
+    SquadBuilderCreate {
+        id: builder
+        mySquad: squadArea
+        playerChooser: chooser
+        saveSquadPanel: saveDialog
+        zoomPanel: zoom
+    }
+
+    ScreenBackground {}
+
+    // ---- header: back, formation, save ------------------------------------------------------
+    GameButton {
+        objectName: "backButton"
+        x: 14; y: 14; width: 56; height: 48
+        text: "\u2039"
+        fontSize: 30
+        plate: Theme.panel
+        labelColor: Theme.text
+        onClicked: builder.backButton()
+    }
+    ComboBox {
+        id: formationBox
+        objectName: "formationDropdown"
+        x: 82; y: 14; width: 190; height: 48
+        model: builder.formationNames
+        currentIndex: builder.formationNames.indexOf(builder.dropdownTextFormation)
+        font.family: Theme.font
+        font.pixelSize: 20
+        font.bold: true
+        onActivated: (index) => {
+            builder.dropdownTextFormation = builder.formationNames[index]
+            builder.loadFormation()
+        }
+        contentItem: Text {
+            leftPadding: 14
+            text: builder.dropdownTextFormation
+            color: Theme.text
+            font: formationBox.font
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+        indicator: Text {
+            x: formationBox.width - width - 14
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u25be"
+            color: Theme.gold
+            font.pixelSize: 20
+        }
+        background: Rectangle { radius: 12; color: Theme.panel; border.color: Theme.panelEdge; border.width: 2 }
+        delegate: ItemDelegate {
+            required property string modelData
+            required property int index
+            width: formationBox.popup.width
+            height: 40
+            contentItem: Text {
+                text: modelData
+                color: index === formationBox.currentIndex ? Theme.gold : Theme.text
+                font.family: Theme.font
+                font.pixelSize: 18
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle { color: highlighted ? Theme.panelEdge : Theme.panel }
+        }
+        popup.background: Rectangle { color: Theme.panel; border.color: Theme.gold; radius: 8 }
+    }
+    GameButton {
+        objectName: "saveButton"
+        x: 540 - 14 - width; y: 14; width: 150; height: 48
+        text: "SAVE"
+        fontSize: 20
+        onClicked: builder.saveSquadPre()
+    }
+
+    // ---- gauges -------------------------------------------------------------------------------
+    Row {
+        x: 20; y: 76
+        spacing: 40
+        Gauge {
+            objectName: "rating"
+            width: 230
+            title: "RATING"
+            value: builder.rating
+            barColour: builder.ratingColour
+            fill: builder.ratingFill
+        }
+        Gauge {
+            objectName: "chemistry"
+            width: 230
+            title: "CHEMISTRY"
+            value: builder.chemistry
+            barColour: builder.chemistryColour
+            fill: builder.chemistryFill
+        }
+    }
+
+    // ---- the pitch with the formation ---------------------------------------------------------
+    Pitch {
+        id: pitch
+        x: 10; y: 142
+        width: 520; height: 808
+
+        Item {
+            id: squadArea
+            objectName: "mySquad"
+            anchors.fill: parent
+            anchors.topMargin: -20
+            anchors.bottomMargin: 10
+        }
+    }
+
+    // ---- panels -------------------------------------------------------------------------------
+    PlayerChooser {
+        id: chooser
+        x: 8
+        y: 960 - height - 10
+        canvas: builder
+        formationParent: squadArea
+    }
+
+    PanelScript {
+        id: saveDialog
+        objectName: "saveSquadPanel"
+        x: 40; y: 300; width: 460; height: 260
+
+        MouseArea { anchors.fill: parent }
+        Rectangle { anchors.fill: parent; radius: 18; color: Theme.panel; border.color: Theme.gold; border.width: 2 }
+        Text {
+            x: 24; y: 20
+            text: "SAVE SQUAD"
+            color: Theme.gold
+            font.family: Theme.font; font.pixelSize: Theme.title; font.bold: true
+        }
+        TextField {
+            id: nameField
+            objectName: "squadNameInput"
+            x: 24; y: 82; width: parent.width - 48; height: 56
+            text: builder.squadNameSelected
+            onTextEdited: builder.squadNameSelected = text
+            placeholderText: "Squad name"
+            maximumLength: 40
+            color: Theme.night
+            font.family: Theme.font; font.pixelSize: 22
+            background: Rectangle { radius: 10; color: Theme.text; border.color: nameField.activeFocus ? Theme.gold : Theme.panelEdge; border.width: 2 }
+        }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            spacing: 16
+            GameButton {
+                objectName: "saveCancel"; width: 190; height: 56; text: "CANCEL"
+                plate: Theme.deep; labelColor: Theme.text
+                onClicked: builder.saveSquadCancel()
+            }
+            GameButton {
+                objectName: "saveConfirm"; width: 190; height: 56; text: "SAVE"
+                onClicked: builder.saveSquad()
+            }
+        }
+    }
+
+    PanelScript {
+        id: zoom
+        objectName: "zoomPanel"
+        readonly property alias card: zoomCard
+        x: 70; y: 150; width: 400; height: 560
+
+        Rectangle { anchors.fill: parent; radius: 20; color: "#e0061020"; border.color: Theme.panelEdge; border.width: 2 }
+        Card {
+            id: zoomCard
+            objectName: "zoomCard"
+            autoLoad: false
+            compact: false
+            width: 340
+            anchors.centerIn: parent
+        }
+        TapHandler { onTapped: zoom.closePanel(0) }
+    }
+}

@@ -1,0 +1,217 @@
+#include "FillSquadPlayerScroll.h"
+
+#include "cardLoader.h"
+#include "dbAccess.h"
+#include "devLog.h"
+#include "playerChooserScript.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "sqliteDb.h"
+#include "squadBuilderCreate.h"
+#include "survivors.h"
+#include "windowShow.h"
+
+FillSquadPlayerScroll::FillSquadPlayerScroll(QObject *parent) : QAbstractListModel(parent) {}
+
+int FillSquadPlayerScroll::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+QVariant FillSquadPlayerScroll::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_ids.size())
+        return {};
+    if (role == PlayerIdRole || role == Qt::DisplayRole)
+        return m_ids.at(index.row());
+    if (role == BatchIndexRole)
+        return m_batchIndex.at(index.row());
+    return {};
+}
+
+QHash<int, QByteArray> FillSquadPlayerScroll::roleNames() const
+{
+    return {{PlayerIdRole, "playerId"}, {BatchIndexRole, "batchIndex"}};
+}
+
+void FillSquadPlayerScroll::SearchPlayers()
+{
+    try {
+        clearCurrentResults();
+        survivors::buttonClick();
+        settingsStore::setInt(keys::maxSearch, 0);
+        UpdatePlayerScroll();
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "the search failed:" << e.text();
+    }
+}
+
+void FillSquadPlayerScroll::getDropdownValues()
+{
+    if (!m_chooser)
+        return;
+    m_valueQuality = m_chooser->dropdownQuality()->currentText();
+    m_valuePosition = m_chooser->dropdownPosition()->currentText();
+    m_valueNations = m_chooser->dropdownNations()->currentText();
+    m_valueLeague = m_chooser->dropdownLeague()->currentText();
+    m_valueClub = m_chooser->dropdownClub()->currentText();
+
+    // an option that names no class leaves the class of the last search
+    const QString letter = playerChooserScript::qualityLetter(m_valueQuality);
+    if (!letter.isEmpty())
+        m_qualityToSelect = letter;
+
+    dbAccess db;
+    db.OpenDB(dbAccess::infoFile());
+    const auto idOf = [&db](const QString &table, const QString &name) -> QString {
+        if (name == searchFilter::any)
+            return searchFilter::any;
+        const queryResult rows = db.SingleSelectWhere(table, QStringLiteral("*"), QStringLiteral("NAME"), QStringLiteral("= '"),
+                                                      name + QLatin1Char('\''));
+        // a name that is not in the table matches no card
+        return rows.empty() ? QString() : entryText(rows.front(), 0);
+    };
+    m_nationId = idOf(QStringLiteral("NATIONS"), m_valueNations);
+    m_leagueId = idOf(QStringLiteral("LEAGUES"), m_valueLeague);
+    m_clubId = idOf(QStringLiteral("CLUBS"), m_valueClub);
+    db.CloseDB();
+    Q_EMIT valuesChanged();
+}
+
+QSet<QString> FillSquadPlayerScroll::idsInSquad() const
+{
+    QSet<QString> inSquad;
+    QQuickItem *instance = nullptr;
+    if (m_formationParent && !m_formationParent->childItems().isEmpty())
+        instance = m_formationParent->childItems().first();
+    for (QQuickItem *slotItem : squadBuilderCreate::slotsOf(instance))
+        if (cardLoader *loader = squadBuilderCreate::loaderOf(slotItem))
+            if (!loader->playerId().isEmpty())
+                inSquad.insert(loader->playerId());
+    return inSquad;
+}
+
+void FillSquadPlayerScroll::UpdatePlayerScroll()
+{
+    try {
+        setIsFilling(true);
+        getDropdownValues();
+        QStringList found;
+        {
+            dbAccess db;
+            db.OpenStaticDB(dbAccess::savedFile());
+            found = db.SelectMyPlayersSort(QStringLiteral("savedPlayers"), QStringLiteral("*"), QStringLiteral("playerName"),
+                                           QStringLiteral("NOT "), QStringLiteral("NULL"), m_qualityToSelect, m_valuePosition,
+                                           m_nationId, m_leagueId, m_clubId,
+                                           QString::number(settingsStore::getInt(keys::maxSearch)), m_isSBC);
+            db.CloseDB();
+        }
+        const QSet<QString> inSquad = idsInSquad();
+        const QSet<QString> inStrip(m_ids.cbegin(), m_ids.cend());
+        QStringList batch;
+        QStringList batchIndex;
+        bool cut = false;
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const QString &id = found.at(i);
+            // the same card can never go into the squad twice, and a page that overlaps the
+            // last one does not offer its cards again
+            if (inSquad.contains(id) || inStrip.contains(id) || batch.contains(id))
+                continue;
+            batch << id;
+            batchIndex << QString::number(i);
+            if (batch.size() == batchSize && found.size() != batchSize) {
+                cut = true;
+                break;
+            }
+        }
+        if (!batch.isEmpty()) {
+            beginInsertRows(QModelIndex(), int(m_ids.size()), int(m_ids.size() + batch.size() - 1));
+            m_ids << batch;
+            m_batchIndex << batchIndex;
+            endInsertRows();
+            Q_EMIT countChanged();
+        }
+        if (cut)
+            setIsFilling(false);
+        if (m_ids.isEmpty())
+            windowShow::instance()->showToastOnUiThread(m_isSBC ? QStringLiteral("No DUPLICATES found, try modifying filter!")
+                                                                : QStringLiteral("No players found, try modifying filter!"));
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "cannot list the collection:" << e.text();
+    }
+}
+
+void FillSquadPlayerScroll::UpdateNewLocation(int i)
+{
+    try {
+        settingsStore::setInt(keys::maxSearch, settingsStore::getInt(keys::maxSearch) + i);
+        UpdatePlayerScroll();
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "cannot load more cards:" << e.text();
+    }
+}
+
+void FillSquadPlayerScroll::onScroll(double position)
+{
+    if (position >= 0.8 && !m_isFilling && m_ids.size() > 9)
+        UpdateNewLocation(batchSize);
+}
+
+void FillSquadPlayerScroll::clearCurrentResults()
+{
+    if (!m_ids.isEmpty()) {
+        beginResetModel();
+        m_ids.clear();
+        m_batchIndex.clear();
+        endResetModel();
+        Q_EMIT countChanged();
+    }
+    Q_EMIT resultsCleared();
+}
+
+void FillSquadPlayerScroll::closePanel()
+{
+    // the panel's close action empties the strip once it has closed
+    if (m_panel)
+        QMetaObject::invokeMethod(m_panel, "closePanel", Q_ARG(QVariant, QVariant(0)));
+}
+
+void FillSquadPlayerScroll::setChooser(playerChooserScript *chooser)
+{
+    if (m_chooser == chooser)
+        return;
+    m_chooser = chooser;
+    Q_EMIT chooserChanged();
+}
+
+void FillSquadPlayerScroll::setFormationParent(QQuickItem *item)
+{
+    if (m_formationParent == item)
+        return;
+    m_formationParent = item;
+    Q_EMIT formationParentChanged();
+}
+
+void FillSquadPlayerScroll::setPanel(QQuickItem *item)
+{
+    if (m_panel == item)
+        return;
+    m_panel = item;
+    Q_EMIT panelChanged();
+}
+
+void FillSquadPlayerScroll::setIsSBC(bool value)
+{
+    if (m_isSBC == value)
+        return;
+    m_isSBC = value;
+    Q_EMIT isSBCChanged();
+}
+
+void FillSquadPlayerScroll::setIsFilling(bool value)
+{
+    if (m_isFilling == value)
+        return;
+    m_isFilling = value;
+    Q_EMIT isFillingChanged();
+}

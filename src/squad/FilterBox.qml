@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zembra
+
+// One filter of the player search: a title and a drop-down whose three children are the hint
+// "ANY" (while reset), the caption with the chosen option and the clear button (while active).
+Item {
+    id: root
+
+    required property SearchFilter filter
+    property string title
+    // a choice was made, the clear button was pressed, the list is opening
+    signal picked()
+    signal cleared()
+    signal listOpened()
+
+    readonly property alias box: box
+    function closeList() { box.popup.close() }
+
+    implicitWidth: 160
+    implicitHeight: 58
+
+    Text {
+        id: heading
+        text: root.title
+        color: Theme.textDim
+        font.family: Theme.font
+        font.pixelSize: 12
+        font.bold: true
+        font.letterSpacing: 1
+    }
+
+    ComboBox {
+        id: box
+        objectName: root.objectName + "Box"
+        anchors { left: parent.left; right: parent.right; top: heading.bottom; topMargin: 3 }
+        height: 38
+        model: root.filter.options
+        currentIndex: root.filter.currentIndex
+        font.family: Theme.font
+        font.pixelSize: 15
+        onActivated: (index) => {
+            root.filter.currentIndex = index
+            root.picked()
+        }
+        popup.onOpened: root.listOpened()
+
+        contentItem: Item {
+            Text {
+                objectName: root.objectName + "Hint"
+                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                visible: !root.filter.active
+                text: "ANY"
+                color: Theme.textDim
+                font: box.font
+            }
+            Text {
+                objectName: root.objectName + "Caption"
+                anchors { left: parent.left; leftMargin: 10; right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+                visible: root.filter.active
+                text: root.filter.currentText
+                color: Theme.text
+                font.family: box.font.family
+                font.pixelSize: box.font.pixelSize
+                font.bold: true
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
+            Rectangle {
+                objectName: root.objectName + "Clear"
+                anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                visible: root.filter.active
+                width: 26
+                height: 26
+                radius: 13
+                color: Theme.danger
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u00d7"
+                    color: "white"
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    onClicked: root.cleared()
+                }
+            }
+        }
+        indicator: Text {
+            x: box.width - width - 10
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.filter.active
+            text: "\u25be"
+            color: Theme.gold
+            font.pixelSize: 16
+        }
+        background: Rectangle {
+            radius: 8
+            color: root.filter.active ? Theme.deep : "#22000000"
+            border.color: root.filter.active ? Theme.gold : Theme.panelEdge
+            border.width: root.filter.active ? 2 : 1
+        }
+        delegate: ItemDelegate {
+            required property string modelData
+            required property int index
+            width: box.popup.width
+            height: 36
+            highlighted: box.highlightedIndex === index
+            contentItem: Text {
+                text: modelData
+                color: index === box.currentIndex ? Theme.gold : Theme.text
+                font.family: Theme.font
+                font.pixelSize: 15
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+            }
+            background: Rectangle { color: highlighted ? Theme.panelEdge : Theme.panel }
+        }
+        popup.height: Math.min(320, box.count * 36 + 8)
+        popup.background: Rectangle { color: Theme.panel; border.color: Theme.gold; radius: 6 }
+    }
+}

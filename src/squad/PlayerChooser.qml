@@ -1,0 +1,200 @@
+import QtQuick
+import Zembra
+
+// The player search: five filters, the search, the matching cards of the collection in a strip
+// that loads more as it scrolls, and the button that empties the slot. Opened by a slot tap.
+PanelScript {
+    id: panel
+    objectName: "playerChooser"
+
+    property SquadBuilderCreate canvas: null
+    property Item formationParent: null
+    readonly property alias script: chooserScript
+    readonly property alias fill: fillScroll
+
+    width: 524
+    height: 468
+
+    PlayerChooserScript {
+        id: chooserScript
+        canvas: panel.canvas
+    }
+    FillSquadPlayerScroll {
+        id: fillScroll
+        chooser: chooserScript
+        formationParent: panel.formationParent
+        panel: panel
+    }
+    // every close of the panel leaves the strip empty
+    Component.onCompleted: panel.closeFunction = function() { fillScroll.clearCurrentResults() }
+
+    // swallow taps so they never reach the pitch below
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: Theme.panel
+        border.color: Theme.panelEdge
+        border.width: 2
+        opacity: 0.97
+    }
+
+    Text {
+        x: 20
+        y: 14
+        text: "CHOOSE PLAYER" + (chooserScript.clickedObject ? "  \u00b7  " + chooserScript.clickedObject.objectName : "")
+        color: Theme.gold
+        font.family: Theme.font
+        font.pixelSize: Theme.body
+        font.bold: true
+        textFormat: Text.PlainText
+    }
+    GameButton {
+        objectName: "chooserClose"
+        anchors { right: parent.right; top: parent.top; margins: 10 }
+        width: 40
+        height: 36
+        text: "\u00d7"
+        fontSize: 22
+        plate: Theme.deep
+        labelColor: Theme.text
+        onClicked: panel.canvas ? panel.canvas.cancelButton() : fillScroll.closePanel()
+    }
+
+    Grid {
+        id: filters
+        x: 16
+        y: 54
+        columns: 3
+        columnSpacing: 10
+        rowSpacing: 6
+        readonly property real cell: (panel.width - 32 - 2 * columnSpacing) / 3
+
+        FilterBox {
+            objectName: "qualityFilter"; width: filters.cell; title: "QUALITY"
+            filter: chooserScript.dropdownQuality
+            onPicked: chooserScript.qualityChanged()
+            onCleared: chooserScript.qualityChangedReset()
+        }
+        FilterBox {
+            objectName: "positionFilter"; width: filters.cell; title: "POSITION"
+            filter: chooserScript.dropdownPosition
+            onPicked: chooserScript.positionChanged()
+            onCleared: chooserScript.positionChangedReset()
+        }
+        FilterBox {
+            objectName: "nationFilter"; width: filters.cell; title: "NATION"
+            filter: chooserScript.dropdownNations
+            onPicked: chooserScript.nationalityChanged()
+            onCleared: chooserScript.nationalityChangedReset()
+        }
+        FilterBox {
+            objectName: "leagueFilter"; width: filters.cell; title: "LEAGUE"
+            filter: chooserScript.dropdownLeague
+            onPicked: chooserScript.addClubs()
+            onCleared: chooserScript.leagueChangedReset()
+        }
+        FilterBox {
+            id: clubFilter
+            objectName: "clubFilter"; width: filters.cell; title: "CLUB"
+            filter: chooserScript.dropdownClub
+            onPicked: chooserScript.clubsChanged()
+            onCleared: chooserScript.clubsChangedReset()
+            onListOpened: if (!chooserScript.onClubClick()) clubFilter.closeList()
+        }
+        Item {
+            width: filters.cell
+            height: 58
+            GameButton {
+                objectName: "searchButton"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 40
+                text: "SEARCH"
+                fontSize: 16
+                onClicked: fillScroll.SearchPlayers()
+            }
+        }
+    }
+
+    Rectangle {
+        id: stripFrame
+        x: 12
+        y: filters.y + filters.height + 12
+        width: panel.width - 24
+        height: 172
+        radius: 12
+        color: "#2a000000"
+
+        Text {
+            anchors.centerIn: parent
+            visible: fillScroll.count === 0
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Set the filters and press SEARCH to list your cards."
+            color: Theme.textDim
+            font.family: Theme.font
+            font.pixelSize: Theme.small
+        }
+
+        ListView {
+            id: strip
+            objectName: "resultStrip"
+            anchors.fill: parent
+            anchors.margins: 10
+            orientation: ListView.Horizontal
+            spacing: 10
+            clip: true
+            model: fillScroll
+            boundsBehavior: Flickable.StopAtBounds
+            delegate: Item {
+                id: result
+                required property string playerId
+                required property string batchIndex
+                width: 120
+                height: strip.height
+                Card {
+                    id: resultCard
+                    objectName: "result-" + result.playerId
+                    compact: true
+                    width: 120
+                    playerId: result.playerId
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                TapHandler { onTapped: chooserScript.onPlayerChosen(result.playerId) }
+            }
+            onContentXChanged: {
+                const range = contentWidth - width
+                if (range > 0)
+                    fillScroll.onScroll((contentX - originX) / range)
+            }
+            Connections {
+                target: fillScroll
+                function onResultsCleared() { strip.positionViewAtBeginning() }
+            }
+        }
+    }
+
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+        spacing: 14
+        GameButton {
+            objectName: "clearSlotButton"
+            width: 220
+            height: 48
+            text: "CLEAR SLOT"
+            fontSize: 16
+            plate: Theme.danger
+            labelColor: "white"
+            onClicked: chooserScript.ClearPlayer()
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: fillScroll.count > 0 ? fillScroll.count + " shown" : ""
+            color: Theme.textDim
+            font.family: Theme.font
+            font.pixelSize: Theme.small
+        }
+    }
+}

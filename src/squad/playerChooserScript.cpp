@@ -1,0 +1,182 @@
+#include "playerChooserScript.h"
+
+#include "cardLoader.h"
+#include "dbAccess.h"
+#include "devLog.h"
+#include "formationTemplate.h"
+#include "sqliteDb.h"
+#include "squadBuilderCreate.h"
+#include "survivors.h"
+#include "windowShow.h"
+
+playerChooserScript::playerChooserScript(QObject *parent)
+    : QObject(parent),
+      m_quality(new searchFilter(this)),
+      m_position(new searchFilter(this)),
+      m_nations(new searchFilter(this)),
+      m_league(new searchFilter(this)),
+      m_club(new searchFilter(this))
+{
+    m_quality->setOptions(qualityOptions());
+    m_position->setOptions(QStringList{searchFilter::any} + formationTemplate::positionCodes());
+}
+
+const QStringList &playerChooserScript::qualityOptions()
+{
+    static const QStringList options{QStringLiteral("ANY"), QStringLiteral("NON-RARE"), QStringLiteral("RARE"),
+                                     QStringLiteral("INFORM"), QStringLiteral("ICON")};
+    return options;
+}
+
+QString playerChooserScript::qualityLetter(const QString &option)
+{
+    if (option == QLatin1String("NON-RARE"))
+        return QStringLiteral("n");
+    if (option == QLatin1String("RARE"))
+        return QStringLiteral("r");
+    if (option == QLatin1String("INFORM"))
+        return QStringLiteral("i");
+    if (option == QLatin1String("ICON"))
+        return QStringLiteral("l");
+    if (option == searchFilter::any)
+        return searchFilter::any;
+    return QString();
+}
+
+void playerChooserScript::componentComplete()
+{
+    try {
+        dbAccess db;
+        db.OpenDB(dbAccess::infoFile());
+        m_nations->setOptions(QStringList{searchFilter::any}
+                              + db.MultipleSelectWhere(QStringLiteral("NATIONS"), QStringLiteral("*"), QStringLiteral("ID"),
+                                                       QStringLiteral(" != '"), QStringLiteral("NONE'"), 1));
+        m_league->setOptions(QStringList{searchFilter::any}
+                             + db.MultipleSelectWhere(QStringLiteral("LEAGUES"), QStringLiteral("*"), QStringLiteral("ID"),
+                                                      QStringLiteral(" != '"), QStringLiteral("NONE'"), 1));
+        db.CloseDB();
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "cannot read the filter options:" << e.text();
+    }
+    m_nations->reset();
+    m_league->reset();
+    addClubs();
+}
+
+void playerChooserScript::setPositionDefault()
+{
+    if (!m_clickedObject)
+        return;
+    if (m_position->selectText(formationTemplate::positionOf(m_clickedObject->objectName())))
+        positionChanged();
+}
+
+void playerChooserScript::onPlayerChosen(const QString &playerId)
+{
+    try {
+        cardLoader *loader = squadBuilderCreate::loaderOf(m_clickedObject);
+        if (!loader || playerId.isEmpty())
+            return;
+        loader->setPlayerId(playerId);
+        loader->setPlayer(true);
+        QQuickItem *label = squadBuilderCreate::positionLabelOf(m_clickedObject);
+        loader->setChem(label ? label->property("text").toString() : QString());
+        if (m_canvas) {
+            m_canvas->setRating(0);
+            m_canvas->setChemistry(0);
+            m_canvas->closeChooser();
+        }
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "placing" << playerId << "failed:" << e.text();
+    }
+}
+
+void playerChooserScript::ClearPlayer()
+{
+    try {
+        cardLoader *loader = squadBuilderCreate::loaderOf(m_clickedObject);
+        if (!loader)
+            return;
+        if (loader->playerId().isEmpty()) {
+            windowShow::instance()->showToastOnUiThread(QStringLiteral("Selected postion is already clear!"));
+            return;
+        }
+        survivors::buttonClick();
+        loader->resetPlayer();
+        if (QQuickItem *label = squadBuilderCreate::positionLabelOf(m_clickedObject))
+            label->setVisible(true);
+        if (m_canvas) {
+            m_canvas->setRating(0);
+            m_canvas->setChemistry(0);
+        }
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "clearing the slot failed:" << e.text();
+    }
+}
+
+void playerChooserScript::addClubs()
+{
+    try {
+        if (m_league->currentIndex() == 0) {
+            m_league->reset();
+            m_club->reset();
+            return;
+        }
+        dbAccess db;
+        db.OpenDB(dbAccess::infoFile());
+        const queryResult league = db.SingleSelectWhere(QStringLiteral("LEAGUES"), QStringLiteral("*"), QStringLiteral("NAME"),
+                                                        QStringLiteral("= '"), m_league->currentText() + QLatin1Char('\''));
+        QStringList clubs;
+        if (!league.empty())
+            clubs = db.MultipleSelectWhere(QStringLiteral("CLUBS"), QStringLiteral("*"), QStringLiteral("LEAGUEID"),
+                                           QStringLiteral("= '"), entryText(league.front(), 0) + QLatin1Char('\''), 2);
+        db.CloseDB();
+        if (!clubs.isEmpty()) {
+            m_club->setOptions(QStringList{searchFilter::any} + clubs);
+            m_club->reset();
+        }
+        m_league->activate();
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "cannot read the clubs:" << e.text();
+    }
+}
+
+void playerChooserScript::qualityChanged() { m_quality->follow(); }
+void playerChooserScript::positionChanged() { m_position->follow(); }
+void playerChooserScript::nationalityChanged() { m_nations->follow(); }
+void playerChooserScript::clubsChanged() { m_club->follow(); }
+void playerChooserScript::qualityChangedReset() { m_quality->reset(); }
+void playerChooserScript::positionChangedReset() { m_position->reset(); }
+void playerChooserScript::nationalityChangedReset() { m_nations->reset(); }
+void playerChooserScript::clubsChangedReset() { m_club->reset(); }
+
+void playerChooserScript::leagueChangedReset()
+{
+    m_club->setOptions({searchFilter::any});
+    m_club->reset();
+    m_league->reset();
+}
+
+bool playerChooserScript::onClubClick()
+{
+    if (m_league->currentIndex() != 0)
+        return true;
+    windowShow::instance()->showToastOnUiThread(QStringLiteral("Choose league first!"));
+    return false;
+}
+
+void playerChooserScript::setClickedObject(QQuickItem *item)
+{
+    if (m_clickedObject == item)
+        return;
+    m_clickedObject = item;
+    Q_EMIT clickedObjectChanged();
+}
+
+void playerChooserScript::setCanvas(squadBuilderCreate *canvas)
+{
+    if (m_canvas == canvas)
+        return;
+    m_canvas = canvas;
+    Q_EMIT canvasChanged();
+}

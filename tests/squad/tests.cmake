@@ -11,3 +11,4 @@ zembra_add_test(NAME rules-squad-opponents SOURCES squad/tst_opponentSquads.cpp)
 target_compile_definitions(test_rules_squad_opponents PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 # The squad editor screen with the player search and the link lines.
 zembra_add_test(NAME screen-createSquad SCREEN SOURCES squad/tst_createSquad.cpp)
+zembra_add_test(NAME e2e-squad SCREEN SOURCES squad/tst_e2eSquad.cpp)

@@ -6,3 +6,9 @@ list(APPEND ZEMBRA_QML_FILES
   shell/StartScene.qml
   shell/PanelScript.qml
 )
+list(APPEND ZEMBRA_RULES_SOURCES
+  shell/richText.cpp
+)
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  shell/richTextQml.cpp shell/richTextQml.h
+)

@@ -1,2 +1,3 @@
 zembra_add_test(NAME screen-panels SCREEN SOURCES shell/tst_panels.cpp)
 zembra_add_test(NAME screen-music SCREEN SOURCES shell/tst_music.cpp)
+zembra_add_test(NAME rules-shell-richText SOURCES shell/tst_richText.cpp)

@@ -1,7 +1,8 @@
 // The art generator: card backgrounds into the resources, player pictures, flags and badges into
 // the packaged data folder. The same input gives the same pixels at every run.
 //
-//   makeArt looks <genDir>                  writes <genDir>/CardLooks/<name>.png
+//   makeArt looks <genDir>                  writes <genDir>/CardLooks/<name>.png and the pack
+//                                           pictures <genDir>/{Regular,Special}Packs/pack<key>.png
 //   makeArt pictures <dataDir>              reads players19.db and info19.db in dataDir, writes
 //                                           <dataDir>/pictures/{players,nations,clubs}/<id>.png
 //   makeArt --contact-sheet <out.png> <dataDir>   one picture with samples of all of it
@@ -9,6 +10,7 @@
 #include "cardBackgrounds.h"
 #include "contactSheet.h"
 #include "crests.h"
+#include "packArt.h"
 #include "playerPictures.h"
 #include "sqliteDb.h"
 
@@ -94,6 +96,13 @@ int writeLooks(const QString &genDir)
     std::vector<job> jobs;
     for (const QString &name : cardBackgrounds::allNames())
         jobs.push_back({out + QLatin1Char('/') + name + QStringLiteral(".png"), [name] { return cardBackgrounds::draw(name); }});
+    // the pack pictures go with them: RegularPacks/pack<id>.png and SpecialPacks/pack<key>.png
+    for (const QString &folder : {QStringLiteral("RegularPacks"), QStringLiteral("SpecialPacks")})
+        QDir().mkpath(QDir(genDir).filePath(folder));
+    for (const QString &path : packArt::outputPaths()) {
+        const QString key = path.section(QStringLiteral("pack"), -1).chopped(4);
+        jobs.push_back({QDir(genDir).filePath(path), [key] { return packArt::draw(key); }});
+    }
     return runJobs(jobs) == 0 ? 0 : 1;
 }
 

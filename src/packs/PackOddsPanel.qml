@@ -1,0 +1,195 @@
+import QtQuick
+import Zembra
+import QtQuick.Controls.Basic
+
+// The store's information panel: for the pack chosen in its selector, the chance of each card
+// class for one card and the card the pack guarantees, worked out by the pack rules.
+Item {
+    id: root
+    required property OnSelectPack store
+    property string packId: "1"
+    readonly property alias dialog: dialog
+    readonly property var rows: store.oddsRows(packId)
+
+    anchors.fill: parent
+    z: 10
+
+    function openFor(id) {
+        root.packId = id
+        dialog.showPanel(0)
+    }
+    function closePanel(delay) { dialog.closePanel(delay) }
+
+    // the store dims behind the open panel, and a tap beside it closes it
+    Rectangle {
+        anchors.fill: parent
+        visible: dialog.visible
+        color: "#000000"
+        opacity: dialog.opacity * 0.7
+    }
+    MouseArea {
+        anchors.fill: parent
+        visible: dialog.visible
+        onClicked: dialog.closePanel(0)
+    }
+
+    PanelScript {
+        id: dialog
+        objectName: "oddsDialog"
+        width: 500
+        height: 900
+        anchors.centerIn: parent
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            color: Theme.panel
+            border.color: Theme.gold
+            border.width: 2
+            MouseArea { anchors.fill: parent } // taps inside stay inside
+        }
+
+        Column {
+            anchors { fill: parent; margins: 22 }
+            spacing: 8
+
+            Text {
+                width: parent.width
+                text: "PACK ODDS"
+                color: Theme.gold
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.font
+                font.pixelSize: Theme.title
+                font.bold: true
+                font.letterSpacing: 3
+            }
+
+            ListView {
+                id: selector
+                objectName: "oddsSelector"
+                width: parent.width
+                height: 84
+                orientation: ListView.Horizontal
+                spacing: 8
+                clip: true
+                model: root.store.packIds
+                delegate: Rectangle {
+                    id: chip
+                    required property string modelData
+                    objectName: "oddsPack_" + modelData
+                    width: 58
+                    height: 84
+                    radius: 10
+                    color: chip.modelData === root.packId ? Qt.rgba(0.95, 0.79, 0.3, 0.35) : "transparent"
+                    border.color: chip.modelData === root.packId ? Theme.gold : "transparent"
+                    border.width: 2
+                    Image {
+                        anchors.centerIn: parent
+                        width: 48
+                        height: 74
+                        source: root.store.pictureOf(chip.modelData)
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                        mipmap: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.packId = chip.modelData
+                    }
+                }
+            }
+
+            Text {
+                objectName: "oddsPackName"
+                width: parent.width
+                text: root.store.packName(root.packId)
+                color: Theme.text
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.font
+                font.pixelSize: 22
+                font.bold: true
+                textFormat: Text.PlainText
+            }
+            Text {
+                objectName: "oddsFacts"
+                width: parent.width
+                text: root.store.packPlayerNum(root.packId) + " players inside · chance of each class per card"
+                color: Theme.textDim
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.font
+                font.pixelSize: Theme.small
+            }
+            Text {
+                objectName: "guaranteedLine"
+                width: parent.width
+                visible: text.length > 0
+                text: root.store.guaranteedLine(root.packId)
+                color: Theme.accent
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.font
+                font.pixelSize: 16
+                font.bold: true
+            }
+
+            Column {
+                width: parent.width
+                spacing: 2
+                Repeater {
+                    model: root.rows
+                    delegate: Item {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        objectName: "oddsRow_" + modelData.letter
+                        width: parent.width
+                        height: 29
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 6
+                            color: row.index % 2 === 0 ? "#22ffffff" : "transparent"
+                        }
+                        Text {
+                            objectName: "className"
+                            x: 10
+                            width: 190
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.modelData.name
+                            color: Theme.text
+                            font.family: Theme.font
+                            font.pixelSize: 15
+                            elide: Text.ElideRight
+                        }
+                        // the bar grows with the square root so the rare classes stay visible
+                        Rectangle {
+                            x: 206
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 10
+                            radius: 5
+                            width: Math.max(3, 170 * Math.sqrt(row.modelData.probability))
+                            color: row.modelData.probability < 0.05 ? Theme.gold : Theme.accent
+                        }
+                        Text {
+                            objectName: "percent"
+                            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                            text: row.modelData.percent
+                            color: Theme.gold
+                            font.family: Theme.font
+                            font.pixelSize: 15
+                            font.bold: true
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+            }
+        }
+
+        GameButton {
+            objectName: "closeOdds"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+            width: 200
+            height: 52
+            text: "CLOSE"
+            onClicked: dialog.closePanel(0)
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "PackSelected.h"
+
+#include "devLog.h"
+#include "onSelectPack.h"
+#include "packStore.h"
+#include "screenSwitcher.h"
+#include "sqliteDb.h"
+#include "survivors.h"
+#include "windowShow.h"
+
+PackSelected::PackSelected(QObject *parent) : QObject(parent) {}
+
+void PackSelected::componentComplete()
+{
+    m_notices = windowShow::instance();
+}
+
+void PackSelected::startOpening()
+{
+    survivors::buttonClick();
+    openingVerdict verdict;
+    try {
+        verdict = packStore::startOpening(m_packId);
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "pack" << m_packId << "cannot be checked:" << e.text();
+        return;
+    }
+    if (!verdict.allowed) {
+        if (m_notices)
+            m_notices->showToastOnUiThread(verdict.notice);
+        return;
+    }
+    if (m_packId == QLatin1String("7"))
+        ShowRewardAd();
+    else
+        openingNow();
+}
+
+void PackSelected::ShowRewardAd()
+{
+    if (m_store && m_store->panel())
+        QMetaObject::invokeMethod(m_store->panel(), "closePanel", Q_ARG(QVariant, QVariant(0)));
+    // the advertisement is optional: without an ad manager the pack simply opens
+    if (QObject *ads = survivors::find(QStringLiteral("adObject")))
+        QMetaObject::invokeMethod(ads, "ShowInterstitial");
+    openingNow();
+}
+
+void PackSelected::openingNow()
+{
+    try {
+        packStore::openingNow(m_packId, m_inventory ? packOrigin::inventory : packOrigin::regular);
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "pack" << m_packId << "cannot be chosen:" << e.text();
+        return;
+    }
+    screenSwitcher::instance()->switchTo(QStringLiteral("PackOpener"));
+}

@@ -1,0 +1,144 @@
+#include "onSelectPack.h"
+
+#include "devLog.h"
+#include "packOdds.h"
+#include "packStore.h"
+#include "sqliteDb.h"
+
+#include <QColor>
+#include <QFile>
+#include <QUrl>
+#include <QVariantMap>
+
+namespace {
+bool resourceExists(const QString &path)
+{
+    return QFile::exists(QStringLiteral(":/") + path + QStringLiteral(".png"));
+}
+
+QString addressOf(const QString &path)
+{
+    return QStringLiteral("qrc:/") + path + QStringLiteral(".png");
+}
+
+// The sticker on a tile's picture: the guaranteed rating, or how many cards are inside.
+QPair<QString, QString> badgeOf(const QString &packId)
+{
+    const QString minRating = packCatalogue::packMinRating(packId);
+    if (minRating != QLatin1String("0"))
+        return {minRating + QLatin1Char('+'), QStringLiteral("RATED")};
+    return {QString::number(packCatalogue::getPackPlayerNum(packId)), QStringLiteral("CARDS")};
+}
+} // namespace
+
+onSelectPack::onSelectPack(QObject *parent) : QObject(parent) {}
+
+void onSelectPack::componentComplete()
+{
+    try {
+        packStore::storeOpened();
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "store opening:" << e.text();
+    }
+    fillScrollArea();
+}
+
+QStringList onSelectPack::packIds() const
+{
+    QStringList ids;
+    for (const QVariant &tile : m_tiles) {
+        const QString id = tile.toMap().value(QStringLiteral("packId")).toString();
+        if (!ids.contains(id))
+            ids << id;
+    }
+    return ids;
+}
+
+void onSelectPack::setPanel(QObject *panel)
+{
+    if (m_panel == panel)
+        return;
+    m_panel = panel;
+    Q_EMIT panelChanged();
+}
+
+void onSelectPack::fillScrollArea()
+{
+    QList<storeTile> tiles;
+    try {
+        tiles = packStore::fillScrollArea(resourceExists);
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "store list:" << e.text();
+    }
+    m_tiles.clear();
+    for (const storeTile &t : tiles) {
+        const auto [badge, badgeLabel] = badgeOf(t.packId);
+        m_tiles << QVariantMap{
+            {QStringLiteral("packId"), t.packId},
+            {QStringLiteral("picture"), addressOf(t.picture)},
+            {QStringLiteral("shortName"), t.shortName},
+            {QStringLiteral("labelColor"),
+             QVariant::fromValue(QColor::fromRgbF(t.labelColor.red, t.labelColor.green, t.labelColor.blue, t.labelColor.alpha))},
+            {QStringLiteral("name"), t.name},
+            {QStringLiteral("description"), t.description},
+            {QStringLiteral("countText"), t.countText},
+            {QStringLiteral("count"), t.count},
+            {QStringLiteral("inventory"), t.origin == packOrigin::inventory},
+            {QStringLiteral("badge"), badge},
+            {QStringLiteral("badgeLabel"), badgeLabel},
+        };
+    }
+    Q_EMIT tilesChanged();
+    tweenOnUpdateCallBack(0.0);
+    Q_EMIT fadeIn();
+}
+
+void onSelectPack::destoryChildren()
+{
+    m_tiles.clear();
+    Q_EMIT tilesChanged();
+}
+
+void onSelectPack::tweenOnUpdateCallBack(qreal newValue)
+{
+    if (qFuzzyCompare(m_listOpacity + 1.0, newValue + 1.0))
+        return;
+    m_listOpacity = newValue;
+    Q_EMIT listOpacityChanged();
+}
+
+QVariantList onSelectPack::oddsRows(const QString &packId) const
+{
+    QVariantList rows;
+    for (const classChance &c : packOdds::oddsOf(packId))
+        rows << QVariantMap{{QStringLiteral("letter"), QString(QLatin1Char(c.letter))},
+                            {QStringLiteral("name"), c.className},
+                            {QStringLiteral("percent"), packOdds::percentText(c.probability())},
+                            {QStringLiteral("probability"), c.probability()}};
+    return rows;
+}
+
+QString onSelectPack::guaranteedLine(const QString &packId) const
+{
+    return packOdds::guaranteedLine(packId);
+}
+
+QString onSelectPack::packName(const QString &packId) const
+{
+    return packCatalogue::getPackName(packId.toInt());
+}
+
+int onSelectPack::packPlayerNum(const QString &packId) const
+{
+    return packCatalogue::getPackPlayerNum(packId);
+}
+
+QString onSelectPack::pictureOf(const QString &packId) const
+{
+    for (const QVariant &tile : m_tiles) {
+        const QVariantMap map = tile.toMap();
+        if (map.value(QStringLiteral("packId")).toString() == packId)
+            return map.value(QStringLiteral("picture")).toString();
+    }
+    return QString();
+}

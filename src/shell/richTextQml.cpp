@@ -1,0 +1,13 @@
+#include "richTextQml.h"
+
+#include "richText.h"
+
+QString richTextQml::toHtml(const QString &text) const
+{
+    return richText::toHtml(text);
+}
+
+QString richTextQml::plainText(const QString &text) const
+{
+    return richText::plainText(text);
+}

@@ -1,0 +1,294 @@
+#include "gameClock.h"
+#include "packCatalogue.h"
+#include "packStore.h"
+#include "richText.h"
+#include "screenSwitcher.h"
+#include "screenTest.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "windowShow.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+const QDate today(2026, 5, 10);
+
+// The tiles of the list from top to bottom (the view makes them as it scrolls: scroll through it).
+QStringList tileOrder(screenHarness &game)
+{
+    QQuickItem *list = game.item("packList");
+    if (!list)
+        return {};
+    QList<QQuickItem *> tiles;
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    for (QQuickItem *child : content->childItems())
+        if (child->property("modelData").isValid())
+            tiles << child;
+    std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    QStringList names;
+    for (QQuickItem *t : tiles)
+        names << t->objectName();
+    return names;
+}
+
+QQuickItem *part(QQuickItem *tile, const char *name)
+{
+    return tile ? tile->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Opens the store afresh, after the test has set what it needs.
+bool openStore(screenHarness &game)
+{
+    return game.switchTo("SelectPack")
+        && QTest::qWaitFor([&] { return game.item("packList") && game.item("packList")->opacity() == 1.0; });
+}
+
+// Scrolls the list so that the tile is in view.
+void bringIntoView(screenHarness &game, QQuickItem *tile)
+{
+    QQuickItem *list = game.item("packList");
+    const qreal most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+    list->setProperty("contentY", std::clamp(tile->y() - 10.0, 0.0, most));
+    QTest::qWait(30);
+}
+
+bool isYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90; }
+} // namespace
+
+class tst_selectPack : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        gameClock::setToday(today);
+        windowShow::instance()->clearHistory();
+    }
+
+    void anEmptyInventoryShowsTheRegularPacks()
+    {
+        screenHarness game;
+        QVERIFY(openStore(game));
+        QCOMPARE(tileOrder(game), QStringList({"1", "2", "3", "4", "7"}));
+        QQuickItem *seven = game.item("7");
+        QVERIFY(seven);
+        QCOMPARE(part(seven, "count")->property("text").toString(), richText::toHtml("x<color=yellow>3</color>"));
+        QCOMPARE(part(seven, "picture")->property("source").toUrl(), QUrl("qrc:/RegularPacks/pack7.png"));
+        QCOMPARE(part(seven, "name")->property("text").toString(), QString("ZEMBRA Pack"));
+        QCOMPARE(part(seven, "shortName")->property("text").toString(), QString("ZEMBRA"));
+        QQuickItem *one = game.item("1");
+        QCOMPARE(part(one, "count")->property("text").toString(), richText::toHtml("<color=yellow>∞</color>"));
+        QCOMPARE(part(one, "description")->property("text").toString(), packCatalogue::getPackDescription(1));
+        // the ICON pack prints its name in black, the others in white
+        QCOMPARE(part(game.item("4"), "shortName")->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.8f));
+        QCOMPARE(part(one, "shortName")->property("color").value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.8f));
+
+        // the count's markup is shown as colour, not as text: yellow digits, no tag letters
+        QQuickItem *count = part(one, "count");
+        const QImage shot = game.window()->grabWindow();
+        const QRectF box = count->mapRectToScene(QRectF(0, 0, count->width(), count->height()));
+        const qreal ratio = shot.width() / qreal(game.window()->width());
+        int yellow = 0;
+        for (int y = int(box.top() * ratio); y < int(box.bottom() * ratio); ++y)
+            for (int x = int(box.left() * ratio); x < int(box.right() * ratio); ++x)
+                yellow += isYellow(shot.pixel(x, y));
+        QVERIFY2(yellow > 20, qPrintable(QString::number(yellow)));
+        QVERIFY(count->width() < 80); // "<font color=...>" spelled out would be far wider
+    }
+
+    void inventoryPacksComeFirstCounted()
+    {
+        screenHarness game;
+        settingsStore::setString(keys::myPacks, "102:30:102");
+        QVERIFY(openStore(game));
+        QCOMPARE(tileOrder(game), QStringList({"102", "30", "1", "2", "3", "4", "7"}));
+        QQuickItem *first = game.item("102");
+        QQuickItem *second = game.item("30");
+        QCOMPARE(part(first, "count")->property("text").toString(), richText::toHtml("x<color=yellow>2</color>"));
+        QCOMPARE(part(second, "count")->property("text").toString(), richText::toHtml("x<color=yellow>1</color>"));
+        QCOMPARE(part(first, "picture")->property("source").toUrl(), QUrl("qrc:/SpecialPacks/pack10.png"));
+        QCOMPARE(part(second, "picture")->property("source").toUrl(), QUrl("qrc:/SpecialPacks/pack30.png"));
+        QCOMPARE(part(first, "picture")->property("status").toInt(), 1); // Image.Ready: the art is there
+        QCOMPARE(part(first, "shortName")->property("text").toString(), QString("83+ Player"));
+        QCOMPARE(part(first, "badge")->findChildren<QQuickItem *>().isEmpty(), false);
+    }
+
+    void aTapOpensThePack_data()
+    {
+        QTest::addColumn<QString>("inventory");
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<bool>("fromInventory");
+        QTest::newRow("regular 1") << "" << "1" << false;
+        QTest::newRow("regular 1 beside a won 1") << "1" << "1" << true;
+        QTest::newRow("inventory 102") << "102:30" << "102" << true;
+        QTest::newRow("pack 7, two opened today") << "" << "7" << false;
+    }
+    void aTapOpensThePack()
+    {
+        QFETCH(QString, inventory);
+        QFETCH(QString, pack);
+        QFETCH(bool, fromInventory);
+        screenHarness game;
+        settingsStore::setString(keys::myPacks, inventory);
+        settingsStore::setInt(keys::PackDay, gameClock::dayOfYear());
+        settingsStore::setInt(keys::PackYear, gameClock::year());
+        settingsStore::setInt(keys::PackNumOpen, 2);
+        QVERIFY(openStore(game));
+        // "1" names the inventory tile first when the club holds a pack 1; the regular one comes later
+        QQuickItem *tile = nullptr;
+        for (QQuickItem *child : game.item("packList")->property("contentItem").value<QQuickItem *>()->childItems())
+            if (child->objectName() == pack && child->property("modelData").toMap().value("inventory").toBool() == fromInventory)
+                tile = child;
+        QVERIFY(tile);
+        bringIntoView(game, tile);
+        const int switches = screenSwitcher::instance()->switchCount();
+        QVERIFY(game.tapAt(tile));
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), pack);
+        QCOMPARE(packStore::selectedOrigin(), fromInventory ? packOrigin::inventory : packOrigin::regular);
+        QVERIFY(windowShow::instance()->history().isEmpty());
+        if (screenSwitcher::instance()->hasScreen("PackOpener")) {
+            QVERIFY(game.waitForScreen("PackOpener"));
+        } else {
+            // without the opening screen in the build the switch is refused and the store stays
+            QTest::qWait(50);
+            QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
+            QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
+        }
+    }
+
+    void packSevenAfterThreeOpeningsToday()
+    {
+        screenHarness game;
+        settingsStore::setInt(keys::PackDay, gameClock::dayOfYear());
+        settingsStore::setInt(keys::PackYear, gameClock::year());
+        settingsStore::setInt(keys::PackNumOpen, 3);
+        settingsStore::setString(keys::mySelectedPack, "2");
+        QVERIFY(openStore(game));
+        QQuickItem *seven = game.item("7");
+        QVERIFY(seven);
+        QCOMPARE(part(seven, "count")->property("text").toString(), richText::toHtml("x<color=yellow>0</color>"));
+        bringIntoView(game, seven);
+        const int switches = screenSwitcher::instance()->switchCount();
+        QVERIFY(game.tapAt(seven));
+        QTRY_COMPARE(windowShow::instance()->lastToast(), packStore::dailyLimitNotice);
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("2"));
+        QTest::qWait(50);
+        QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
+        QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
+        game.wait(0.3);
+        game.screenshot("SelectPack-limit");
+    }
+
+    void aNewDayGivesPackSevenItsThreeOpeningsBack()
+    {
+        screenHarness game;
+        settingsStore::setInt(keys::PackDay, gameClock::dayOfYear() - 1);
+        settingsStore::setInt(keys::PackYear, gameClock::year());
+        settingsStore::setInt(keys::PackNumOpen, 3);
+        QVERIFY(openStore(game));
+        QCOMPARE(part(game.item("7"), "count")->property("text").toString(), richText::toHtml("x<color=yellow>3</color>"));
+        QCOMPARE(settingsStore::getInt(keys::PackNumOpen, -1), 0);
+    }
+
+    void theOddsPanelShowsEachClass()
+    {
+        screenHarness game;
+        settingsStore::setString(keys::myPacks, "102");
+        QVERIFY(openStore(game));
+        QQuickItem *dialog = game.item("oddsDialog");
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(game.tap("oddsButton"));
+        QVERIFY(dialog->isVisible());
+        QTRY_VERIFY(!dialog->property("moving").toBool());
+        // it opens on the first pack of the list
+        QCOMPARE(game.item("oddsPackName")->property("text").toString(), QString("83+ Player Pack"));
+        QCOMPARE(game.item("guaranteedLine")->property("text").toString(), QString("1 card rated 83+ guaranteed"));
+        QCOMPARE(part(game.item("oddsRow_r"), "percent")->property("text").toString(), QString("56.4%"));
+        QCOMPARE(part(game.item("oddsRow_e"), "className")->property("text").toString(), QString("ICON - MOMENT"));
+
+        // the selector switches to another pack of the store
+        QVERIFY(game.tap("oddsPack_7"));
+        QTRY_COMPARE(game.item("oddsPackName")->property("text").toString(), QString("ZEMBRA Pack"));
+        QVERIFY(!game.item("guaranteedLine")->isVisible());
+        QCOMPARE(part(game.item("oddsRow_r"), "percent")->property("text").toString(), QString("62.9%"));
+        QCOMPARE(part(game.item("oddsRow_n"), "percent")->property("text").toString(), QString("5.8%"));
+        QVERIFY(game.tap("oddsPack_2"));
+        QTRY_COMPARE(game.item("oddsPackName")->property("text").toString(), QString("TOTS Pack"));
+        QVERIFY(!game.item("oddsRow_l")); // the TOTS pack has no ICON
+        QVERIFY(game.item("oddsRow_g"));
+        QVERIFY(game.tap("oddsPack_102"));
+        game.wait(0.6);
+        game.screenshot("SelectPack-odds");
+
+        QVERIFY(game.tap("closeOdds"));
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
+    }
+
+    void theBackKeyReturnsHome()
+    {
+        screenHarness game;
+        QVERIFY(openStore(game));
+        screenSwitcher::instance()->back();
+        QVERIFY(game.waitForScreen("StartScene"));
+        // and the home screen's way into the store is there now that the store exists
+        QVERIFY(game.item("packsButton") && game.item("packsButton")->isVisible());
+    }
+
+    // Every pack the store can show has its picture: a foil pack on a transparent ground.
+    void everyPackHasItsPicture()
+    {
+        QStringList paths;
+        for (int id : packCatalogue::packIds())
+            paths << ":/" + packStore::inventoryPicture(QString::number(id)) + ".png";
+        for (int id : {1, 2, 3, 4, 7})
+            paths << ":/" + packStore::regularPicture(id) + ".png";
+        QList<QImage> distinct;
+        for (const QString &path : paths) {
+            const QImage img(path);
+            QVERIFY2(!img.isNull(), qPrintable(path));
+            QCOMPARE(img.size(), QSize(300, 460));
+            QVERIFY(img.hasAlphaChannel());
+            QCOMPARE(qAlpha(img.pixel(1, 1)), 0);
+            QCOMPARE(qAlpha(img.pixel(298, 458)), 0);
+            QCOMPARE(qAlpha(img.pixel(150, 230)), 255);
+            if (!path.contains("RegularPacks")) {
+                for (const QImage &other : distinct)
+                    QVERIFY2(other != img || paths.count(path) > 1, qPrintable(path + " looks like another pack"));
+                if (!distinct.contains(img))
+                    distinct << img;
+            }
+        }
+        QCOMPARE(distinct.size(), 7); // keys 1, 2, 3, 4, 7, 10, 30
+        for (int id : {0, 5, 6})
+            QVERIFY(!QFile::exists(":/" + packStore::regularPicture(id) + ".png"));
+    }
+
+    void screenshotWithAFewPacks()
+    {
+        screenHarness game;
+        settingsStore::setString(keys::myPacks, "102:30:101:102:301");
+        settingsStore::setInt(keys::PackDay, gameClock::dayOfYear());
+        settingsStore::setInt(keys::PackYear, gameClock::year());
+        settingsStore::setInt(keys::PackNumOpen, 1);
+        QVERIFY(openStore(game));
+        QCOMPARE(tileOrder(game).mid(0, 4), QStringList({"101", "102", "30", "301"}));
+        game.wait(0.2);
+        game.screenshot("SelectPack");
+        // the list scrolls down to pack 7
+        QQuickItem *list = game.item("packList");
+        QVERIFY(list->property("contentHeight").toDouble() > list->height());
+        list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+        game.wait(0.2);
+        QVERIFY(game.item("7") && game.item("7")->isVisible());
+        game.screenshot("SelectPack-scrolled");
+    }
+};
+
+QTEST_MAIN(tst_selectPack)
+#include "tst_selectPack.moc"

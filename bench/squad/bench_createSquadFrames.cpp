@@ -1,0 +1,176 @@
+// Frame times of the squad editor: a full squad on a template with 23 link lines (repainted, and
+// recoloured every frame), and the player search strip scrolling through a large collection.
+// Prints p50, p95, p99 and the worst frame in milliseconds. Run offscreen, e.g.
+//   QT_QPA_PLATFORM=offscreen taskset -c 0,1 bench/bench_createSquadFrames
+#include "FillSquadPlayerScroll.h"
+#include "LineRendererScript.h"
+#include "cardLoader.h"
+#include "dbAccess.h"
+#include "formationTemplate.h"
+#include "gameStartup.h"
+#include "platform.h"
+#include "playerChooserScript.h"
+#include "playerController.h"
+#include "screenSwitcher.h"
+#include "squadBuilderCreate.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(ZembraPlugin)
+
+namespace {
+void pump(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Applies one change, asks for a frame and waits until it is on screen; returns the milliseconds.
+double frame(QQuickWindow *window, const std::function<void()> &change)
+{
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    change();
+    window->update();
+    loop.exec();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void report(const char *what, QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double q) { return times.at(std::min<qsizetype>(times.size() - 1, qsizetype(q * times.size()))); };
+    std::printf("%-44s frames %4lld  p50 %6.2f ms  p95 %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n", what,
+                static_cast<long long>(times.size()), at(0.5), at(0.95), at(0.99), times.last());
+}
+
+QStringList catalogueIds(const QString &position, int limit)
+{
+    dbAccess db;
+    db.OpenDB(dbAccess::playersFile());
+    sqlStatement statement(db.connection(), QStringLiteral("SELECT id FROM 'RARE' WHERE position = ? ORDER BY id LIMIT ?"));
+    statement.bind(1, position).bind(2, limit);
+    QStringList ids;
+    for (const dbRow &r : statement.all())
+        ids << QStringLiteral("r") + entryText(r, 0);
+    db.CloseDB();
+    return ids;
+}
+
+void own(const QStringList &ids)
+{
+    dbAccess db;
+    db.OpenStaticDB(dbAccess::savedFile());
+    for (const QString &id : ids) {
+        const queryResult row = playerController::loadPlayer(id);
+        const dbRow &r = row.front();
+        db.InsertIntoPlayerSave(id, entryText(r, 14), entryText(r, 2), entryText(r, 3), entryText(r, 13), entryText(r, 11),
+                                entryText(r, 10));
+    }
+    db.CloseDB();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QTemporaryDir user;
+    platform::setPackagedDataDir(QStringLiteral(ZEMBRA_DATA_DIR));
+    platform::setUserDataDir(user.path());
+    gameStartup::prepare(app, false);
+    QQmlApplicationEngine engine;
+    if (!gameStartup::loadWindow(engine, QStringLiteral("CreateSquad")))
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    window->show();
+    pump(300);
+    auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader"));
+    auto *screen = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    auto *builder = screen ? screen->findChild<squadBuilderCreate *>() : nullptr;
+    auto *chooser = screen ? screen->findChild<playerChooserScript *>() : nullptr;
+    auto *fill = screen ? screen->findChild<FillSquadPlayerScroll *>() : nullptr;
+    if (!builder || !chooser || !fill)
+        return 1;
+
+    // 3-5-2 with two more links makes the most lines a template may have
+    auto formation = formationTemplate::loadFormation(QStringLiteral("3-5-2"));
+    if (!formation)
+        return 1;
+    for (int a = 0; a < formation->playerSlots.size() && formation->links.size() < formationTemplate::maxLinks; ++a)
+        for (int b = a + 1; b < formation->playerSlots.size() && formation->links.size() < formationTemplate::maxLinks; ++b)
+            if (!formation->linked(a, b))
+                formation->links.append({a, b});
+    builder->placeTemplate(*formation, QStringLiteral("3-5-2"));
+    pump(1500);
+    const QList<QQuickItem *> slotList = builder->slotItems();
+    QStringList squad;
+    for (QQuickItem *s : slotList) {
+        const QString position = formationTemplate::positionOf(s->objectName());
+        const QStringList ids = catalogueIds(position, 30);
+        QString id;
+        for (const QString &candidate : ids)
+            if (!squad.contains(candidate)) {
+                id = candidate;
+                break;
+            }
+        squad << id;
+        auto *cl = squadBuilderCreate::loaderOf(s);
+        cl->setPlayerId(id);
+        cl->setPlayer(true);
+    }
+    pump(500);
+    std::printf("lines drawn: %d\n", builder->lines()->lineCount());
+
+    QList<double> still, recolour;
+    for (int i = 0; i < 300; ++i)
+        still << frame(window, [] {});
+    report("editor, 23 lines, repaint", still);
+    // one slot changes player every frame: the painter recolours its lines and they redraw
+    const QStringList swaps = catalogueIds(formationTemplate::positionOf(slotList.first()->objectName()), 40);
+    for (int i = 0; i < 300; ++i)
+        recolour << frame(window, [&] {
+            auto *cl = squadBuilderCreate::loaderOf(slotList.first());
+            cl->setPlayerId(swaps.at(i % swaps.size()));
+            cl->setPlayer(true);
+        });
+    report("editor, 23 lines, a slot changes each frame", recolour);
+
+    // the search strip over 400 owned cards, scrolled 14 px a frame, loading ten more near the end
+    own(catalogueIds(QStringLiteral("ST"), 400));
+    chooser->setClickedObject(slotList.last());
+    QMetaObject::invokeMethod(chooser->canvas()->playerChooser(), "showPanel", Q_ARG(QVariant, QVariant(0)));
+    pump(800);
+    chooser->positionChangedReset();
+    fill->SearchPlayers();
+    pump(300);
+    auto *strip = window->findChild<QQuickItem *>(QStringLiteral("resultStrip"));
+    if (!strip)
+        return 1;
+    QList<double> scrolling;
+    for (int i = 0; i < 600; ++i)
+        scrolling << frame(window, [&] { strip->setProperty("contentX", strip->property("contentX").toDouble() + 14); });
+    report("search strip scrolling", scrolling);
+    for (qsizetype i = 0; i < scrolling.size(); ++i)
+        if (scrolling.at(i) > 50)
+            std::printf("  slow frame %lld: %.1f ms\n", static_cast<long long>(i), scrolling.at(i));
+    std::printf("cards in the strip after scrolling: %d\n", fill->count());
+    return 0;
+}

@@ -352,6 +352,8 @@ private Q_SLOTS:
         for (const catalogueCard &c : strikers)
             expected.insert(c.id);
         QCOMPARE(QSet<QString>(fill->ids().cbegin(), fill->ids().cend()), expected);
+        if (!qEnvironmentVariableIsEmpty("ZEMBRA_SCREENSHOTS"))
+            QTest::qWait(400); // the pictures of the cards come in
         game->screenshot(QStringLiteral("CreateSquad-search"));
 
         // choosing a card puts it in the slot, closes the panel and empties the strip
@@ -554,8 +556,9 @@ private Q_SLOTS:
         chooser->onPlayerChosen(line->keeper.id);
         chooser->setClickedObject(slotNamed(QStringLiteral("CB-1")));
         chooser->onPlayerChosen(line->sameClubBack.id);
-        if (builder->formationInstance()->opacity() < 1.0)
-            QCOMPARE(lineColour(0), QColor(Qt::red));
+        // nothing has let the fade run yet
+        QVERIFY(builder->formationInstance()->opacity() < 1.0);
+        QCOMPARE(lineColour(0), QColor(Qt::red));
         QVERIFY(waitFadedIn());
         QCOMPARE(lineColour(0), QColor(Qt::green));
     }
@@ -569,8 +572,7 @@ private Q_SLOTS:
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
         QQuickItem *zoom = game->item(QStringLiteral("zoomPanel"));
         QVERIFY(zoom && !zoom->isVisible());
-        QVERIFY(game->tapAt(slotNamed(QStringLiteral("GK")), QPointF(20, 20)) || true);
-        // the keeper sits under the open search: ask the click handler the way the tap does
+        // the keeper sits under the open search: ask the click handler the way a tap does
         auto *controller = builder->formationInstance()->property("squadController").value<QObject *>();
         QMetaObject::invokeMethod(controller, "startPlayerChoosing", Q_ARG(QQuickItem *, slotNamed(QStringLiteral("GK"))));
         QVERIFY(zoom->isVisible());

@@ -148,10 +148,21 @@ Item {
                             radius: 6
                             color: row.index % 2 === 0 ? "#22ffffff" : "transparent"
                         }
+                        // the class's own card, small
+                        Image {
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 25
+                            source: row.modelData.card
+                            fillMode: Image.PreserveAspectFit
+                            smooth: true
+                            mipmap: true
+                        }
                         Text {
                             objectName: "className"
-                            x: 10
-                            width: 190
+                            x: 36
+                            width: 166
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.name
                             color: Theme.text

@@ -1,6 +1,7 @@
 #include "onSelectPack.h"
 
 #include "devLog.h"
+#include "cardLooks.h"
 #include "packOdds.h"
 #include "packStore.h"
 #include "sqliteDb.h"
@@ -110,11 +111,15 @@ void onSelectPack::tweenOnUpdateCallBack(qreal newValue)
 QVariantList onSelectPack::oddsRows(const QString &packId) const
 {
     QVariantList rows;
-    for (const classChance &c : packOdds::oddsOf(packId))
-        rows << QVariantMap{{QStringLiteral("letter"), QString(QLatin1Char(c.letter))},
+    for (const classChance &c : packOdds::oddsOf(packId)) {
+        const QString letter(QLatin1Char(c.letter));
+        const std::optional<QString> look = cardLooks::setSmallCard(letter);
+        rows << QVariantMap{{QStringLiteral("letter"), letter},
+                            {QStringLiteral("card"), look ? cardLooks::backgroundUrl(*look) : QString()},
                             {QStringLiteral("name"), c.className},
                             {QStringLiteral("percent"), packOdds::percentText(c.probability())},
                             {QStringLiteral("probability"), c.probability()}};
+    }
     return rows;
 }
 

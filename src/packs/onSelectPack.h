@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE void destoryChildren();
     Q_INVOKABLE void tweenOnUpdateCallBack(qreal newValue);
 
-    // The information panel: one map per card class (letter, name, percent, probability) for one
+    // The information panel: one map per card class (letter, name, card, percent, probability) for one
     // card of the pack, and the pack's facts.
     Q_INVOKABLE [[nodiscard]] QVariantList oddsRows(const QString &packId) const;
     Q_INVOKABLE [[nodiscard]] QString guaranteedLine(const QString &packId) const;

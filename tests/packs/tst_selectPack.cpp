@@ -6,6 +6,7 @@
 #include "screenTest.h"
 #include "settingsKeys.h"
 #include "settingsStore.h"
+#include "timeSource.h"
 #include "windowShow.h"
 
 #include <QImage>
@@ -228,6 +229,38 @@ private Q_SLOTS:
         QVERIFY(game.tap("closeOdds"));
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
+    }
+
+    // Pack 7 closes the information panel on its way to the advertisement; the pack opens even
+    // though this build has no ad manager.
+    void packSevenClosesTheOpenPanel()
+    {
+        screenHarness game;
+        QVERIFY(openStore(game));
+        QVERIFY(game.tap("oddsButton"));
+        QQuickItem *dialog = game.item("oddsDialog");
+        QTRY_VERIFY(dialog->isVisible() && !dialog->property("moving").toBool());
+        QObject *selector = nullptr;
+        for (QObject *child : game.item("7")->children())
+            if (qstrcmp(child->metaObject()->className(), "PackSelected") == 0)
+                selector = child;
+        QVERIFY(selector);
+        QVERIFY(QMetaObject::invokeMethod(selector, "startOpening"));
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("7"));
+        QTRY_VERIFY(!dialog->isVisible());
+    }
+
+    void theListFadesIn()
+    {
+        const double scale = timeSource::scale();
+        timeSource::setScale(1.0); // real time: the fade must be seen on its way
+        screenHarness game;
+        QVERIFY(game.switchTo("SelectPack"));
+        QQuickItem *list = game.item("packList");
+        QVERIFY(list);
+        QVERIFY(list->opacity() < 0.9);
+        QTRY_COMPARE_WITH_TIMEOUT(list->opacity(), 1.0, 3000);
+        timeSource::setScale(scale);
     }
 
     void theBackKeyReturnsHome()

@@ -156,7 +156,7 @@ Item {
             objectName: "cardLines"
             z: 2
             anchors.fill: parent
-            visible: !card.compact
+            visible: !card.compact && cardLoader.background !== ""
             Rectangle { x: 50; y: 352; width: 230; height: 2; color: cardLoader.lineColor }
             Rectangle { x: 164; y: 362; width: 2; height: 76; color: cardLoader.lineColor }
             Rectangle { x: 135; y: 456; width: 60; height: 2; color: cardLoader.lineColor; visible: false }

@@ -173,6 +173,31 @@ private Q_SLOTS:
         QCOMPARE(cards[0]->findChild<QQuickItem *>("cardFace")->scale() * 4, cards[3]->findChild<QQuickItem *>("cardFace")->scale());
         game.screenshot("cards-sizes");
     }
+
+    void aCardWithoutAPlayerShowsTheEmptyOutline()
+    {
+        screenHarness game;
+        auto root = makeSheet(game, "Rectangle { width: 540; height: 960; color: Theme.night\n"
+                                    "  Row { anchors.centerIn: parent; spacing: 12\n"
+                                    "    Card { width: 200 }\n"
+                                    "    Card { compact: true; squad: true; width: 150\n"
+                                    "      Text { objectName: \"slotLabel\"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.7; text: \"CDM\"\n"
+                                    "             color: Theme.text; font.pixelSize: 24; font.bold: true } } } }");
+        QVERIFY(root);
+        const QList<QQuickItem *> cards = cardsOf(root.get());
+        QCOMPARE(cards.size(), 2);
+        const QStringList outlines{"qrc:/CardLooks/Empty.png", "qrc:/CardLooks/empty.png"};
+        for (int i = 0; i < 2; ++i) {
+            auto *background = cards[i]->findChild<QObject *>("cardBackground");
+            QCOMPARE(background->property("source").toUrl(), QUrl(outlines[i]));
+            QTRY_COMPARE(background->property("status").toInt(), 1);
+            QVERIFY(!cards[i]->property("loader").value<cardLoader *>()->hasPlayer());
+            QCOMPARE(cards[i]->findChild<QQuickItem *>("playerPicture")->opacity(), 0.0);
+        }
+        QVERIFY(cards[1]->findChild<QQuickItem *>("slotLabel")->isVisible());
+        QVERIFY(!cards[0]->findChild<QQuickItem *>("cardLines")->isVisible()); // no lines on an empty outline
+        game.screenshot("cards-empty");
+    }
 };
 
 QTEST_MAIN(tst_cards)

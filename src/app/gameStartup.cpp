@@ -1,12 +1,14 @@
 #include "gameStartup.h"
 
 #include "devLog.h"
+#include "pendingPack.h"
 #include "pictureServer.h"
 #include "randomSource.h"
 #include "screenSwitcher.h"
 #include "settingsKeys.h"
 #include "settingsStore.h"
 #include "sqliteDb.h"
+#include "transferObjectScript.h"
 
 #include <QCommandLineParser>
 #include <QFont>
@@ -80,7 +82,24 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zembra/Main.qml")));
     if (!created)
         return false;
-    return screenSwitcher::instance()->switchNow(firstScreen);
+    // a pack torn open by a game that ended before its results: the results come first
+    QString screen = firstScreen;
+    if (firstScreen == QLatin1String("StartScene") && screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers"))) {
+        try {
+            std::optional<pendingPackRecord> pending = pendingPack::next();
+            while (pending && pending->players.isEmpty()) { // nothing to show: just close it
+                pendingPack::deliver(pending->id);
+                pending = pendingPack::next();
+            }
+            if (pending) {
+                transferObjectScript::Instance()->setSelectedPlayers(pending->players);
+                screen = QStringLiteral("ShowPlayers");
+            }
+        } catch (const sqlError &e) {
+            qCWarning(lcPacks) << e.text();
+        }
+    }
+    return screenSwitcher::instance()->switchNow(screen);
 }
 
 } // namespace gameStartup

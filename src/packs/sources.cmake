@@ -4,6 +4,20 @@ list(APPEND ZEMBRA_RULES_SOURCES
   packs/pendingPack.cpp
   packs/packStore.cpp
 )
+# The pack-opening and results screens with their controllers.
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  packs/packScript.cpp packs/packScript.h
+  packs/loadPlayerImage.cpp packs/loadPlayerImage.h
+  packs/loadPlayerImageFull.cpp packs/loadPlayerImageFull.h
+)
+list(APPEND ZEMBRA_QML_FILES
+  packs/PackOpener.qml
+  packs/PackHalves.qml
+  packs/WalkOut.qml
+  packs/Celebration.qml
+  packs/ShowPlayers.qml
+  packs/ResultCard.qml
+)
 list(APPEND ZEMBRA_RULES_SOURCES
   packs/packOdds.cpp
 )

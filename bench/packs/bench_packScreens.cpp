@@ -1,0 +1,164 @@
+// Frame times of the pack screens, measured on the real window: the tear-and-reveal of a pack
+// whose best card is celebrated (fireworks and all three confetti), and the results of a 16-card
+// pack. Every frame's swap is timestamped (QQuickWindow::frameSwapped); the figures are the
+// intervals between swaps and the work of each frame (from the end of its animation step to its
+// swap), as median, p99 and max.
+//
+//   QT_QPA_PLATFORM=offscreen taskset -c 0,1 ./bench_packScreens
+#include "gameStartup.h"
+#include "loadPlayerImage.h"
+#include "loadPlayerImageFull.h"
+#include "packScript.h"
+#include "packStore.h"
+#include "pendingPack.h"
+#include "platform.h"
+#include "screenSwitcher.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "transferObjectScript.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(ZembraPlugin)
+
+namespace {
+
+struct frameLog
+{
+    QElapsedTimer clock;
+    qint64 animatedAt = -1;
+    QList<double> intervals; // ms between swaps
+    QList<double> work;      // ms from the animation step to the swap
+    qint64 lastSwap = -1;
+    bool recording = false;
+};
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype index = std::min(values.size() - 1, qsizetype(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+void report(const char *what, const frameLog &log)
+{
+    std::printf("%-34s frames %4lld | interval median %6.2f p99 %6.2f max %6.2f ms | work median %6.2f p99 %6.2f max %6.2f ms\n",
+                what, qlonglong(log.intervals.size()), percentile(log.intervals, 0.5), percentile(log.intervals, 0.99),
+                percentile(log.intervals, 1.0), percentile(log.work, 0.5), percentile(log.work, 0.99),
+                percentile(log.work, 1.0));
+    std::fflush(stdout);
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+QQuickItem *openScreen(QQuickWindow *window, const QString &name)
+{
+    screenSwitcher::instance()->switchTo(name);
+    QQuickItem *found = nullptr;
+    waitFor([&] {
+        auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader"));
+        found = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+        return found && found->objectName() == name;
+    }, 10000);
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    QTemporaryDir user;
+    platform::setPackagedDataDir(QStringLiteral(ZEMBRA_BENCH_DATA_DIR));
+    platform::setUserDataDir(user.path());
+    gameStartup::prepare(app, false);
+
+    QQmlApplicationEngine engine;
+    if (!gameStartup::loadWindow(engine))
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    window->show();
+
+    frameLog log;
+    log.clock.start();
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { log.animatedAt = log.clock.nsecsElapsed(); },
+                     Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        const qint64 now = log.clock.nsecsElapsed();
+        if (log.recording) {
+            if (log.lastSwap >= 0)
+                log.intervals << double(now - log.lastSwap) / 1e6;
+            if (log.animatedAt >= 0)
+                log.work << double(now - log.animatedAt) / 1e6;
+        }
+        log.lastSwap = now;
+    }, Qt::DirectConnection);
+    const auto start = [&] { log.intervals.clear(); log.work.clear(); log.lastSwap = -1; log.recording = true; };
+
+    std::printf("platform %s, %s\n", qPrintable(QGuiApplication::platformName()),
+                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default scene graph")
+                                                                        : QQuickWindow::sceneGraphBackend()));
+
+    for (int run = 0; run < 3; ++run) {
+        // the tear and the reveal, with the whole celebration
+        packStore::openingNow(QStringLiteral("1"), packOrigin::regular);
+        QQuickItem *opener = openScreen(window, QStringLiteral("PackOpener"));
+        auto *script = opener ? opener->findChild<packScript *>() : nullptr;
+        auto *draw = opener ? opener->findChild<loadPlayerImage *>() : nullptr;
+        if (!script || !draw)
+            return 2;
+        waitFor([] { return false; }, 300);
+        settingsStore::setInt(keys::bestPlayerRating, 90);
+        settingsStore::setString(keys::bestPlayerQ, QStringLiteral("y"));
+        start();
+        script->open();
+        waitFor([&] { return draw->tappable(); }, 15000);
+        log.recording = false;
+        report("tear and reveal (pack 1, TOTY 90)", log);
+
+        // the results of a 16-card pack
+        QStringList sixteen;
+        for (int k = 0; k < 16; ++k)
+            sixteen << (k % 4 == 1 ? QStringLiteral("i%1").arg(k + 1) : QStringLiteral("r%1").arg(100 + 7 * k + run));
+        settingsStore::setString(keys::mySelectedPack, QStringLiteral("101"));
+        pendingPack::tear(QStringLiteral("101"), sixteen, packOrigin::regular);
+        transferObjectScript::Instance()->setSelectedPlayers(sixteen);
+        start();
+        QQuickItem *results = openScreen(window, QStringLiteral("ShowPlayers"));
+        auto *full = results ? results->findChild<loadPlayerImageFull *>() : nullptr;
+        if (!full)
+            return 3;
+        waitFor([&] { return full->buttonsEnabled(); }, 20000);
+        waitFor([] { return false; }, 500);
+        log.recording = false;
+        report("results of 16 cards (pack 101)", log);
+    }
+    if (auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader")))
+        loader->setProperty("source", QUrl());
+    return 0;
+}

@@ -1,0 +1,210 @@
+import QtQuick
+import Zembra
+
+// Opening a pack: the whole pack waits for a tap; the tap tears it in two, a light sweeps over
+// the scene, a very good card is celebrated, and the best card walks out in five one-second
+// phases (card and picture, flag, name, badge, ratings). Tapping the revealed card shows the
+// whole pack on the results screen.
+Item {
+    id: root
+    objectName: "PackOpener"
+
+    LoadStartScene {
+        id: backAction
+        objectName: "loadStartScene"
+        packOpenScene: "StartScene"
+    }
+
+    LoadPlayerImage {
+        id: draw
+        objectName: "loadPlayerImage"
+        revealCard: reveal
+        walkFlag: walkOut.flag
+        walkName: walkOut.nameLabel
+        walkBadge: walkOut.badge
+    }
+
+    PackScript {
+        id: script
+        objectName: "packScript"
+        backAction: backAction
+        onOpened: opening.start()
+    }
+
+    Component.onCompleted: draw.openScreen()
+
+    ScreenBackground {}
+
+    // a soft spotlight behind the card: rings that brighten towards the middle
+    Item {
+        anchors.centerIn: reveal
+        opacity: Math.min(1, draw.revealTime)
+        Repeater {
+            model: 7
+            delegate: Rectangle {
+                required property int index
+                readonly property real size: 560 - index * 62
+                x: -size / 2
+                y: -size / 2
+                width: size
+                height: size
+                radius: size / 2
+                color: Qt.rgba(0.98, 0.82, 0.35, 0.055)
+            }
+        }
+    }
+
+    Celebration {
+        id: celebration
+        anchors.fill: parent
+        fireworks: script.fireworks
+        confettiTOTY: script.confettiTOTY
+        z: 1
+    }
+
+    WalkOut {
+        id: walkOut
+        anchors.fill: parent
+        card: reveal
+        name: draw.walkOutName
+        z: 2
+    }
+
+    Card {
+        id: reveal
+        objectName: "revealCard"
+        autoLoad: false
+        width: 320
+        x: (root.width - width) / 2
+        y: 200
+        z: 2
+
+        MouseArea {
+            objectName: "revealTap"
+            anchors.fill: parent
+            enabled: draw.tappable
+            onClicked: draw.cardTapped(script.pendingId)
+        }
+    }
+
+    Text {
+        objectName: "tapToContinue"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 860
+        visible: draw.tappable
+        text: "TAP THE CARD TO SEE YOUR PACK"
+        color: Theme.textDim
+        font.family: Theme.font
+        font.pixelSize: Theme.small + 2
+        font.bold: true
+        font.letterSpacing: 2
+        SequentialAnimation on opacity {
+            running: draw.tappable
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 0.35; duration: GameTime.ms(0.8) }
+            NumberAnimation { from: 0.35; to: 1; duration: GameTime.ms(0.8) }
+        }
+    }
+
+    // the light sweep: a bright band crossing the scene from top to bottom
+    Item {
+        id: niceLook
+        objectName: "niceLook"
+        property real sweep: 135
+        visible: false
+        anchors.fill: parent
+        z: 3
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -niceLook.sweep * 3.6
+            width: parent.width * 1.6
+            height: 150
+            rotation: -14
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "transparent" }
+                GradientStop { position: 0.5; color: Qt.rgba(1, 0.97, 0.85, 0.55) }
+                GradientStop { position: 1.0; color: "transparent" }
+            }
+        }
+    }
+
+    // the pack sits over the card until it is torn
+    PackHalves {
+        id: pack
+        objectName: "pack"
+        script: script
+        packWidth: 300
+        x: (root.width - width) / 2
+        y: reveal.y + (reveal.height - height) / 2
+        z: 4
+        onTapped: script.open()
+    }
+
+    // the rest of the screen, hidden once the pack is torn
+    Item {
+        id: otherCanvas
+        objectName: "otherCanvas"
+        anchors.fill: parent
+        z: 5
+        visible: !script.torn
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 70
+            text: script.shortName.length > 0 ? script.shortName.toUpperCase() + " PACK" : "PACK"
+            color: Theme.gold
+            font.family: Theme.font
+            font.pixelSize: 34
+            font.bold: true
+            font.letterSpacing: 3
+            style: Text.Raised
+            styleColor: Theme.goldDark
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "tapToOpen"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 820
+            text: "TAP THE PACK TO OPEN IT"
+            color: Theme.text
+            font.family: Theme.font
+            font.pixelSize: Theme.body
+            font.bold: true
+            font.letterSpacing: 2
+            SequentialAnimation on scale {
+                loops: Animation.Infinite
+                running: otherCanvas.visible
+                NumberAnimation { from: 1; to: 1.06; duration: GameTime.ms(0.7); easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 1.06; to: 1; duration: GameTime.ms(0.7); easing.type: Easing.InOutQuad }
+            }
+        }
+        GameButton {
+            objectName: "backButton"
+            x: 20
+            y: 20
+            width: 110
+            height: 48
+            text: "BACK"
+            fontSize: Theme.small + 2
+            plate: Theme.panel
+            labelColor: Theme.text
+            onClicked: backAction.StartOpening()
+        }
+    }
+
+    // what the tear sets going, all at once from the tap
+    ParallelAnimation {
+        id: opening
+        ScriptAction { script: { niceLook.visible = true; pack.tear() } }
+        SequentialAnimation {
+            NumberAnimation { target: niceLook; property: "sweep"; from: 135; to: -135; duration: GameTime.ms(1.2); easing.type: Easing.OutQuad }
+            ScriptAction { script: niceLook.visible = false }
+        }
+        SequentialAnimation {
+            PauseAnimation { duration: GameTime.ms(0.2) }
+            NumberAnimation { target: draw; property: "revealTime"; from: 0; to: 5; duration: GameTime.ms(5) }
+            ScriptAction { script: { draw.revealEnded(); pack.visible = false } }
+        }
+    }
+}

@@ -1,0 +1,239 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zembra
+
+// The results of a pack: every card appears in turn, the score counts up, the high score is kept,
+// the pack can be saved by name, a card can be looked at large, and "Next" opens the next pack.
+Item {
+    id: root
+    objectName: "ShowPlayers"
+
+    LoadPlayerImageFull {
+        id: results
+        objectName: "loadPlayerImageFull"
+    }
+
+    LoadSceneBtn {
+        id: buttons
+        dialog: savePanel
+    }
+
+    function openZoomPanel(playerId) {
+        zoomCard.images.hideImages()
+        zoomPanel.showPanel(0)
+        if (zoomCard.playerId === playerId)
+            zoomCard.loader.setPlayer(false)
+        else
+            zoomCard.playerId = playerId
+    }
+
+    ScreenBackground {}
+
+    Text {
+        objectName: "resultsTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 26
+        text: "YOUR PACK"
+        color: Theme.gold
+        font.family: Theme.font
+        font.pixelSize: 30
+        font.bold: true
+        font.letterSpacing: 4
+        style: Text.Raised
+        styleColor: Theme.goldDark
+    }
+
+    Repeater {
+        model: [{ name: "score", text: results.scoreText, left: true },
+                { name: "highScore", text: results.highScoreText, left: false }]
+        delegate: Rectangle {
+            required property var modelData
+            x: modelData.left ? 20 : root.width - width - 20
+            y: 76
+            width: 240
+            height: 66
+            radius: 14
+            color: "#33000000"
+            border.color: modelData.left ? Theme.accent : Theme.gold
+            border.width: 2
+            Text {
+                objectName: parent.modelData.name
+                anchors.centerIn: parent
+                horizontalAlignment: Text.AlignHCenter
+                text: parent.modelData.text
+                color: parent.modelData.left ? Theme.text : Theme.gold
+                font.family: Theme.condensed
+                font.bold: true
+                font.pixelSize: 21
+                lineHeight: 0.95
+                textFormat: Text.PlainText
+            }
+        }
+    }
+
+    Flickable {
+        id: list
+        objectName: "resultsList"
+        x: 10
+        y: 156
+        width: root.width - 20
+        height: 660
+        clip: true
+        contentWidth: width
+        contentHeight: grid.height + 20
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+
+        NumberAnimation { id: follow; target: list; property: "contentY"; duration: GameTime.ms(0.4); easing.type: Easing.OutQuad }
+
+        function show(item) {
+            if (contentHeight <= height)
+                return
+            const bottom = item.y + item.height + 20
+            const target = Math.max(0, Math.min(contentHeight - height, bottom - height))
+            if (target <= contentY)
+                return
+            follow.stop()
+            follow.to = target
+            follow.start()
+        }
+
+        Grid {
+            id: grid
+            objectName: "resultsGrid"
+            x: (list.width - width) / 2
+            y: 10
+            columns: 3
+            columnSpacing: 12
+            rowSpacing: 12
+
+            Repeater {
+                model: results.selectedPlayers
+                delegate: ResultCard {
+                    isNew: results.newCards[index] === true
+                    last: index === results.selectedPlayers.length - 1
+                    tappable: results.buttonsEnabled
+                    onAppearing: function(k) { results.cardAppearing(k) }
+                    onShown: results.lastCardShown()
+                    onTapped: function(playerId) { root.openZoomPanel(playerId) }
+                    onWantsView: function(item) { list.show(item) }
+                }
+            }
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 846
+        spacing: 20
+        GameButton {
+            objectName: "buttonSave"
+            width: 230
+            height: 68
+            text: "SAVE PACK"
+            enabled: results.buttonsEnabled
+            plate: Theme.panel
+            labelColor: Theme.text
+            onClicked: {
+                packName.text = ""
+                buttons.saveDialog()
+            }
+        }
+        GameButton {
+            objectName: "buttonNext"
+            width: 230
+            height: 68
+            text: "NEXT"
+            enabled: results.buttonsEnabled
+            onClicked: results.NewGame()
+        }
+    }
+
+    // a dimmed backdrop that keeps taps away from the screen while a dialog is open
+    Rectangle {
+        anchors.fill: parent
+        color: "#99000000"
+        visible: savePanel.visible || zoomPanel.visible
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (zoomPanel.visible) zoomPanel.closePanel(0)
+        }
+    }
+
+    PanelScript {
+        id: zoomPanel
+        objectName: "zoomPanel"
+        width: 360
+        height: zoomCard.height + 30
+        anchors.centerIn: parent
+        Card {
+            id: zoomCard
+            objectName: "zoomCard"
+            anchors.centerIn: parent
+            width: 340
+        }
+        MouseArea {
+            objectName: "zoomClose"
+            anchors.fill: parent
+            onClicked: zoomPanel.closePanel(0)
+        }
+    }
+
+    PanelScript {
+        id: savePanel
+        objectName: "savePanel"
+        width: 440
+        height: 260
+        anchors.centerIn: parent
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: Theme.panel
+            border.color: Theme.panelEdge
+            border.width: 3
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 18
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "SAVE THIS PACK"
+                color: Theme.gold
+                font.family: Theme.font
+                font.pixelSize: 24
+                font.bold: true
+            }
+            TextField {
+                id: packName
+                objectName: "packName"
+                width: 380
+                height: 54
+                placeholderText: "Name of the pack"
+                font.family: Theme.font
+                font.pixelSize: 20
+                color: Theme.night
+                background: Rectangle { radius: 10; color: Theme.text }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+                GameButton {
+                    objectName: "cancelSave"
+                    width: 170
+                    height: 54
+                    text: "CANCEL"
+                    plate: Theme.panelEdge
+                    labelColor: Theme.text
+                    onClicked: buttons.closeDialog()
+                }
+                GameButton {
+                    objectName: "confirmSave"
+                    width: 170
+                    height: 54
+                    text: "SAVE"
+                    onClicked: if (results.savePackDialog(packName.text)) buttons.closeDialog()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,245 @@
+#include "packScript.h"
+
+#include "devLog.h"
+#include "music.h"
+#include "packStore.h"
+#include "playerController.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "sqliteDb.h"
+#include "transferObjectScript.h"
+
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+packScript::packScript(QObject *parent) : QObject(parent) {}
+
+void packScript::componentComplete()
+{
+    preparePack();
+}
+
+void packScript::preparePack()
+{
+    try {
+        m_packNum = settingsStore::getString(keys::mySelectedPack);
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << e.text();
+        m_packNum.clear();
+    }
+    const int id = m_packNum.toInt();
+    m_shortName = playerController::getPackShortName(id);
+    const packColor label = playerController::getPackTextColor(id);
+    m_labelColor = QColor::fromRgbF(label.red, label.green, label.blue, label.alpha);
+    m_picturePath = picturePathFor(m_packNum, [](const QString &path) {
+        return QFile::exists(QStringLiteral(":/") + path + QStringLiteral(".png")) || packStore::deliveredPicture(path);
+    });
+    m_full = packPicture(m_picturePath, m_packNum, &m_placeholder);
+    m_halves = cutPack(m_full);
+    m_enabledClick = true;
+    Q_EMIT packChanged();
+    Q_EMIT openedChanged();
+}
+
+bool packScript::open()
+{
+    if (!m_enabledClick)
+        return false;
+    if (m_changeNameDialog && m_changeNameDialog->property("visible").toBool())
+        return false;
+
+    if (music::exists())
+        music::instance()->packOpening();
+    m_enabledClick = false;
+    if (m_backAction)
+        m_backAction->setProperty("canSwitch", false);
+
+    int rating = 0;
+    QString classLetter;
+    try {
+        rating = settingsStore::getInt(keys::bestPlayerRating);
+        classLetter = settingsStore::getString(keys::bestPlayerQ);
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << e.text();
+    }
+    m_celebration = celebrationFor(rating, classLetter);
+    if (m_celebration.fireworks && music::exists())
+        music::instance()->goodPlayer();
+
+    // the pack leaves the inventory and its cards are recorded in one go, so a game that dies
+    // from here on still delivers them on its next start
+    try {
+        m_pendingId = pendingPack::tear(m_packNum, transferObjectScript::Instance()->getSelectedPlayers(),
+                                        packStore::selectedOrigin());
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "the torn pack was not recorded:" << e.text();
+        m_pendingId = 0;
+    }
+    Q_EMIT openedChanged();
+    Q_EMIT opened();
+    return true;
+}
+
+void packScript::setBackAction(QObject *action)
+{
+    if (m_backAction == action)
+        return;
+    m_backAction = action;
+    Q_EMIT collaboratorsChanged();
+}
+
+void packScript::setChangeNameDialog(QObject *dialog)
+{
+    if (m_changeNameDialog == dialog)
+        return;
+    m_changeNameDialog = dialog;
+    Q_EMIT collaboratorsChanged();
+}
+
+packHalves packScript::cutPack(const QImage &picture)
+{
+    packHalves halves;
+    if (picture.isNull())
+        return halves;
+    const double middle = picture.width() * 0.5;
+    halves.width = int(std::floor(middle));
+    halves.height = picture.height();
+    halves.rightX = int(std::nearbyint(middle)); // the default rounding mode sends ties to the even
+    halves.left = picture.copy(0, 0, halves.width, halves.height);
+    halves.right = picture.copy(halves.rightX, 0, halves.width, halves.height);
+    return halves;
+}
+
+celebration packScript::celebrationFor(int rating, const QString &classLetter)
+{
+    celebration c;
+    if (rating > 86) {
+        c.fireworks = true;
+        c.confettiTOTY = classLetter == QLatin1String("y") || classLetter == QLatin1String("x");
+    }
+    return c;
+}
+
+QString packScript::picturePathFor(const QString &packNum, const std::function<bool(const QString &)> &exists)
+{
+    const QString regular = QStringLiteral("RegularPacks/pack") + packNum;
+    if (exists(regular))
+        return regular;
+    return packStore::inventoryPicture(packNum);
+}
+
+QImage packScript::packPicture(const QString &path, const QString &packNum, bool *drawn)
+{
+    QImage picture(QStringLiteral(":/") + path + QStringLiteral(".png"));
+    if (drawn)
+        *drawn = picture.isNull();
+    if (!picture.isNull())
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return drawPlaceholder(packNum, playerController::getPackShortName(packNum.toInt()));
+}
+
+namespace {
+struct packTint
+{
+    QColor top, bottom, edge;
+};
+
+packTint tintFor(const QString &packNum)
+{
+    const QString key = packNum.size() > 2 ? packNum.left(packNum.size() - 1) : packNum;
+    if (key == QLatin1String("2"))
+        return {QColor("#3a7bd5"), QColor("#0b2a6b"), QColor("#9fd0ff")};
+    if (key == QLatin1String("3"))
+        return {QColor("#2b2b2b"), QColor("#050505"), QColor("#f2c94c")};
+    if (key == QLatin1String("4"))
+        return {QColor("#f7f1dc"), QColor("#c9b27a"), QColor("#fffaf0")};
+    if (key == QLatin1String("7"))
+        return {QColor("#c2185b"), QColor("#3a0a4a"), QColor("#ff9bd0")};
+    if (key == QLatin1String("30"))
+        return {QColor("#333d4d"), QColor("#0d1118"), QColor("#ff8a3d")};
+    return {QColor("#f6d365"), QColor("#b8891a"), QColor("#fff4c2")};
+}
+} // namespace
+
+QImage packScript::drawPlaceholder(const QString &packNum, const QString &shortName)
+{
+    const QSize size(300, 440);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const packTint tint = tintFor(packNum);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // the foil: a rounded body with crimped ends
+    QPainterPath body;
+    body.addRoundedRect(QRectF(8, 18, size.width() - 16, size.height() - 36), 22, 22);
+    QLinearGradient fill(0, 0, size.width(), size.height());
+    fill.setColorAt(0, tint.top.lighter(115));
+    fill.setColorAt(0.55, tint.top);
+    fill.setColorAt(1, tint.bottom);
+    p.fillPath(body, fill);
+    for (int y : {4, size.height() - 22}) {
+        QLinearGradient crimpFill(0, y, 0, y + 18);
+        crimpFill.setColorAt(0, tint.edge);
+        crimpFill.setColorAt(1, tint.bottom);
+        p.setPen(Qt::NoPen);
+        p.setBrush(crimpFill);
+        p.drawRoundedRect(QRectF(14, y, size.width() - 28, 18), 6, 6);
+        p.setPen(QPen(tint.bottom.darker(130), 2));
+        for (int x = 22; x < size.width() - 20; x += 10)
+            p.drawLine(x, y + 3, x, y + 15);
+    }
+
+    // diagonal shine stripes
+    p.save();
+    p.setClipPath(body);
+    p.setPen(Qt::NoPen);
+    for (int i = -4; i < 8; ++i) {
+        QPainterPath stripe;
+        const double x = i * 60.0;
+        stripe.moveTo(x, size.height());
+        stripe.lineTo(x + 26, size.height());
+        stripe.lineTo(x + 26 + 260, 0);
+        stripe.lineTo(x + 260, 0);
+        stripe.closeSubpath();
+        p.fillPath(stripe, QColor(255, 255, 255, 26));
+    }
+    QRadialGradient glow(size.width() * 0.5, size.height() * 0.42, size.width() * 0.55);
+    glow.setColorAt(0, QColor(255, 255, 255, 120));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(image.rect(), glow);
+    p.restore();
+
+    // a crest in the middle
+    const QPointF centre(size.width() * 0.5, size.height() * 0.42);
+    QPainterPath shield;
+    shield.moveTo(centre + QPointF(-62, -74));
+    shield.lineTo(centre + QPointF(62, -74));
+    shield.lineTo(centre + QPointF(62, 10));
+    shield.quadTo(centre + QPointF(56, 64), centre + QPointF(0, 88));
+    shield.quadTo(centre + QPointF(-56, 64), centre + QPointF(-62, 10));
+    shield.closeSubpath();
+    p.setPen(QPen(tint.edge, 5));
+    p.setBrush(tint.bottom);
+    p.drawPath(shield);
+    QFont letter(QStringLiteral("DejaVu Sans"));
+    letter.setBold(true);
+    letter.setPixelSize(96);
+    p.setFont(letter);
+    p.setPen(tint.edge);
+    p.drawText(QRectF(centre.x() - 62, centre.y() - 74, 124, 150), Qt::AlignCenter, QStringLiteral("Z"));
+
+    QFont word(QStringLiteral("DejaVu Sans"));
+    word.setBold(true);
+    word.setPixelSize(22);
+    word.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    p.setFont(word);
+    p.setPen(QColor(255, 255, 255, 220));
+    p.drawText(QRectF(0, 52, size.width(), 30), Qt::AlignCenter, QStringLiteral("ZEMBRA"));
+    Q_UNUSED(shortName) // the screen prints the short name over the picture
+    p.end();
+    return image;
+}

@@ -1,0 +1,93 @@
+// A whole pack, as a player opens it: from the home menu through the store to the pack, the tear, the reveal, the
+// tap on the revealed card, the results, and six more cards in the collection.
+#include "dbAccess.h"
+#include "loadPlayerImage.h"
+#include "loadPlayerImageFull.h"
+#include "packScript.h"
+#include "packStore.h"
+#include "pendingPack.h"
+#include "screenSwitcher.h"
+#include "screenTest.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "sqliteDb.h"
+#include "timeSource.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+// every copy of every card in the collection
+qint64 collectionSize()
+{
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    sqlStatement statement(saved.connection(), QStringLiteral("SELECT coalesce(sum(count), 0) FROM savedPlayers"));
+    return statement.step() ? statement.integer(0) : -1;
+}
+} // namespace
+
+class tst_e2ePackOpening : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void regularPackFromHome()
+    {
+        timeSource::setScale(0.02);
+        screenHarness game;
+        QVERIFY(game.loaded());
+        QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("StartScene"));
+        const qint64 before = collectionSize();
+        QCOMPARE(before, 0);
+
+        // home, the store, the regular pack 1 (the first tile of an empty inventory)
+        QVERIFY(game.tap(QStringLiteral("packsButton")));
+        QVERIFY(game.waitForScreen(QStringLiteral("SelectPack")));
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY([&] {
+            for (QQuickItem *child : game.item("packList")->property("contentItem").value<QQuickItem *>()->childItems())
+                if (child->objectName() == QLatin1String("1"))
+                    tile = child;
+            return tile != nullptr;
+        }());
+        QTRY_VERIFY(tile->opacity() > 0.99 || game.item("packList")->opacity() > 0.99);
+        QVERIFY(game.tapAt(tile));
+        QVERIFY(game.waitForScreen(QStringLiteral("PackOpener")));
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), QStringLiteral("1"));
+        QCOMPARE(packStore::selectedOrigin(), packOrigin::regular);
+        auto *script = game.screen()->findChild<packScript *>();
+        auto *draw = game.screen()->findChild<loadPlayerImage *>();
+        QVERIFY(script && draw);
+        const QStringList drawn = draw->selectedPlayers();
+        QCOMPARE(drawn.size(), 6);
+        QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 6);
+
+        QVERIFY(game.tap(QStringLiteral("fullPack")));
+        QCOMPARE(pendingPack::all().size(), 1);
+        QCOMPARE(collectionSize(), 0); // nothing is in the collection before the results
+        QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), 5000);
+        QVERIFY(game.tap(QStringLiteral("revealTap")));
+        QVERIFY(game.waitForScreen(QStringLiteral("ShowPlayers")));
+
+        auto *results = game.screen()->findChild<loadPlayerImageFull *>();
+        QVERIFY(results);
+        QCOMPARE(results->selectedPlayers(), drawn);
+        QCOMPARE(collectionSize(), before + 6);
+        QVERIFY(pendingPack::all().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), 5000);
+        QVERIFY(results->fullScore() > 0);
+        QCOMPARE(settingsStore::getInt(keys::HighScore), results->fullScore());
+
+        // Next opens another pack of the same kind, drawn afresh
+        QVERIFY(game.tap(QStringLiteral("buttonNext")));
+        QVERIFY(game.waitForScreen(QStringLiteral("PackOpener")));
+        QCOMPARE(game.screen()->findChild<loadPlayerImage *>()->selectedPlayers().size(), 6);
+        QCOMPARE(settingsStore::getInt(keys::timesPlayed), 2);
+        // leaving before the tear keeps the collection as it was
+        QCOMPARE(collectionSize(), before + 6);
+    }
+};
+
+QTEST_MAIN(tst_e2ePackOpening)
+#include "tst_e2ePackOpening.moc"

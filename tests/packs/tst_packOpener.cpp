@@ -1,0 +1,338 @@
+// The pack-opening screen: the pack cut into halves, the celebration thresholds, the opening
+// timeline, the tear record, the second tap, the back action and the tap on the revealed card.
+#include "gameClock.h"
+#include "loadPlayerImage.h"
+#include "music.h"
+#include "packScript.h"
+#include "packStore.h"
+#include "pendingPack.h"
+#include "screenSwitcher.h"
+#include "screenTest.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "timeSource.h"
+#include "transferObjectScript.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+// A picture whose every column has its own colour, so a half tells where it was cut from.
+QImage stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            image.setPixel(x, y, qRgb(x % 256, x / 256, y % 256));
+    return image;
+}
+int columnOf(const QImage &image, int x)
+{
+    const QRgb c = image.pixel(x, 0);
+    return qRed(c) + 256 * qGreen(c);
+}
+
+// Opens the pack-opening screen for pack `pack` after the settings a test needs are written.
+struct openerScreen
+{
+    screenHarness game;
+    packScript *script = nullptr;
+    loadPlayerImage *draw = nullptr;
+
+    explicit openerScreen(const QString &pack, const QString &inventory = QString(),
+                          packOrigin origin = packOrigin::regular)
+    {
+        settingsStore::setString(keys::mySelectedPack, pack);
+        settingsStore::setString(keys::myPacks, inventory);
+        packStore::setSelectedOrigin(origin);
+        if (!game.switchTo(QStringLiteral("PackOpener")))
+            return;
+        script = game.screen()->findChild<packScript *>();
+        draw = game.screen()->findChild<loadPlayerImage *>();
+    }
+    [[nodiscard]] bool ready() const { return script && draw; }
+    bool tapPack() { return game.tap(QStringLiteral("fullPack")); }
+    [[nodiscard]] bool emitterOn(const QString &name) const
+    {
+        QObject *emitter = game.find(name);
+        return emitter && emitter->property("enabled").toBool();
+    }
+};
+} // namespace
+
+class tst_packOpener : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { timeSource::setScale(0.02); }
+
+    void halves_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("halfWidth");
+        QTest::addColumn<int>("rightX");
+        QTest::newRow("301: 150.5 rounds to the even 150") << 301 << 150 << 150;
+        QTest::newRow("303: 151.5 rounds to 152") << 303 << 151 << 152;
+        QTest::newRow("even width") << 300 << 150 << 150;
+        QTest::newRow("305: 152.5 rounds to 152") << 305 << 152 << 152;
+    }
+    void halves()
+    {
+        QFETCH(int, width);
+        QFETCH(int, halfWidth);
+        QFETCH(int, rightX);
+        const packHalves halves = packScript::cutPack(stripes(width, 40));
+        QCOMPARE(halves.width, halfWidth);
+        QCOMPARE(halves.height, 40);
+        QCOMPARE(halves.rightX, rightX);
+        QCOMPARE(halves.left.size(), QSize(halfWidth, 40));
+        QCOMPARE(halves.right.size(), QSize(halfWidth, 40));
+        // the pixels come from the right places
+        QCOMPARE(columnOf(halves.left, 0), 0);
+        QCOMPARE(columnOf(halves.left, halfWidth - 1), halfWidth - 1);
+        QCOMPARE(columnOf(halves.right, 0), rightX);
+        QCOMPARE(columnOf(halves.right, halfWidth - 1), rightX + halfWidth - 1);
+        QCOMPARE(qBlue(halves.right.pixel(0, 39)), 39);
+    }
+
+    void celebrationThresholds_data()
+    {
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<QString>("classLetter");
+        QTest::addColumn<bool>("fireworks");
+        QTest::addColumn<bool>("toty");
+        QTest::newRow("TOTY 87") << 87 << "y" << true << true;
+        QTest::newRow("TOTY 86") << 86 << "y" << false << false;
+        QTest::newRow("FUTURE STARS 87") << 87 << "x" << true << true;
+        QTest::newRow("INFORM 90") << 90 << "i" << true << false;
+        QTest::newRow("RARE 99") << 99 << "r" << true << false;
+        QTest::newRow("no best card") << 0 << "" << false << false;
+    }
+    void celebrationThresholds()
+    {
+        QFETCH(int, rating);
+        QFETCH(QString, classLetter);
+        QFETCH(bool, fireworks);
+        QFETCH(bool, toty);
+        const celebration c = packScript::celebrationFor(rating, classLetter);
+        QCOMPARE(c.fireworks, fireworks);
+        QCOMPARE(c.confettiTOTY, toty);
+    }
+
+    void picturePaths_data()
+    {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("regular 1") << "1" << "RegularPacks/pack1";
+        QTest::newRow("regular 7") << "7" << "RegularPacks/pack7";
+        QTest::newRow("inventory 102 shares 10") << "102" << "SpecialPacks/pack10";
+        QTest::newRow("inventory 30") << "30" << "SpecialPacks/pack30";
+        QTest::newRow("inventory 301 shares 30") << "301" << "SpecialPacks/pack30";
+    }
+    void picturePaths()
+    {
+        QFETCH(QString, pack);
+        QFETCH(QString, path);
+        QCOMPARE(packScript::picturePathFor(pack, packStore::deliveredPicture), path);
+        // a picture (drawn while the art is missing) always comes, and its halves are cut from it
+        const QImage picture = packScript::packPicture(path, pack);
+        QVERIFY(!picture.isNull());
+    }
+
+    // The reveal phases' opacities: each phase runs for one second after the one before it.
+    void phaseOpacities()
+    {
+        QCOMPARE(loadPlayerImage::phaseOpacity(1, 0.0), 0.0);
+        QCOMPARE(loadPlayerImage::phaseOpacity(1, 0.5), 0.5);
+        QCOMPARE(loadPlayerImage::phaseOpacity(2, 0.5), 0.0);
+        QCOMPARE(loadPlayerImage::phaseOpacity(2, 1.25), 0.25);
+        QCOMPARE(loadPlayerImage::phaseOpacity(1, 1.25), 1.0);
+        QCOMPARE(loadPlayerImage::phaseOpacity(5, 4.75), 0.75);
+        QCOMPARE(loadPlayerImage::phaseOpacity(5, 5.0), 1.0);
+    }
+
+    // The whole opening of a regular pack, with a time scale that lets the phases be told apart.
+    void openingTimeline()
+    {
+        timeSource::setScale(0.06);
+        openerScreen s(QStringLiteral("1"));
+        QVERIFY(s.ready());
+        QCOMPARE(s.draw->selectedPlayers().size(), 6);
+        QCOMPARE(transferObjectScript::Instance()->getSelectedPlayers(), s.draw->selectedPlayers());
+        QVERIFY(s.script->enabledClick());
+        QVERIFY(!s.draw->tappable());
+        QVERIFY(s.game.item("otherCanvas")->isVisible());
+        QQuickItem *left = s.game.item("leftPack");
+        QQuickItem *right = s.game.item("rightPack");
+        QVERIFY(left && right);
+        QCOMPARE(left->width(), right->width());
+
+        // the screen's back action works before the tear
+        QObject *back = s.game.find("loadStartScene");
+        QVERIFY(back);
+        QVERIFY(back->property("canSwitch").toBool());
+
+        QList<qint64> phaseStarts(7, -1);
+        qint64 tappableAt = -1;
+        QElapsedTimer clock;
+        QObject::connect(s.draw, &loadPlayerImage::revealChanged, s.draw, [&] {
+            const int p = s.draw->phase();
+            if (p >= 1 && p <= 6 && phaseStarts[p] < 0)
+                phaseStarts[p] = clock.elapsed();
+            if (s.draw->tappable() && tappableAt < 0)
+                tappableAt = clock.elapsed();
+        });
+        clock.start();
+        QVERIFY(s.tapPack());
+        QVERIFY(!s.script->enabledClick());
+        QVERIFY(!back->property("canSwitch").toBool());
+        QVERIFY(!s.game.item("otherCanvas")->isVisible());
+        QVERIFY(!s.game.item("fullPack")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(left->isVisible() && right->isVisible(), 2000);
+
+        // the back key is off for the rest of the visit
+        screenSwitcher::instance()->back();
+        s.game.wait(0.4);
+        QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("PackOpener"));
+        // the halves fade within half a second and are switched off at two seconds
+        s.game.wait(0.5);
+        QVERIFY(left->opacity() < 0.05);
+        QTRY_VERIFY_WITH_TIMEOUT(!left->isVisible() && !right->isVisible(), 3000);
+
+        // tapping the card before the reveal ended does nothing
+        QVERIFY(!s.draw->cardTapped(s.script->pendingId()));
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 5000);
+        const double unit = 1000 * timeSource::scale();
+        for (int k = 1; k <= 5; ++k) {
+            QVERIFY2(phaseStarts[k] >= 0, qPrintable(QString::number(k)));
+            // each phase starts no sooner than 0.2 s + (k - 1) s after the tap
+            QVERIFY2(phaseStarts[k] >= (0.2 + (k - 1)) * unit - 20, qPrintable(QString::number(phaseStarts[k])));
+            if (k > 1)
+                QVERIFY(phaseStarts[k] > phaseStarts[k - 1]);
+        }
+        QVERIFY2(tappableAt >= 5.2 * unit - 20, qPrintable(QString::number(tappableAt)));
+        QCOMPARE(s.game.item("load2")->property("text").toString(), s.game.item("playerName")->property("text").toString());
+        QCOMPARE(s.game.item("load1")->opacity(), 1.0);
+        QCOMPARE(s.game.item("load3")->opacity(), 1.0);
+        QCOMPARE(s.game.item("playerRating")->opacity(), 1.0);
+        QVERIFY(!s.game.item("pack")->isVisible());
+        s.game.screenshot(QStringLiteral("PackOpener-revealed"));
+    }
+
+    // The tear records the pack with its cards; a second tap does nothing more.
+    void tearAndSecondTap_data()
+    {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("inventory");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("inventoryAfter");
+        QTest::addColumn<bool>("fromInventory");
+        QTest::newRow("inventory 102 of 102, 30, 102") << "102" << "102:30:102" << int(packOrigin::inventory) << "30:102" << true;
+        QTest::newRow("regular 1 keeps a reward pack 1") << "1" << "1:30" << int(packOrigin::regular) << "1:30" << false;
+    }
+    void tearAndSecondTap()
+    {
+        QFETCH(QString, pack);
+        QFETCH(QString, inventory);
+        QFETCH(int, origin);
+        QFETCH(QString, inventoryAfter);
+        QFETCH(bool, fromInventory);
+        openerScreen s(pack, inventory, packOrigin(origin));
+        QVERIFY(s.ready());
+        QVERIFY(pendingPack::all().isEmpty());
+        QVERIFY(s.tapPack());
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
+        const QList<pendingPackRecord> records = pendingPack::all();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().id, s.script->pendingId());
+        QCOMPARE(records.first().packId, pack);
+        QCOMPARE(records.first().players, s.draw->selectedPlayers());
+        QCOMPARE(records.first().fromInventory, fromInventory);
+
+        // the second tap, by hand and through the controller
+        const int sounds = music::instance()->timesStarted(music::packOpeningSource);
+        QVERIFY(s.game.tap(QStringLiteral("fullPack")) || !s.game.item("fullPack")->isVisible());
+        QVERIFY(!s.script->open());
+        QCOMPARE(music::instance()->timesStarted(music::packOpeningSource), sounds);
+        QCOMPARE(pendingPack::all().size(), 1);
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
+    }
+
+    void celebrationOnScreen_data()
+    {
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<QString>("classLetter");
+        QTest::addColumn<bool>("fireworks");
+        QTest::addColumn<bool>("toty");
+        QTest::newRow("TOTY 87") << 87 << "y" << true << true;
+        QTest::newRow("TOTY 86") << 86 << "y" << false << false;
+        QTest::newRow("INFORM 90") << 90 << "i" << true << false;
+    }
+    void celebrationOnScreen()
+    {
+        QFETCH(int, rating);
+        QFETCH(QString, classLetter);
+        QFETCH(bool, fireworks);
+        QFETCH(bool, toty);
+        music::instance();
+        openerScreen s(QStringLiteral("1"));
+        QVERIFY(s.ready());
+        QVERIFY(!s.emitterOn("confetti1"));
+        // the tap reads the best card the draw stored
+        settingsStore::setInt(keys::bestPlayerRating, rating);
+        settingsStore::setString(keys::bestPlayerQ, classLetter);
+        const int jingles = music::instance()->timesStarted(music::goodPlayerSource);
+        const int packSounds = music::instance()->timesStarted(music::packOpeningSource);
+        QVERIFY(s.tapPack());
+        QCOMPARE(music::instance()->timesStarted(music::packOpeningSource), packSounds + 1);
+        QCOMPARE(s.game.find("celebration")->property("fireworks").toBool(), fireworks);
+        QCOMPARE(s.emitterOn("confetti1"), fireworks);
+        QCOMPARE(s.emitterOn("confetti2"), fireworks);
+        QCOMPARE(s.emitterOn("confettiTOTY"), toty);
+        s.game.wait(1.7); // the jingle comes 1.5 s after the tap
+        QCOMPARE(music::instance()->timesStarted(music::goodPlayerSource), jingles + (fireworks ? 1 : 0));
+    }
+
+    // The tap on the revealed card of pack 7 counts the day's opening once and shows the results.
+    void revealedCardTap()
+    {
+        gameClock::setToday(QDate(2026, 3, 14));
+        openerScreen s(QStringLiteral("7"));
+        QVERIFY(s.ready());
+        QCOMPARE(s.draw->selectedPlayers().size(), 8);
+        QVERIFY(s.tapPack());
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 5000);
+        QVERIFY(s.game.tap(QStringLiteral("revealTap")));
+        QVERIFY(!s.draw->cardTapped(s.script->pendingId()));
+        QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 1);
+        QCOMPARE(settingsStore::getInt(keys::PackDay), QDate(2026, 3, 14).dayOfYear());
+        QCOMPARE(settingsStore::getInt(keys::PackYear), 2026);
+        QVERIFY(s.game.waitForScreen(QStringLiteral("ShowPlayers")));
+        // the results delivered the pack without counting it a second time
+        QTRY_VERIFY(pendingPack::all().isEmpty());
+        QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 1);
+    }
+
+    void screenshots()
+    {
+        timeSource::setScale(1.0);
+        openerScreen s(QStringLiteral("1"));
+        QVERIFY(s.ready());
+        s.game.wait(0.3);
+        s.game.screenshot(QStringLiteral("PackOpener"));
+        settingsStore::setInt(keys::bestPlayerRating, 88);
+        settingsStore::setString(keys::bestPlayerQ, QStringLiteral("y"));
+        QVERIFY(s.tapPack());
+        s.game.wait(0.3);
+        s.game.screenshot(QStringLiteral("PackOpener-torn"));
+        s.game.wait(2.6);
+        s.game.screenshot(QStringLiteral("PackOpener-walkout"));
+        timeSource::setScale(0.02);
+    }
+};
+
+QTEST_MAIN(tst_packOpener)
+#include "tst_packOpener.moc"

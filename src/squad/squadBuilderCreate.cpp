@@ -90,15 +90,17 @@ void squadBuilderCreate::loadSquad(const QString &squadName)
 void squadBuilderCreate::loadFormation()
 {
     try {
-        if (!formationTemplate::isSafeName(m_formation)) {
-            qCWarning(lcSquad) << "not a formation name:" << m_formation;
-            return;
-        }
         QStringList errors;
-        const auto formation = formationTemplate::loadFormation(m_formation, QStringLiteral(":/"), &errors);
+        auto formation = formationTemplate::loadFormation(m_formation, QStringLiteral(":/"), &errors);
         if (!formation) {
             qCWarning(lcSquad) << "cannot load the formation" << m_formation << errors;
-            return;
+            // a squad saved on a formation this build does not ship still gets a pitch to stand on
+            if (m_instance || m_formationNames.isEmpty())
+                return;
+            setDropdownTextFormation(m_formationNames.contains(defaultFormation) ? defaultFormation : m_formationNames.first());
+            formation = formationTemplate::loadFormation(m_formation);
+            if (!formation)
+                return;
         }
         placeTemplate(*formation, m_formation);
     } catch (const sqlError &e) {

@@ -483,8 +483,7 @@ private Q_SLOTS:
     {
         QFETCH(int, value);
         QFETCH(QString, colour);
-        if (!game || !builder) // one editor for every row
-            QVERIFY(openEditor());
+        QVERIFY(openEditor());
         builder->setRating(value);
         builder->setChemistry(value);
         for (const QString gauge : {QStringLiteral("rating"), QStringLiteral("chemistry")}) {
@@ -566,20 +565,61 @@ private Q_SLOTS:
     void aSlotTapWhileSearchingZoomsTheCard()
     {
         QVERIFY(openEditor());
-        const auto keeper = pick(QStringLiteral("position = 'GK'"), 1).first();
-        own(keeper.id);
-        place(QStringLiteral("GK"), keeper.id);
+        const auto striker = pick(QStringLiteral("position = 'ST'"), 1).first();
+        own(striker.id);
+        place(QStringLiteral("ST-2"), striker.id);
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
         QQuickItem *zoom = game->item(QStringLiteral("zoomPanel"));
         QVERIFY(zoom && !zoom->isVisible());
-        // the keeper sits under the open search: ask the click handler the way a tap does
-        auto *controller = builder->formationInstance()->property("squadController").value<QObject *>();
-        QMetaObject::invokeMethod(controller, "startPlayerChoosing", Q_ARG(QQuickItem *, slotNamed(QStringLiteral("GK"))));
+        // with the search open, a tap on another slot shows that slot's card large
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-2"))));
         QVERIFY(zoom->isVisible());
         auto *zoomCard = game->item(QStringLiteral("zoomCard"));
-        QCOMPARE(squadBuilderCreate::loaderOf(zoomCard)->playerId(), keeper.id);
+        QCOMPARE(squadBuilderCreate::loaderOf(zoomCard)->playerId(), striker.id);
         QVERIFY(squadBuilderCreate::loaderOf(zoomCard)->hasPlayer());
         QVERIFY(!squadBuilderCreate::loaderOf(zoomCard)->compact());
+        // the search still edits the slot it was opened for
+        QCOMPARE(chooser->clickedObject()->objectName(), QStringLiteral("ST-1"));
+    }
+
+    void theClubListWaitsForALeague()
+    {
+        QVERIFY(openEditor());
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("CM-1"))));
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        windowShow::instance()->clearHistory();
+        QVERIFY(game->tap(QStringLiteral("clubFilterBox")));
+        QVERIFY(QTest::qWaitFor([&] { return !windowShow::instance()->history().isEmpty(); }, 2000));
+        QCOMPARE(windowShow::instance()->history(), QStringList{QStringLiteral("Choose league first!")});
+        auto *box = game->find(QStringLiteral("clubFilterBox"));
+        auto *popup = box->property("popup").value<QObject *>();
+        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+    }
+
+    void aSquadOnAFormationThisBuildLacks()
+    {
+        QVERIFY(openEditor(QStringLiteral("3-5-2")));
+        const auto keeper = pick(QStringLiteral("position = 'GK'"), 1).first();
+        dbAccess db;
+        db.OpenStaticDB(dbAccess::savedFile());
+        QStringList ids(11);
+        ids[4] = keeper.id;
+        QCOMPARE(db.InsertIntoSquadSave("Old", "../../secret", ids, "55", "40"), 1);
+        db.CloseDB();
+        settingsStore::setString(keys::choosenSquad, QStringLiteral("Old"));
+        QVERIFY(game->switchTo(QStringLiteral("CreateSquad")));
+        builder = game->screen()->findChild<squadBuilderCreate *>();
+        QVERIFY(builder);
+        // no path is made of the stored name: the squad lands on the default formation
+        QVERIFY(QTest::qWaitFor([&] { return builder->formationInstance() != nullptr; }, 3000));
+        QCOMPARE(builder->formationInstance()->objectName(), QStringLiteral("4-4-2"));
+        QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty(); }, 2000));
+        QCOMPARE(idIn(QStringLiteral("GK")), keeper.id);
+        QCOMPARE(builder->rating(), 55);
+        QCOMPARE(builder->chemistry(), 40);
     }
 };
 

@@ -53,7 +53,7 @@ Item {
                 id: clubLabel
                 objectName: "clubName"
                 anchors.centerIn: parent
-                text: GameSettings.getString("clubName", "Zembra FC")
+                text: clubNameDialog.clubName
                 color: Theme.text
                 font.family: Theme.font
                 font.pixelSize: Theme.body
@@ -118,4 +118,7 @@ Item {
         font.family: Theme.font
         font.pixelSize: Theme.small
     }
+
+    // the club's name, and the prompt for one on the very first start
+    ClubNameDialog { id: clubNameDialog; canvas: root }
 }

@@ -1,0 +1,95 @@
+import QtQuick
+import Zembra
+
+// A card class of the collection: its name, its small card, a fill bar and the percentage owned.
+// A tap lists the owned cards of the class.
+Rectangle {
+    id: tile
+    required property var modelData
+    objectName: "classTile_" + modelData.letter
+    readonly property string letter: modelData.letter
+    readonly property string percentText: modelData.percent
+    readonly property real fill: modelData.fill
+    height: 150
+    radius: 14
+    color: tap.pressed ? Qt.darker(Theme.panel, 1.2) : Theme.panel
+    border.color: Theme.panelEdge
+    border.width: 2
+
+    ShowOrDelete {
+        id: sod
+        tileName: tile.letter
+        percentText: tile.percentText
+    }
+
+    Image {
+        id: smallCard
+        objectName: "classCard"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height - 22
+        width: height * 240 / 300
+        source: tile.modelData.background
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+    }
+    Text {
+        objectName: "className"
+        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 12; top: parent.top; topMargin: 22 }
+        text: tile.modelData.name
+        color: Theme.text
+        font.family: Theme.condensed
+        font.pixelSize: 22
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 13
+        elide: Text.ElideRight
+    }
+    Text {
+        anchors { left: smallCard.right; leftMargin: 14; top: parent.top; topMargin: 54 }
+        text: tile.modelData.count + " / " + tile.modelData.max
+        color: Theme.textDim
+        font.family: Theme.font
+        font.pixelSize: Theme.small
+    }
+    // the progress group: the bar, then the percentage
+    Item {
+        id: progress
+        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 22 }
+        height: 34
+        Rectangle {
+            objectName: "classBar"
+            readonly property real fillAmount: tile.fill >= 0 ? tile.fill : 0
+            anchors { left: parent.left; right: percentLabel.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            height: 14
+            radius: 7
+            color: "#40000000"
+            border.color: Theme.panelEdge
+            Rectangle {
+                objectName: "classBarFill"
+                width: Math.max(parent.fillAmount > 0 ? parent.height : 0, parent.width * parent.fillAmount)
+                height: parent.height
+                radius: 7
+                color: parent.fillAmount >= 1 ? Theme.gold : Theme.accent
+            }
+        }
+        Text {
+            id: percentLabel
+            objectName: "classPercent"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 60
+            horizontalAlignment: Text.AlignRight
+            text: tile.percentText
+            color: tile.fill >= 1 ? Theme.gold : Theme.text
+            font.family: Theme.condensed
+            font.pixelSize: 22
+            font.bold: true
+        }
+    }
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: sod.onClick()
+    }
+}

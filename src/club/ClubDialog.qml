@@ -1,0 +1,69 @@
+import QtQuick
+import Zembra
+
+// A club dialog over a dimmed screen: a framed plate with a title and the content declared
+// inside it. Give `panel` to the controllers; it opens and closes the game's way.
+Item {
+    id: root
+    property string title
+    property alias panel: panel
+    property int plateWidth: 440
+    default property alias content: body.data
+    anchors.fill: parent
+    z: 50
+
+    // the dim behind the dialog also keeps taps away from the screen
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: panel.opacity * 0.6
+        visible: panel.visible
+        MouseArea { anchors.fill: parent }
+    }
+
+    PanelScript {
+        id: panel
+        objectName: root.objectName + "Panel"
+        anchors.centerIn: parent
+        width: root.plateWidth
+        height: column.implicitHeight + 56
+        scale: 0.8
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#20386e" }
+                GradientStop { position: 1; color: Theme.night }
+            }
+            border.color: Theme.gold
+            border.width: 2
+        }
+
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 28
+            width: parent.width - 56
+            spacing: 20
+            Text {
+                width: parent.width
+                visible: root.title !== ""
+                text: root.title
+                color: Theme.gold
+                font.family: Theme.font
+                font.pixelSize: 24
+                font.bold: true
+                font.letterSpacing: 2
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+            }
+            Column {
+                id: body
+                width: parent.width
+                spacing: 14
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+#include "FillPlayerScroll.h"
+
+#include "clubPanels.h"
+#include "clubRules.h"
+#include "clubText.h"
+#include "dbAccess.h"
+#include "devLog.h"
+#include "playerController.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+
+#include <QVariant>
+
+FillPlayerScroll::FillPlayerScroll(QObject *parent) : QObject(parent) {}
+
+void FillPlayerScroll::componentComplete()
+{
+    try {
+        m_selectedCategory = settingsStore::getString(keys::mySelectedPlayers);
+        m_percent = settingsStore::getString(keys::mySelectedPercent);
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+    }
+    UpdatePlayerScroll();
+    m_youHaveMarkup = clubRules::summaryLine(m_percent, playerController::getClassList(m_selectedCategory));
+    Q_EMIT summaryChanged();
+}
+
+QString FillPlayerScroll::youHave() const
+{
+    return clubText::toRichText(m_youHaveMarkup);
+}
+
+void FillPlayerScroll::setFilling(bool value)
+{
+    if (value == m_isFilling)
+        return;
+    m_isFilling = value;
+    Q_EMIT isFillingChanged();
+}
+
+void FillPlayerScroll::UpdatePlayerScroll()
+{
+    setFilling(true);
+    QStringList ids;
+    try {
+        const QString category = settingsStore::getString(keys::mySelectedPlayers);
+        const QString offset = QString::number(settingsStore::getInt(keys::maxPack));
+        dbAccess db;
+        db.OpenStaticDB(dbAccess::savedFile());
+        const QString any = QStringLiteral("ANY");
+        ids = db.SelectMyPlayersSort(QStringLiteral("savedPlayers"), QStringLiteral("*"), QStringLiteral("playerName "),
+                                     QStringLiteral("NOT "), QStringLiteral("NULL"), category, any, any, any, any,
+                                     offset, false);
+        db.CloseDB();
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+        return;
+    }
+    if (ids.isEmpty()) {
+        clubPanels::notice(QStringLiteral("No saved players here, yet!"));
+        return;
+    }
+    // ten a page; more than ten found proves that another page follows
+    const QStringList page = ids.mid(0, 10);
+    const int at = m_cards.rowCount();
+    m_cards.insertRows(at, int(page.size()));
+    for (int i = 0; i < page.size(); ++i)
+        m_cards.setData(m_cards.index(at + i), page[i]);
+    Q_EMIT shownChanged();
+    if (ids.size() > 10)
+        setFilling(false);
+    if (m_list && m_list->opacity() < 1)
+        clubPanels::fadeIn(m_list);
+}
+
+void FillPlayerScroll::onScroll(double normalizedPosition)
+{
+    if (normalizedPosition <= 0.2 && !m_isFilling)
+        UpdateNewLocation();
+}
+
+void FillPlayerScroll::UpdateNewLocation()
+{
+    try {
+        settingsStore::setInt(keys::maxPack, settingsStore::getInt(keys::maxPack) + 10);
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+        return;
+    }
+    UpdatePlayerScroll();
+}
+
+void FillPlayerScroll::openZoomPanel(const QString &playerId)
+{
+    if (!m_zoomCard)
+        return;
+    if (auto *images = m_zoomCard->property("images").value<QObject *>())
+        QMetaObject::invokeMethod(images, "hideImages");
+    clubPanels::show(m_zoomPanel);
+    m_zoomCard->setProperty("playerId", playerId);
+    QMetaObject::invokeMethod(m_zoomCard, "setPlayer", Q_ARG(bool, false));
+}
+
+void FillPlayerScroll::tweenOnUpdateCallBack(double newValue)
+{
+    if (m_list)
+        m_list->setOpacity(newValue);
+}
+
+void FillPlayerScroll::setList(QQuickItem *item)
+{
+    m_list = item;
+    Q_EMIT objectsChanged();
+}
+
+void FillPlayerScroll::setZoomPanel(QObject *panel)
+{
+    m_zoomPanel = panel;
+    Q_EMIT objectsChanged();
+}
+
+void FillPlayerScroll::setZoomCard(QObject *card)
+{
+    m_zoomCard = card;
+    Q_EMIT objectsChanged();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The owned cards of one class, screen "ShowMyPlayers": best first, ten a page, each with its
+// copies; a page more when the list is scrolled near its end; a tap shows a card large.
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QStringListModel>
+
+class FillPlayerScroll : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    // the ids shown, in order (role "display")
+    Q_PROPERTY(QStringListModel *cards READ cards CONSTANT)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY shownChanged)
+    Q_PROPERTY(QString selectedCategory READ selectedCategory NOTIFY summaryChanged)
+    Q_PROPERTY(QString percent READ percent NOTIFY summaryChanged)
+    // the summary line in the game's colour markup, and as the rich text a label draws
+    Q_PROPERTY(QString youHaveMarkup READ youHaveMarkup NOTIFY summaryChanged)
+    Q_PROPERTY(QString youHave READ youHave NOTIFY summaryChanged)
+    // true while no further page may be loaded
+    Q_PROPERTY(bool isFilling READ isFilling NOTIFY isFillingChanged)
+    Q_PROPERTY(QQuickItem *list READ list WRITE setList NOTIFY objectsChanged)
+    Q_PROPERTY(QObject *zoomPanel READ zoomPanel WRITE setZoomPanel NOTIFY objectsChanged)
+    // the zoom panel's large card (its cardLoader)
+    Q_PROPERTY(QObject *zoomCard READ zoomCard WRITE setZoomCard NOTIFY objectsChanged)
+
+public:
+    explicit FillPlayerScroll(QObject *parent = nullptr);
+    void classBegin() override {}
+    void componentComplete() override;
+
+    Q_INVOKABLE void UpdatePlayerScroll();
+    // normalizedPosition: 1 at the top of the list, 0 at its end
+    Q_INVOKABLE void onScroll(double normalizedPosition);
+    Q_INVOKABLE void UpdateNewLocation();
+    Q_INVOKABLE void openZoomPanel(const QString &playerId);
+    Q_INVOKABLE void tweenOnUpdateCallBack(double newValue);
+
+    [[nodiscard]] QStringListModel *cards() { return &m_cards; }
+    [[nodiscard]] int shownCount() const { return m_cards.rowCount(); }
+    [[nodiscard]] QString selectedCategory() const { return m_selectedCategory; }
+    [[nodiscard]] QString percent() const { return m_percent; }
+    [[nodiscard]] QString youHaveMarkup() const { return m_youHaveMarkup; }
+    [[nodiscard]] QString youHave() const;
+    [[nodiscard]] bool isFilling() const { return m_isFilling; }
+    [[nodiscard]] QQuickItem *list() const { return m_list; }
+    void setList(QQuickItem *item);
+    [[nodiscard]] QObject *zoomPanel() const { return m_zoomPanel; }
+    void setZoomPanel(QObject *panel);
+    [[nodiscard]] QObject *zoomCard() const { return m_zoomCard; }
+    void setZoomCard(QObject *card);
+
+Q_SIGNALS:
+    void shownChanged();
+    void summaryChanged();
+    void isFillingChanged();
+    void objectsChanged();
+
+private:
+    void setFilling(bool value);
+    QStringListModel m_cards;
+    QString m_selectedCategory;
+    QString m_percent;
+    QString m_youHaveMarkup;
+    bool m_isFilling = false;
+    QPointer<QQuickItem> m_list;
+    QPointer<QObject> m_zoomPanel;
+    QPointer<QObject> m_zoomCard;
+};

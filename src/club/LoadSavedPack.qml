@@ -1,0 +1,122 @@
+import QtQuick
+import Zembra
+
+// A saved pack shown again: its cards appear one after another, with the score it was saved with.
+// Nothing here adds to the collection.
+Item {
+    id: root
+    objectName: "LoadSavedPack"
+
+    LoadSelectedPack {
+        id: pack
+        objectName: "loadSelectedPack"
+        score: "SCORE:\n-"
+        zoomPanel: zoom.panel
+        zoomCard: zoom.card.loader
+    }
+    ShowOrDelete { homeScene: "ShowPacks" }
+
+    ScreenBackground {}
+
+    Text {
+        id: title
+        objectName: "packName"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 40
+        width: 470
+        horizontalAlignment: Text.AlignHCenter
+        text: pack.selectedPackToLoad
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.text
+        font.family: Theme.font
+        font.pixelSize: Theme.title
+        font.bold: true
+    }
+    Text {
+        id: scoreLabel
+        objectName: "packScore"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: title.bottom
+        anchors.topMargin: 6
+        horizontalAlignment: Text.AlignHCenter
+        text: pack.score
+        textFormat: Text.PlainText
+        color: Theme.gold
+        font.family: Theme.condensed
+        font.pixelSize: 26
+        font.bold: true
+        lineHeight: 0.9
+    }
+
+    Flickable {
+        id: flick
+        objectName: "packCards"
+        anchors { left: parent.left; right: parent.right; top: scoreLabel.bottom; bottom: back.top; topMargin: 18; bottomMargin: 16 }
+        contentWidth: width
+        contentHeight: grid.height + 16
+        clip: true
+        interactive: pack.touchable
+        boundsBehavior: Flickable.StopAtBounds
+
+        Grid {
+            id: grid
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 4
+            spacing: 8
+            Repeater {
+                id: cards
+                model: pack.selectedPlayers
+                delegate: Card {
+                    id: card
+                    required property string modelData
+                    required property int index
+                    objectName: "packCard" + index
+                    width: 118
+                    compact: true
+                    autoLoad: false
+                    playerId: modelData
+                    property real appear: 0
+                    opacity: appear
+                    scale: Math.max(0.3, appear)
+                    Component.onCompleted: {
+                        loader.setPlayer(false)
+                        showing.start()
+                    }
+                    SequentialAnimation {
+                        id: showing
+                        PauseAnimation { duration: pack.appearDelay(card.index) }
+                        PauseAnimation { duration: GameTime.ms(0.2) }
+                        ScriptAction {
+                            script: {
+                                if (flick.contentHeight > flick.height && card.index % 2 === 0)
+                                    flick.contentY = Math.max(0, Math.min(card.y + card.height - flick.height + 16,
+                                                                          flick.contentHeight - flick.height))
+                                pack.cardAppearing(card.index)
+                            }
+                        }
+                        NumberAnimation { target: card; property: "appear"; from: 0; to: 1; duration: GameTime.ms(0.4); easing.type: Easing.OutQuad }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: pack.touchable
+                        onClicked: pack.openZoomPanel(card.modelData)
+                    }
+                }
+            }
+        }
+    }
+
+    GameButton {
+        id: back
+        objectName: "backButton"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
+        width: 150; height: 56
+        text: "BACK"
+        plate: Theme.panel
+        labelColor: Theme.text
+        onClicked: { Music.buttonClick(); ScreenSwitcher.switchTo("ShowPacks") }
+    }
+
+    ZoomPanel { id: zoom }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import Zembra
+
+// The club: its name, the best saved pack, the saved packs, the collection, renaming and the reset.
+Item {
+    id: root
+    objectName: "MyClub"
+
+    MyClubController {
+        id: club
+        objectName: "myClubController"
+        namePanel: nameDialog.panel
+        deletePanel: deleteDialog.panel
+        onClubReseted: nameDialog.script.showName()
+    }
+
+    ScreenBackground {}
+
+    Column {
+        id: header
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 90
+        spacing: 14
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "MY CLUB"
+            color: Theme.textDim
+            font.family: Theme.font
+            font.pixelSize: Theme.body
+            font.letterSpacing: 8
+        }
+        // crest and name
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120; height: 138
+            radius: 20
+            color: Theme.panel
+            border.color: Theme.gold
+            border.width: 3
+            Text {
+                anchors.centerIn: parent
+                text: nameDialog.clubName.trim().charAt(0).toUpperCase()
+                color: Theme.gold
+                font.family: Theme.font
+                font.pixelSize: 68
+                font.bold: true
+                textFormat: Text.PlainText
+            }
+        }
+        Text {
+            id: clubLabel
+            objectName: "clubName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 480
+            horizontalAlignment: Text.AlignHCenter
+            text: nameDialog.clubName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.font
+            font.pixelSize: 34
+            font.bold: true
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: bestPack.implicitWidth + 44
+            height: 46
+            radius: 23
+            color: "#33000000"
+            border.color: Theme.goldDark
+            Text {
+                id: bestPack
+                objectName: "bestPackText"
+                anchors.centerIn: parent
+                text: club.bestPackText
+                textFormat: Text.PlainText
+                color: Theme.gold
+                font.family: Theme.font
+                font.pixelSize: 20
+                font.bold: true
+            }
+        }
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        anchors.topMargin: 48
+        spacing: 16
+        GameButton {
+            objectName: "savedPacksButton"
+            width: 380; height: 70
+            fontSize: 22
+            text: "SAVED PACKS"
+            onClicked: club.ShowSavedPacks()
+        }
+        GameButton {
+            objectName: "myPlayersButton"
+            width: 380; height: 70
+            fontSize: 22
+            text: "MY PLAYERS"
+            onClicked: club.myPlayersDialog()
+        }
+        GameButton {
+            objectName: "renameButton"
+            width: 380; height: 62
+            text: "RENAME CLUB"
+            plate: Theme.panel
+            labelColor: Theme.text
+            onClicked: club.showChangeNameDialog()
+        }
+        GameButton {
+            objectName: "resetButton"
+            width: 380; height: 62
+            text: "RESET CLUB"
+            plate: "#5a1f2e"
+            labelColor: "#ffb3bf"
+            onClicked: club.showDeleteClubDialog()
+        }
+    }
+
+    GameButton {
+        objectName: "backButton"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
+        width: 150; height: 56
+        text: "BACK"
+        plate: Theme.panel
+        labelColor: Theme.text
+        onClicked: club.goBackDialog()
+    }
+
+    ClubNameDialog { id: nameDialog }
+
+    ClubDialog {
+        id: deleteDialog
+        objectName: "deleteClubDialog"
+        title: "RESET CLUB?"
+        Text {
+            width: parent.width
+            text: "Your whole collection, every saved pack and squad, the solved challenges and all settings are deleted. This cannot be undone."
+            color: Theme.text
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.font
+            font.pixelSize: Theme.body
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            GameButton {
+                objectName: "deleteNo"
+                width: 170; height: 56
+                text: "NO"
+                plate: Theme.panel
+                labelColor: Theme.text
+                onClicked: club.noDialogDelete()
+            }
+            GameButton {
+                objectName: "deleteYes"
+                width: 170; height: 56
+                text: "RESET"
+                plate: Theme.danger
+                labelColor: Theme.text
+                onClicked: club.OkDeleteClub()
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The club screen "MyClub": the best saved pack, the ways to the saved packs and the collection,
+// the rename dialog and the club reset.
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+
+class MyClubController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QObject *namePanel READ namePanel WRITE setNamePanel NOTIFY objectsChanged)
+    Q_PROPERTY(QObject *deletePanel READ deletePanel WRITE setDeletePanel NOTIFY objectsChanged)
+    Q_PROPERTY(QString bestPackText READ bestPackText NOTIFY bestPackTextChanged)
+
+public:
+    explicit MyClubController(QObject *parent = nullptr);
+    void classBegin() override {}
+    void componentComplete() override;
+
+    Q_INVOKABLE void bestPack();
+    Q_INVOKABLE void goBackDialog();
+    Q_INVOKABLE void ShowSavedPacks();
+    Q_INVOKABLE void myPlayersDialog();
+    Q_INVOKABLE void showChangeNameDialog();
+    Q_INVOKABLE void showDeleteClubDialog();
+    Q_INVOKABLE void noDialogDelete();
+    Q_INVOKABLE void OkDeleteClub();
+    Q_INVOKABLE [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
+
+    [[nodiscard]] QObject *namePanel() const { return m_namePanel; }
+    void setNamePanel(QObject *panel);
+    [[nodiscard]] QObject *deletePanel() const { return m_deletePanel; }
+    void setDeletePanel(QObject *panel);
+    [[nodiscard]] QString bestPackText() const { return m_bestPackText; }
+
+Q_SIGNALS:
+    void objectsChanged();
+    void bestPackTextChanged();
+    // The club was reset: the screen's labels show the empty club.
+    void clubReseted();
+
+private:
+    QPointer<QObject> m_namePanel;
+    QPointer<QObject> m_deletePanel;
+    QString m_bestPackText = QStringLiteral("BEST PACK: 0");
+};

@@ -1,0 +1,97 @@
+import QtQuick
+import Zembra
+
+// The saved packs (isSquad false) or the saved squads (isSquad true) as tiles in table order,
+// with the show/delete dialog. `canvas` is the screen-level ShowOrDelete the dialog's buttons use.
+Item {
+    id: root
+    property alias isSquad: fill.isSquad
+    property alias homeScene: canvas.homeScene
+    property alias canvas: canvas
+    property alias fill: fill
+    property string emptyText: isSquad ? "No saved squads yet." : "No saved packs yet."
+
+    ShowOrDelete {
+        id: canvas
+        objectName: "screenShowOrDelete"
+        myPanel: dialog.panel
+    }
+
+    FillScrollArea {
+        id: fill
+        objectName: "fillScrollArea"
+        list: view
+        panel: dialog.panel
+        myCanvas: canvas
+        noSaved: noSaved
+    }
+
+    ListView {
+        id: view
+        objectName: "savedList"
+        anchors.fill: parent
+        spacing: 12
+        clip: true
+        opacity: 0
+        model: fill.tiles
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: SavedTile {
+            required property var modelData
+            width: ListView.view.width
+            name: modelData.name
+            caption: modelData.caption
+            detail: modelData.detail
+            panel: fill.panel
+            canvas: fill.myCanvas
+        }
+    }
+
+    Text {
+        id: noSaved
+        objectName: "noSaved"
+        visible: false
+        anchors.centerIn: parent
+        text: root.emptyText
+        color: Theme.textDim
+        font.family: Theme.font
+        font.pixelSize: Theme.body
+    }
+
+    ClubDialog {
+        id: dialog
+        objectName: "showOrDeleteDialog"
+        parent: root.parent
+        title: canvas.selectedPackObject
+        Text {
+            width: parent.width
+            text: root.isSquad ? "Edit this squad or delete it?" : "Show this pack or delete it?"
+            color: Theme.textDim
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.family: Theme.font
+            font.pixelSize: Theme.body
+        }
+        GameButton {
+            objectName: "showButton"
+            width: parent.width; height: 60
+            text: root.isSquad ? "EDIT SQUAD" : "SHOW PACK"
+            onClicked: root.isSquad ? canvas.showSquad() : canvas.showPack()
+        }
+        GameButton {
+            objectName: "deleteButton"
+            width: parent.width; height: 60
+            text: "DELETE"
+            plate: Theme.danger
+            labelColor: Theme.text
+            onClicked: root.isSquad ? canvas.deleteSquad() : canvas.deletePack()
+        }
+        GameButton {
+            objectName: "closeButton"
+            width: parent.width; height: 60
+            text: "CANCEL"
+            plate: Theme.panel
+            labelColor: Theme.text
+            onClicked: canvas.closePanel()
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Zembra
+
+// The owned cards of one class, best first, with their copies; near the end of the list the next
+// ten follow. A tap shows a card large.
+Item {
+    id: root
+    objectName: "ShowMyPlayers"
+
+    ShowMyPlayerController { id: navigation; objectName: "showMyPlayerController" }
+
+    FillPlayerScroll {
+        id: fill
+        objectName: "fillPlayerScroll"
+        list: view
+        zoomPanel: zoom.panel
+        zoomCard: zoom.card.loader
+    }
+
+    ScreenBackground {}
+
+    Text {
+        id: youHave
+        objectName: "youHave"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 44
+        width: 480
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: fill.youHave
+        textFormat: Text.RichText
+        color: Theme.text
+        font.family: Theme.font
+        font.pixelSize: 24
+        font.bold: true
+    }
+
+    GridView {
+        id: view
+        objectName: "playerList"
+        anchors { left: parent.left; right: parent.right; top: youHave.bottom; bottom: back.top; leftMargin: 18; rightMargin: 18; topMargin: 22; bottomMargin: 14 }
+        cellWidth: width / 3
+        cellHeight: cellWidth * 300 / 240 + 10
+        clip: true
+        opacity: 0
+        cacheBuffer: 400
+        boundsBehavior: Flickable.StopAtBounds
+        model: fill.cards
+        onContentYChanged: {
+            const range = contentHeight - height
+            if (range > 0)
+                fill.onScroll(1 - (contentY - originY) / range)
+        }
+        delegate: Item {
+            id: cell
+            required property string display
+            required property int index
+            objectName: String(index % 10)
+            width: view.cellWidth
+            height: view.cellHeight
+            Card {
+                id: card
+                objectName: "ownedCard"
+                anchors.centerIn: parent
+                width: view.cellWidth - 10
+                compact: true
+                autoLoad: false
+                playerId: cell.display
+                Component.onCompleted: {
+                    loader.setPlayer(false)
+                    loader.showCount()
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: fill.openZoomPanel(cell.display)
+            }
+        }
+    }
+
+    GameButton {
+        id: back
+        objectName: "backButton"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
+        width: 150; height: 56
+        text: "BACK"
+        plate: Theme.panel
+        labelColor: Theme.text
+        onClicked: navigation.goBack()
+    }
+
+    ZoomPanel { id: zoom }
+}

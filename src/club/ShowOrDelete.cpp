@@ -1,0 +1,152 @@
+#include "ShowOrDelete.h"
+
+#include "clubPanels.h"
+#include "clubRules.h"
+#include "dbAccess.h"
+#include "devLog.h"
+#include "screenSwitcher.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "survivors.h"
+
+ShowOrDelete::ShowOrDelete(QObject *parent) : QObject(parent)
+{
+    connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, &ShowOrDelete::back);
+}
+
+void ShowOrDelete::back()
+{
+    if (!m_homeScene.isEmpty())
+        clubPanels::go(m_homeScene);
+}
+
+void ShowOrDelete::showPanel()
+{
+    clubPanels::show(m_myPanel);
+    if (m_canvas)
+        m_canvas->setSelectedPackObject(m_tileName);
+}
+
+void ShowOrDelete::showPack()
+{
+    try {
+        settingsStore::setString(keys::choosenPack, m_selected);
+        clubPanels::notice(QStringLiteral("Pack Loaded!"));
+        clubPanels::go(QStringLiteral("LoadSavedPack"));
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+    }
+}
+
+void ShowOrDelete::showSquad()
+{
+    try {
+        settingsStore::setString(keys::choosenSquad, m_selected);
+        clubPanels::go(QStringLiteral("CreateSquad"));
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+    }
+}
+
+void ShowOrDelete::deletePack()
+{
+    try {
+        dbAccess db;
+        db.OpenStaticDB(dbAccess::savedFile());
+        db.DeleteRowSavedPack(m_selected);
+        db.CloseDB();
+        survivors::buttonClick();
+        if (clubRules::savedPackCount() > 0) {
+            screenSwitcher::instance()->switchTo(QStringLiteral("ShowPacks"));
+        } else {
+            screenSwitcher::instance()->switchTo(QStringLiteral("StartScene"));
+            clubPanels::notice(QStringLiteral("No more saved packs found!"));
+        }
+        clubPanels::notice(QStringLiteral("Pack Deleted!"));
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << "cannot delete the pack" << m_selected << e.text();
+    }
+}
+
+void ShowOrDelete::deleteSquad()
+{
+    try {
+        dbAccess db;
+        db.OpenStaticDB(dbAccess::savedFile());
+        db.DeleteRowSavedSquad(m_selected);
+        db.CloseDB();
+        survivors::buttonClick();
+        if (clubRules::savedSquadCount() == 0)
+            clubPanels::notice(QStringLiteral("No more saved squads found!"));
+        screenSwitcher::instance()->switchTo(QStringLiteral("SquadBuilderMain"));
+        clubPanels::notice(QStringLiteral("Squad Deleted!"));
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << "cannot delete the squad" << m_selected << e.text();
+    }
+}
+
+void ShowOrDelete::closePanel()
+{
+    clubPanels::close(m_myPanel);
+}
+
+void ShowOrDelete::backButton()
+{
+    clubPanels::go(QStringLiteral("MyClub"));
+}
+
+void ShowOrDelete::onClick()
+{
+    try {
+        settingsStore::setString(keys::mySelectedPlayers, m_tileName);
+        settingsStore::setString(keys::mySelectedPercent, m_percentText);
+        settingsStore::setInt(keys::maxPack, 0);
+        clubPanels::go(QStringLiteral("ShowMyPlayers"));
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+    }
+}
+
+void ShowOrDelete::setMyPanel(QObject *panel)
+{
+    m_myPanel = panel;
+    Q_EMIT objectsChanged();
+}
+
+void ShowOrDelete::setCanvas(ShowOrDelete *canvas)
+{
+    m_canvas = canvas;
+    Q_EMIT objectsChanged();
+}
+
+void ShowOrDelete::setSelectedPackObject(const QString &name)
+{
+    if (name == m_selected)
+        return;
+    m_selected = name;
+    Q_EMIT selectedPackObjectChanged();
+}
+
+void ShowOrDelete::setHomeScene(const QString &scene)
+{
+    if (scene == m_homeScene)
+        return;
+    m_homeScene = scene;
+    Q_EMIT homeSceneChanged();
+}
+
+void ShowOrDelete::setTileName(const QString &name)
+{
+    if (name == m_tileName)
+        return;
+    m_tileName = name;
+    Q_EMIT tileChanged();
+}
+
+void ShowOrDelete::setPercentText(const QString &text)
+{
+    if (text == m_percentText)
+        return;
+    m_percentText = text;
+    Q_EMIT tileChanged();
+}

@@ -1,0 +1,103 @@
+#include "loadSelectedPack.h"
+
+#include "clubPanels.h"
+#include "clubRules.h"
+#include "devLog.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "sqliteDb.h"
+#include "survivors.h"
+#include "timeSource.h"
+
+#include <QVariant>
+
+loadSelectedPack::loadSelectedPack(QObject *parent) : QObject(parent) {}
+
+void loadSelectedPack::componentComplete()
+{
+    try {
+        m_selectedPackToLoad = settingsStore::getString(keys::choosenPack);
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+    }
+    loadPack();
+}
+
+void loadSelectedPack::loadPack()
+{
+    try {
+        const clubRules::savedPack pack = clubRules::loadSavedPack(m_selectedPackToLoad);
+        m_selectedPlayers = pack.players;
+        if (pack.found)
+            setScore(QStringLiteral("SCORE:\n") + pack.score);
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+        m_selectedPlayers.clear();
+    }
+    Q_EMIT packChanged();
+    if (m_selectedPlayers.isEmpty() && !m_touchable) {
+        m_touchable = true;
+        Q_EMIT touchableChanged();
+    }
+}
+
+int loadSelectedPack::appearDelay(int k) const
+{
+    return timeSource::ms(k > 0 ? 0.5 * k + 0.2 : 0.2);
+}
+
+void loadSelectedPack::cardAppearing(int k)
+{
+    if (k != int(m_selectedPlayers.size()) - 1)
+        return;
+    try {
+        QObject *ads = m_adManager ? m_adManager.data() : survivors::find(QStringLiteral("adObject"));
+        if (settingsStore::getInt(keys::timesPlayed) > 5 && ads) {
+            QMetaObject::invokeMethod(ads, "ShowInterstitial");
+            settingsStore::setInt(keys::timesPlayed, 0);
+        }
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text();
+    }
+    if (!m_touchable) {
+        m_touchable = true;
+        Q_EMIT touchableChanged();
+    }
+}
+
+void loadSelectedPack::openZoomPanel(const QString &playerId)
+{
+    if (!m_zoomCard)
+        return;
+    if (auto *images = m_zoomCard->property("images").value<QObject *>())
+        QMetaObject::invokeMethod(images, "hideImages");
+    clubPanels::show(m_zoomPanel);
+    m_zoomCard->setProperty("playerId", playerId);
+    QMetaObject::invokeMethod(m_zoomCard, "setPlayer", Q_ARG(bool, false));
+}
+
+void loadSelectedPack::setScore(const QString &text)
+{
+    if (text == m_score)
+        return;
+    m_score = text;
+    Q_EMIT scoreChanged();
+}
+
+void loadSelectedPack::setZoomCard(QObject *card)
+{
+    m_zoomCard = card;
+    Q_EMIT objectsChanged();
+}
+
+void loadSelectedPack::setZoomPanel(QObject *panel)
+{
+    m_zoomPanel = panel;
+    Q_EMIT objectsChanged();
+}
+
+void loadSelectedPack::setAdManager(QObject *ads)
+{
+    m_adManager = ads;
+    Q_EMIT objectsChanged();
+}

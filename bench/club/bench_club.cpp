@@ -1,0 +1,198 @@
+// The collection browser "ShowMyPlayers" on a club that owns every card of the catalogue, 20,000
+// copies in all: how long a page takes from the ask to the frame that shows it (opening the
+// screen, and a further page appended near the end of the list), and the frame times while the
+// list is scrolled at a steady speed through its pages. Offscreen; prints its figures.
+#include "dbAccess.h"
+#include "gameStartup.h"
+#include "platform.h"
+#include "playerController.h"
+#include "screenSwitcher.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(ZembraPlugin)
+
+namespace {
+
+// Every card of the catalogue once, then more copies of the first ones up to `copies` in all.
+int seedCollection(int copies)
+{
+    dbAccess players;
+    players.OpenDB(dbAccess::playersFile());
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    dbTransaction scope = saved.transaction();
+    std::vector<std::pair<QString, dbRow>> cards;
+    for (const QString &letter : playerController::getAllClasses())
+        for (const dbRow &row : players.MultipleSelectWhereAll(playerController::getClassList(letter), "*", "id", "NOT ",
+                                                              "NULL"))
+            cards.emplace_back(letter + entryText(row, 0), row);
+    int owned = 0;
+    for (std::size_t i = 0; owned < copies; i = (i + 1) % cards.size(), ++owned) {
+        const auto &[id, row] = cards[i];
+        saved.InsertIntoPlayerSave(id, entryText(row, 14), entryText(row, 2), entryText(row, 3), entryText(row, 13),
+                                   entryText(row, 11), entryText(row, 10));
+    }
+    scope.commit();
+    return int(cards.size());
+}
+
+// The object of that name on the open screen (a screen being dropped may still be around).
+QObject *findObject(QQuickWindow *window, const QString &name)
+{
+    auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader"));
+    auto *screen = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    return screen ? screen->findChild<QObject *>(name) : nullptr;
+}
+
+QQuickItem *openScreen(QQuickWindow *window)
+{
+    auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader"));
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// Runs the event loop until the window has put out one more frame.
+double untilNextFrame(QQuickWindow *window, const QElapsedTimer &clock)
+{
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    window->update();
+    const qint64 deadline = clock.elapsed() + 5000;
+    while (!swapped && clock.elapsed() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(connection);
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+struct figures
+{
+    std::vector<double> values;
+    void add(double v) { values.push_back(v); }
+    double at(double q)
+    {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
+    }
+    void print(const char *what)
+    {
+        const double p50 = at(0.5), p90 = at(0.9), p99 = at(0.99), worst = at(1.0);
+        std::printf("%-34s n=%-5zu median %7.2f ms  p90 %7.2f ms  p99 %7.2f ms  max %7.2f ms\n", what, values.size(), p50,
+                    p90, p99, worst);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    QTemporaryDir user;
+    platform::setPackagedDataDir(QStringLiteral(ZEMBRA_BENCH_DATA_DIR));
+    platform::setUserDataDir(user.path());
+    platform::setAppVersion(QString());
+    gameStartup::prepare(app, false);
+
+    const int copies = 20000;
+    QElapsedTimer seeding;
+    seeding.start();
+    const int distinct = seedCollection(copies);
+    settingsStore::setInt(keys::newClub, 1);
+    std::printf("collection: %d copies of %d distinct cards (COMMON %d), seeded in %lld ms\n", copies, distinct,
+                playerController::getClassMax("n"), seeding.elapsed());
+
+    QQmlApplicationEngine engine;
+    if (!gameStartup::loadWindow(engine, QStringLiteral("StartScene")))
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    window->show();
+    QElapsedTimer clock;
+    clock.start();
+    untilNextFrame(window, clock);
+
+    settingsStore::setString(keys::mySelectedPlayers, QStringLiteral("n"));
+    settingsStore::setString(keys::mySelectedPercent, QStringLiteral("100%"));
+
+    // opening the screen: from the switch to the first frame that shows its ten cards
+    figures open;
+    for (int run = 0; run < 15; ++run) {
+        settingsStore::setInt(keys::maxPack, 0);
+        const double start = double(clock.nsecsElapsed()) / 1e6;
+        QQuickItem *previous = openScreen(window);
+        screenSwitcher::instance()->switchNow(QStringLiteral("ShowMyPlayers"));
+        QObject *fill = nullptr;
+        while (openScreen(window) == previous || !(fill = findObject(window, QStringLiteral("fillPlayerScroll")))
+               || fill->property("shownCount").toInt() < 10)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        open.add(untilNextFrame(window, clock) - start);
+    }
+
+    // a page appended near the end of the list, ten cards more
+    QObject *fill = findObject(window, QStringLiteral("fillPlayerScroll"));
+    QQuickItem *list = nullptr;
+    figures append;
+    for (int page = 0; page < 40; ++page) {
+        const int before = fill->property("shownCount").toInt();
+        const double start = double(clock.nsecsElapsed()) / 1e6;
+        QMetaObject::invokeMethod(fill, "UpdateNewLocation");
+        if (fill->property("shownCount").toInt() != before + 10)
+            break;
+        append.add(untilNextFrame(window, clock) - start);
+    }
+
+    // scrolling: back to the top of a fresh screen, then down at 1,500 pixels a second in 60 steps
+    // a second; pages load by themselves near the end, as a player's swipe loads them
+    settingsStore::setInt(keys::maxPack, 0);
+    QQuickItem *previous = openScreen(window);
+    screenSwitcher::instance()->switchNow(QStringLiteral("ShowMyPlayers"));
+    while (openScreen(window) == previous || !findObject(window, QStringLiteral("fillPlayerScroll")))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    fill = findObject(window, QStringLiteral("fillPlayerScroll"));
+    list = findItem(openScreen(window), QStringLiteral("playerList"));
+    untilNextFrame(window, clock);
+    figures frames;
+    figures pagedFrames;
+    double last = double(clock.nsecsElapsed()) / 1e6;
+    for (int step = 0; step < 1800; ++step) {
+        const int shown = fill->property("shownCount").toInt();
+        const double y = list->property("contentY").toDouble() + 25.0;
+        list->setProperty("contentY", y);
+        const double now = untilNextFrame(window, clock);
+        (fill->property("shownCount").toInt() != shown ? pagedFrames : frames).add(now - last);
+        last = now;
+    }
+    std::printf("after scrolling: %d cards in the list\n", fill->property("shownCount").toInt());
+
+    open.print("page on opening the screen");
+    append.print("page appended (UpdateNewLocation)");
+    frames.print("scroll frame, no page loaded");
+    pagedFrames.print("scroll frame that loaded a page");
+    figures all = frames;
+    for (double v : pagedFrames.values)
+        all.add(v);
+    all.print("scroll frame, all");
+    return 0;
+}

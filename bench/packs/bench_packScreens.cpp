@@ -2,7 +2,9 @@
 // whose best card is celebrated (fireworks and all three confetti), and the results of a 16-card
 // pack. Every frame's swap is timestamped (QQuickWindow::frameSwapped); the figures are the
 // intervals between swaps and the work of each frame (from the end of its animation step to its
-// swap), as median, p99 and max.
+// swap), as median, p99 and max, and how long the main thread was kept from its event loop.
+// Offscreen there is no vertical sync: a frame is drawn only when something changed, so the
+// intervals also hold the idle gaps between two card appearances.
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 ./bench_packScreens
 #include "gameStartup.h"
@@ -39,8 +41,12 @@ struct frameLog
     qint64 animatedAt = -1;
     QList<double> intervals; // ms between swaps
     QList<double> work;      // ms from the animation step to the swap
+    QList<double> blocked;   // ms the main thread did not get back to its event loop
+    qint64 lastBeat = -1;
     qint64 lastSwap = -1;
     bool recording = false;
+    qint64 startedAt = 0;
+    bool listSlow = false; // --slow: every frame over 20 ms, with its time since the start
 };
 
 double percentile(QList<double> values, double p)
@@ -54,10 +60,11 @@ double percentile(QList<double> values, double p)
 
 void report(const char *what, const frameLog &log)
 {
-    std::printf("%-34s frames %4lld | interval median %6.2f p99 %6.2f max %6.2f ms | work median %6.2f p99 %6.2f max %6.2f ms\n",
+    std::printf("%-34s frames %4lld | interval median %6.2f p99 %6.2f max %6.2f ms | work median %6.2f p99 %6.2f max %6.2f ms"
+                " | main thread blocked p99 %6.2f max %6.2f ms\n",
                 what, qlonglong(log.intervals.size()), percentile(log.intervals, 0.5), percentile(log.intervals, 0.99),
                 percentile(log.intervals, 1.0), percentile(log.work, 0.5), percentile(log.work, 0.99),
-                percentile(log.work, 1.0));
+                percentile(log.work, 1.0), percentile(log.blocked, 0.99), percentile(log.blocked, 1.0));
     std::fflush(stdout);
 }
 
@@ -113,12 +120,36 @@ int main(int argc, char **argv)
         if (log.recording) {
             if (log.lastSwap >= 0)
                 log.intervals << double(now - log.lastSwap) / 1e6;
+            if (log.listSlow && log.lastSwap >= 0 && now - log.lastSwap > 20000000)
+                std::printf("  slow frame at %7.1f ms: interval %6.2f, work %6.2f ms\n", double(now - log.startedAt) / 1e6,
+                            double(now - log.lastSwap) / 1e6, double(now - log.animatedAt) / 1e6);
             if (log.animatedAt >= 0)
                 log.work << double(now - log.animatedAt) / 1e6;
         }
         log.lastSwap = now;
     }, Qt::DirectConnection);
-    const auto start = [&] { log.intervals.clear(); log.work.clear(); log.lastSwap = -1; log.recording = true; };
+    log.listSlow = QCoreApplication::arguments().contains(QStringLiteral("--slow"));
+    // a heartbeat on the event loop: a gap between two beats is time the main thread was busy
+    // (animation steps, bindings, picture decoding, rendering), whether or not a frame was due
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 now = log.clock.nsecsElapsed();
+        if (log.recording && log.lastBeat >= 0)
+            log.blocked << double(now - log.lastBeat) / 1e6;
+        log.lastBeat = now;
+    });
+    heartbeat.start();
+    const auto start = [&] {
+        log.intervals.clear();
+        log.work.clear();
+        log.blocked.clear();
+        log.lastSwap = -1;
+        log.lastBeat = -1;
+        log.startedAt = log.clock.nsecsElapsed();
+        log.recording = true;
+    };
 
     std::printf("platform %s, %s\n", qPrintable(QGuiApplication::platformName()),
                 qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default scene graph")

@@ -4,7 +4,8 @@ import Zembra
 
 // The celebration of a very good best card: fireworks bursting over the card, confetti from both
 // top corners, and for the TOTY and FUTURE STARS cards a golden shower from the top edge.
-// Particles are small items, so they show with every renderer.
+// Particles are small unrotated items, so they show with every renderer and stay cheap to draw;
+// each emitter keeps a capped number alive.
 Item {
     id: root
     objectName: "celebration"
@@ -39,6 +40,7 @@ Item {
             lifeSpan: GameTime.ms(1.1)
             lifeSpanVariation: GameTime.ms(0.3)
             size: 8
+            maximumEmitted: 14
             velocity: AngleDirection { angleVariation: 360; magnitude: 190 / GameTime.scale; magnitudeVariation: 60 / GameTime.scale }
             acceleration: PointDirection { y: 90 / (GameTime.scale * GameTime.scale) }
             Timer {
@@ -46,7 +48,7 @@ Item {
                 running: root.fireworks
                 repeat: true
                 triggeredOnStart: false
-                onTriggered: parent.burst(26)
+                onTriggered: parent.burst(14)
             }
         }
     }
@@ -71,7 +73,8 @@ Item {
         width: 40
         height: 20
         enabled: root.fireworks
-        emitRate: 16 / GameTime.scale
+        maximumEmitted: 28
+        emitRate: 12 / GameTime.scale
         lifeSpan: GameTime.ms(3.2)
         velocity: AngleDirection { angle: 55; angleVariation: 25; magnitude: 260 / GameTime.scale; magnitudeVariation: 80 / GameTime.scale }
         acceleration: PointDirection { y: 120 / (GameTime.scale * GameTime.scale) }
@@ -85,7 +88,8 @@ Item {
         width: 40
         height: 20
         enabled: root.fireworks
-        emitRate: 16 / GameTime.scale
+        maximumEmitted: 28
+        emitRate: 12 / GameTime.scale
         lifeSpan: GameTime.ms(3.2)
         velocity: AngleDirection { angle: 125; angleVariation: 25; magnitude: 260 / GameTime.scale; magnitudeVariation: 80 / GameTime.scale }
         acceleration: PointDirection { y: 120 / (GameTime.scale * GameTime.scale) }
@@ -99,7 +103,8 @@ Item {
         width: root.width
         height: 10
         enabled: root.fireworks && root.confettiTOTY
-        emitRate: 22 / GameTime.scale
+        maximumEmitted: 36
+        emitRate: 14 / GameTime.scale
         lifeSpan: GameTime.ms(3.6)
         velocity: PointDirection { y: 150 / GameTime.scale; yVariation: 60 / GameTime.scale; xVariation: 40 / GameTime.scale }
     }
@@ -108,9 +113,9 @@ Item {
         groups: ["paper"]
         fade: false
         delegate: Rectangle {
-            width: 9
-            height: 15
-            rotation: Math.random() * 180
+            readonly property bool upright: Math.random() < 0.5
+            width: upright ? 8 : 14
+            height: upright ? 14 : 8
             color: root.palette[Math.floor(Math.random() * root.palette.length)]
         }
     }
@@ -119,13 +124,11 @@ Item {
         groups: ["gold"]
         fade: false
         delegate: Rectangle {
-            width: 11
-            height: 6
-            rotation: Math.random() * 180
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#fff4c2" }
-                GradientStop { position: 1; color: "#b8891a" }
-            }
+            width: Math.random() < 0.5 ? 12 : 6
+            height: 18 - width
+            color: Math.random() < 0.5 ? "#fff4c2" : Theme.gold
+            border.color: Theme.goldDark
+            border.width: 1
         }
     }
 }

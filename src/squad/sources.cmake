@@ -11,6 +11,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   squad/searchFilter.cpp squad/searchFilter.h
   squad/playerChooserScript.cpp squad/playerChooserScript.h
   squad/FillSquadPlayerScroll.cpp squad/FillSquadPlayerScroll.h
+  squad/squadBuilderMain.cpp squad/squadBuilderMain.h
 )
 list(APPEND ZEMBRA_QML_FILES
   squad/CreateSquad.qml
@@ -21,4 +22,5 @@ list(APPEND ZEMBRA_QML_FILES
   squad/Pitch.qml
   squad/FilterBox.qml
   squad/PlayerChooser.qml
+  squad/SquadBuilderMain.qml
 )

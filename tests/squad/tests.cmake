@@ -12,3 +12,4 @@ target_compile_definitions(test_rules_squad_opponents PRIVATE ZEMBRA_CONTENT_DIR
 # The squad editor screen with the player search and the link lines.
 zembra_add_test(NAME screen-createSquad SCREEN SOURCES squad/tst_createSquad.cpp)
 zembra_add_test(NAME e2e-squad SCREEN SOURCES squad/tst_e2eSquad.cpp)
+zembra_add_test(NAME screen-squadBuilderMain SCREEN SOURCES squad/tst_squadBuilderMain.cpp)

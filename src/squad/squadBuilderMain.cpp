@@ -1,0 +1,54 @@
+#include "squadBuilderMain.h"
+
+#include "devLog.h"
+#include "screenSwitcher.h"
+#include "settingsKeys.h"
+#include "settingsStore.h"
+#include "sqliteDb.h"
+#include "survivors.h"
+
+#include <QVariant>
+
+squadBuilderMain::squadBuilderMain(QObject *parent) : QObject(parent) {}
+
+void squadBuilderMain::componentComplete()
+{
+    connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, &squadBuilderMain::back);
+}
+
+void squadBuilderMain::setListPanel(QObject *panel)
+{
+    if (m_listPanel == panel)
+        return;
+    m_listPanel = panel;
+    Q_EMIT listPanelChanged();
+}
+
+void squadBuilderMain::backButton()
+{
+    survivors::buttonClick();
+    screenSwitcher::instance()->switchTo(QStringLiteral("StartScene"));
+}
+
+void squadBuilderMain::createNew()
+{
+    survivors::buttonClick();
+    try {
+        // a new squad: the editor must not reopen the squad shown last
+        settingsStore::setString(keys::choosenSquad, QString());
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << e.text();
+    }
+    screenSwitcher::instance()->switchTo(QStringLiteral("CreateSquad"));
+}
+
+void squadBuilderMain::back()
+{
+    survivors::buttonClick();
+    // an open show/delete dialog is hidden at once and the screen stays
+    if (m_listPanel && m_listPanel->property("visible").toBool()) {
+        m_listPanel->setProperty("visible", false);
+        return;
+    }
+    screenSwitcher::instance()->switchTo(QStringLiteral("StartScene"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The squads hub "SquadBuilderMain": the saved squads as tiles, the way to a new squad, and the
+// back key (which first closes the show/delete dialog when it is open).
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+
+class squadBuilderMain : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    // the screen file is SquadBuilderMain.qml, so the controller takes another QML name
+    QML_NAMED_ELEMENT(SquadBuilderMainController)
+    // the saved-squad list's show/delete dialog
+    Q_PROPERTY(QObject *listPanel READ listPanel WRITE setListPanel NOTIFY listPanelChanged)
+
+public:
+    explicit squadBuilderMain(QObject *parent = nullptr);
+    void classBegin() override {}
+    void componentComplete() override;
+
+    Q_INVOKABLE void backButton();
+    Q_INVOKABLE void createNew();
+
+    [[nodiscard]] QObject *listPanel() const { return m_listPanel; }
+    void setListPanel(QObject *panel);
+
+Q_SIGNALS:
+    void listPanelChanged();
+
+private:
+    void back();
+    QPointer<QObject> m_listPanel;
+};

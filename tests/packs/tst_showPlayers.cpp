@@ -52,6 +52,21 @@ qint64 savedPacksNamed(const QString &name)
     return statement.step() ? statement.integer(0) : 0;
 }
 
+class stopwatch : public QObject
+{
+    Q_OBJECT
+public:
+    [[nodiscard]] qint64 elapsed() const { return m_clock.isValid() ? m_clock.elapsed() : -1; }
+public Q_SLOTS:
+    void start()
+    {
+        if (!m_clock.isValid())
+            m_clock.start();
+    }
+private:
+    QElapsedTimer m_clock;
+};
+
 // The results of `ids` as the pack-opening screen leaves them: the carrier holds them and the
 // torn pack's record waits.
 struct resultsScreen
@@ -59,7 +74,7 @@ struct resultsScreen
     screenHarness game;
     loadPlayerImageFull *results = nullptr;
     qint64 pendingId = 0;
-    QElapsedTimer sinceSwitch;
+    stopwatch timing;
 
     explicit resultsScreen(const QStringList &ids, const QString &pack = QStringLiteral("1"), int highScore = -1)
     {
@@ -68,7 +83,9 @@ struct resultsScreen
             settingsStore::setInt(keys::HighScore, highScore);
         pendingId = pendingPack::tear(pack, ids, packOrigin::regular);
         transferObjectScript::Instance()->setSelectedPlayers(ids);
-        sinceSwitch.start();
+        // the screen's waits start while it is built: time is counted from the moment it stands
+        QObject *loader = game.find(QStringLiteral("screenLoader"));
+        QObject::connect(loader, SIGNAL(loaded()), &timing, SLOT(start()));
         if (!game.switchTo(QStringLiteral("ShowPlayers")))
             return;
         results = game.screen()->findChild<loadPlayerImageFull *>();
@@ -93,15 +110,15 @@ private Q_SLOTS:
     // Six cards appear at 0.7, 1.2 ... 3.2 s; the buttons half a second after the last fade began.
     void appearancesAndScore()
     {
-        timeSource::setScale(0.06);
+        timeSource::setScale(0.5);
         resultsScreen s(sixCards);
         QVERIFY(s.ready());
         QList<qint64> appeared;
         qint64 buttonsAt = -1;
         QObject::connect(s.results, &loadPlayerImageFull::scoreChanged, s.results,
-                         [&] { while (appeared.size() < s.results->cardsShown()) appeared << s.sinceSwitch.elapsed(); });
+                         [&] { while (appeared.size() < s.results->cardsShown()) appeared << s.timing.elapsed(); });
         QObject::connect(s.results, &loadPlayerImageFull::buttonsEnabledChanged, s.results,
-                         [&] { buttonsAt = s.sinceSwitch.elapsed(); });
+                         [&] { buttonsAt = s.timing.elapsed(); });
 
         // every card is in the collection before any of them shows, and the record is gone
         for (const QString &id : sixCards)
@@ -115,11 +132,11 @@ private Q_SLOTS:
         const double unit = 1000 * timeSource::scale();
         QCOMPARE(appeared.size(), 6);
         for (int k = 0; k < 6; ++k) {
-            QVERIFY2(appeared[k] >= (0.7 + 0.5 * k) * unit - 20, qPrintable(QString::number(appeared[k])));
+            QVERIFY2(appeared[k] >= (0.7 + 0.5 * k) * unit - 30, qPrintable(QString::number(appeared[k])));
             if (k > 0)
-                QVERIFY(appeared[k] > appeared[k - 1]);
+                QVERIFY2(appeared[k] - appeared[k - 1] >= 0.4 * unit, qPrintable(QString::number(appeared[k])));
         }
-        QVERIFY2(buttonsAt >= 3.7 * unit - 20, qPrintable(QString::number(buttonsAt)));
+        QVERIFY2(buttonsAt >= 3.7 * unit - 30, qPrintable(QString::number(buttonsAt)));
         QVERIFY(buttonsAt >= appeared[5]);
         const int expected = worthOf(sixCards);
         QVERIFY(expected > 0);

@@ -35,55 +35,59 @@ Rectangle {
         mipmap: true
     }
     Text {
+        id: className
         objectName: "className"
-        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 12; top: parent.top; topMargin: 22 }
+        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 12; top: parent.top; topMargin: 16 }
+        height: 52
         text: tile.modelData.name
         color: Theme.text
         font.family: Theme.condensed
         font.pixelSize: 22
         font.bold: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 13
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
+        verticalAlignment: Text.AlignVCenter
+        lineHeight: 0.9
         elide: Text.ElideRight
     }
     Text {
-        anchors { left: smallCard.right; leftMargin: 14; top: parent.top; topMargin: 54 }
+        anchors { left: smallCard.right; leftMargin: 14; top: className.bottom; topMargin: 2 }
         text: tile.modelData.count + " / " + tile.modelData.max
         color: Theme.textDim
         font.family: Theme.font
         font.pixelSize: Theme.small
     }
-    // the progress group: the bar, then the percentage
+    // the progress group: the bar, then the percentage above its right end
     Item {
         id: progress
-        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 22 }
-        height: 34
+        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 18 }
+        height: 44
         Rectangle {
             objectName: "classBar"
             readonly property real fillAmount: tile.fill >= 0 ? tile.fill : 0
-            anchors { left: parent.left; right: percentLabel.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
-            height: 14
-            radius: 7
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 12
+            radius: 6
             color: "#40000000"
             border.color: Theme.panelEdge
             Rectangle {
                 objectName: "classBarFill"
                 width: Math.max(parent.fillAmount > 0 ? parent.height : 0, parent.width * parent.fillAmount)
                 height: parent.height
-                radius: 7
+                radius: 6
                 color: parent.fillAmount >= 1 ? Theme.gold : Theme.accent
             }
         }
         Text {
             id: percentLabel
             objectName: "classPercent"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            width: 60
-            horizontalAlignment: Text.AlignRight
+            anchors { right: parent.right; top: parent.top }
             text: tile.percentText
             color: tile.fill >= 1 ? Theme.gold : Theme.text
             font.family: Theme.condensed
-            font.pixelSize: 22
+            font.pixelSize: 24
             font.bold: true
         }
     }

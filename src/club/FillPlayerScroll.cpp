@@ -2,10 +2,10 @@
 
 #include "clubPanels.h"
 #include "clubRules.h"
-#include "clubText.h"
 #include "dbAccess.h"
 #include "devLog.h"
 #include "playerController.h"
+#include "richText.h"
 #include "settingsKeys.h"
 #include "settingsStore.h"
 
@@ -28,7 +28,7 @@ void FillPlayerScroll::componentComplete()
 
 QString FillPlayerScroll::youHave() const
 {
-    return clubText::toRichText(m_youHaveMarkup);
+    return richText::toHtml(m_youHaveMarkup);
 }
 
 void FillPlayerScroll::setFilling(bool value)

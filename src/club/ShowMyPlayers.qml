@@ -28,7 +28,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: fill.youHave
-        textFormat: Text.RichText
+        textFormat: Text.StyledText
         color: Theme.text
         font.family: Theme.font
         font.pixelSize: 24

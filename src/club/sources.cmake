@@ -1,6 +1,5 @@
 list(APPEND ZEMBRA_RULES_SOURCES
   club/clubRules.cpp
-  club/clubText.cpp
 )
 list(APPEND ZEMBRA_SCREEN_SOURCES
   club/clubPanels.cpp club/clubPanels.h

@@ -2,7 +2,6 @@
 // lists, a saved pack's cards, the completion of a class, the summary line and the reset.
 #include "clubFixture.h"
 #include "clubRules.h"
-#include "clubText.h"
 #include "settingsKeys.h"
 #include "settingsStore.h"
 #include "testEnvironment.h"
@@ -156,27 +155,6 @@ private Q_SLOTS:
     {
         QCOMPARE(clubRules::summaryLine("45%", "RARE"),
                  QString("<color=yellow>45%</color> of <color=yellow>RARE</color> players."));
-    }
-
-    void richText_data()
-    {
-        QTest::addColumn<QString>("markup");
-        QTest::addColumn<QString>("rich");
-        QTest::newRow("summary") << "<color=yellow>45%</color> of <color=yellow>RARE</color> players."
-                                 << "<font color=\"yellow\">45%</font> of <font color=\"yellow\">RARE</font> players.";
-        QTest::newRow("alpha last becomes alpha first") << "<color=#ffff00ff>x</color>"
-                                                        << "<font color=\"#ffffff00\">x</font>";
-        QTest::newRow("other tags are text") << "<b>bold</b> & <color=red>red</color>"
-                                             << "&lt;b&gt;bold&lt;/b&gt; &amp; <font color=\"red\">red</font>";
-        QTest::newRow("a colour that is not one") << "<color=\"x\" onload=1>t</color>"
-                                                  << "&lt;color=&quot;x&quot; onload=1&gt;t";
-        QTest::newRow("unclosed") << "<color=green>open" << "<font color=\"green\">open</font>";
-    }
-    void richText()
-    {
-        QFETCH(QString, markup);
-        QFETCH(QString, rich);
-        QCOMPARE(clubText::toRichText(markup), rich);
     }
 
     void resetDeletesTheClub()

@@ -240,7 +240,7 @@ private Q_SLOTS:
                  QString("<color=yellow>45%</color> of <color=yellow>RARE</color> players."));
         QCOMPARE(text(game, "youHave"),
                  QString("<font color=\"yellow\">45%</font> of <font color=\"yellow\">RARE</font> players."));
-        QCOMPARE(game.item("youHave")->property("textFormat").toInt(), int(Qt::RichText));
+        QCOMPARE(game.item("youHave")->property("textFormat").toInt(), 4 /* Text.StyledText */);
     }
 
     void nextPageAsAFreshScreen()

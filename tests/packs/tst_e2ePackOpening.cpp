@@ -38,6 +38,9 @@ private Q_SLOTS:
         screenHarness game;
         QVERIFY(game.loaded());
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("StartScene"));
+        // the very first start asks for the club's name: close the prompt without one
+        QTRY_VERIFY(game.tap(QStringLiteral("clubNameCancel")));
+        QTRY_VERIFY(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible());
         const qint64 before = collectionSize();
         QCOMPARE(before, 0);
 

@@ -191,7 +191,6 @@ private Q_SLOTS:
         QVERIFY(clubRules::takeFirstStartPrompt());
 
         // and the next catalogue open copies the delivered files again
-        QFile::remove(env.userFile("players19.db.marker"));
         {
             QFile working(env.userFile(dbAccess::playersFile()));
             QVERIFY(working.open(QIODevice::ReadWrite));

@@ -7,7 +7,9 @@
 #include "settingsKeys.h"
 #include "settingsStore.h"
 
+#include <QQmlComponent>
 #include <QTest>
+#include <memory>
 
 using namespace clubScreens;
 
@@ -53,6 +55,39 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
         QCOMPARE(text(game, "clubName"), QString("Dinamo Zembra"));
         QCOMPARE(settingsStore::getString(keys::clubName), QString("Dinamo Zembra"));
+    }
+
+    void theDailyGiftFollowsThePrompt()
+    {
+        screenHarness game;
+        settingsStore::setInt(keys::newClub, 1);
+        // a home screen's canvas with the daily gift's homeButtons
+        QQmlComponent component(&game.engine());
+        component.setData(R"(
+            import QtQuick
+            import Zembra
+            Item {
+                id: home
+                width: 540; height: 960
+                property var gifts: []
+                Item {
+                    objectName: "homeButtons"
+                    function checkDailyReward(forceShow) { home.gifts = home.gifts.concat([forceShow]) }
+                }
+                ClubNameDialog { objectName: "giftNameDialog"; canvas: home }
+            })", QUrl("qrc:/qt/qml/Zembra/GiftHost.qml"));
+        std::unique_ptr<QObject> host(component.create());
+        QVERIFY2(host, qPrintable(component.errorString()));
+        auto *script = host->findChild<QObject *>("clubNameScript");
+        QVERIFY(script);
+        QVERIFY(host->property("gifts").toList().isEmpty());
+        QMetaObject::invokeMethod(script, "hideChangeNameDialog");
+        QCOMPARE(host->property("gifts").toList(), QVariantList{true});
+        // a refused name closes the dialog too, and the gift check follows again
+        script->setProperty("clubNameInput", "   ");
+        QMetaObject::invokeMethod(script, "changeDialog");
+        QCOMPARE(host->property("gifts").toList(), (QVariantList{true, true}));
+        QCOMPARE(settingsStore::getString(keys::clubName, "none"), QString("none"));
     }
 
     void renaming_data()

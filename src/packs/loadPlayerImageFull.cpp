@@ -69,12 +69,13 @@ void loadPlayerImageFull::deliverCards()
         for (const pendingPackRecord &record : pendingPack::all())
             if (record.players == m_selectedPlayers) {
                 id = record.id;
+                m_packId = record.packId;
                 m_fromInventory = record.fromInventory;
                 break;
             }
         if (id == 0) {
-            const QString pack = settingsStore::getString(keys::mySelectedPack, QStringLiteral("1"));
-            id = pendingPack::tear(pack, m_selectedPlayers, packOrigin::regular);
+            m_packId = settingsStore::getString(keys::mySelectedPack, QStringLiteral("1"));
+            id = pendingPack::tear(m_packId, m_selectedPlayers, packOrigin::regular);
         }
         const QList<deliveredCard> cards = pendingPack::deliver(id);
         for (qsizetype k = 0; k < cards.size() && k < m_newCards.size(); ++k)
@@ -182,11 +183,15 @@ QString loadPlayerImageFull::nextScreen(const QString &packId, bool fromInventor
 void loadPlayerImageFull::NewGame()
 {
     survivors::buttonClick();
-    QString pack = QStringLiteral("1");
-    try {
-        pack = settingsStore::getString(keys::mySelectedPack, QStringLiteral("1"));
-    } catch (const sqlError &e) {
-        qCWarning(lcPacks) << e.text();
+    // the pack these cards came from (a pack delivered at start-up may not be the selected one)
+    QString pack = m_packId;
+    if (pack.isEmpty()) {
+        try {
+            pack = settingsStore::getString(keys::mySelectedPack, QStringLiteral("1"));
+        } catch (const sqlError &e) {
+            qCWarning(lcPacks) << e.text();
+            pack = QStringLiteral("1");
+        }
     }
     const QString target = nextScreen(pack, m_fromInventory);
     // the store may not be part of every build yet: the home menu stands in for it

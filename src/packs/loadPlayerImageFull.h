@@ -75,6 +75,7 @@ private:
     int m_cardsShown = 0;
     QString m_highScoreText;
     bool m_buttonsEnabled = false;
+    QString m_packId;          // the pack these cards came from
     bool m_fromInventory = false;
     bool m_finished = false;
 };

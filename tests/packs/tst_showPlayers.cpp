@@ -221,6 +221,9 @@ private Q_SLOTS:
         s.game.wait(0.6);
         QVERIFY(panel->isVisible());
 
+        field->setProperty("text", QStringLiteral(" Keepers "));
+        s.game.wait(0.6);
+        s.game.screenshot(QStringLiteral("ShowPlayers-save"));
         QVERIFY(trySave(QStringLiteral(" Keepers ")));
         QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Pack saved!"));
         QCOMPARE(savedPacksNamed(QStringLiteral(" Keepers ")), 1);
@@ -318,6 +321,8 @@ private Q_SLOTS:
         QVERIFY(s.game.tap(QStringLiteral("2")));
         QTRY_VERIFY(s.game.item("zoomPanel")->isVisible());
         QCOMPARE(s.game.find("zoomCard")->property("playerId").toString(), sixCards[2]);
+        QTRY_COMPARE(s.game.item("zoomPanel")->opacity(), 1.0);
+        s.game.screenshot(QStringLiteral("ShowPlayers-zoom"));
         QVERIFY(s.game.tap(QStringLiteral("zoomClose")));
         QTRY_VERIFY(!s.game.item("zoomPanel")->isVisible());
     }
@@ -327,6 +332,7 @@ private Q_SLOTS:
     {
         testEnvironment environment;
         settingsStore::setString(keys::myPacks, QStringLiteral("30"));
+        settingsStore::setString(keys::mySelectedPack, QStringLiteral("1")); // not the torn pack
         const QStringList torn{QStringLiteral("r31"), QStringLiteral("r32"), QStringLiteral("g7")};
         settingsStore::addPacks(QStringLiteral("102"), 1);
         const qint64 id = pendingPack::tear(QStringLiteral("102"), torn, packOrigin::inventory);
@@ -348,8 +354,13 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getString(keys::myPacks), QStringLiteral("30"));
         QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000));
         QCOMPARE(results->fullScore(), worthOf(torn));
-        // an inventory pack leads back to the store
-        QCOMPARE(loadPlayerImageFull::nextScreen(QStringLiteral("102"), true), QStringLiteral("SelectPack"));
+        // the torn inventory pack, not the selected regular one, decides: back to the store
+        const int switches = screenSwitcher::instance()->switchCount();
+        results->NewGame();
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > switches; }, 3000));
+        QCOMPARE(screenSwitcher::instance()->currentScreen(),
+                 screenSwitcher::instance()->hasScreen(QStringLiteral("SelectPack")) ? QStringLiteral("SelectPack")
+                                                                                      : QStringLiteral("StartScene"));
         if (auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader")))
             loader->setProperty("source", QUrl());
 

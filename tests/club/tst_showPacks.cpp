@@ -67,6 +67,15 @@ std::unique_ptr<QQuickItem> makeSquadList(screenHarness &game)
     return std::unique_ptr<QQuickItem>(item);
 }
 
+// A deleted squad leads to the squads hub, which lists the squads itself: the next host list is
+// checked from a screen that shows none.
+bool backFromTheSquadHub(screenHarness &game)
+{
+    if (!screenSwitcher::instance()->hasScreen("SquadBuilderMain"))
+        return true;
+    return game.waitForScreen("SquadBuilderMain") && game.switchTo("StartScene");
+}
+
 QStringList ids(const QString &letter, int n)
 {
     return clubFixture::catalogueIds(letter, n);
@@ -253,6 +262,7 @@ private Q_SLOTS:
             windowShow::instance()->clearHistory();
             QVERIFY(game.tap("deleteButton"));
             QCOMPARE(notices(), QStringList{"Squad Deleted!"});
+            QVERIFY(backFromTheSquadHub(game));
         }
         {
             auto host = makeSquadList(game);
@@ -261,6 +271,7 @@ private Q_SLOTS:
             QVERIFY(openDialogOf(game, "all"));
             QVERIFY(game.tap("deleteButton"));
             QCOMPARE(clubFixture::rowsOf("savedSquads"), 1);
+            QVERIFY(backFromTheSquadHub(game));
         }
         {
             auto host = makeSquadList(game);

@@ -24,24 +24,34 @@ char *toString(const tile &t)
 {
     return QTest::toString(QString("%1|%2|%3").arg(t.name, t.caption, t.detail));
 }
-QList<tile> tiles(screenHarness &game)
+QList<tile> tiles(QQuickItem *root)
 {
     QList<tile> out;
-    for (QQuickItem *item : inOrder(game.window()->contentItem(), "savedTile"))
+    for (QQuickItem *item : inOrder(root, "savedTile"))
         out << tile{childText(item, "tileName"), childText(item, "tileCaption"), childText(item, "tileDetail")};
     return out;
 }
-QQuickItem *tileNamed(screenHarness &game, const QString &name)
+QList<tile> tiles(screenHarness &game)
 {
-    for (QQuickItem *item : inOrder(game.window()->contentItem(), "savedTile"))
+    return tiles(game.screen());
+}
+QQuickItem *tileNamed(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *item : inOrder(root, "savedTile"))
         if (childText(item, "tileName") == name)
             return item;
     return nullptr;
 }
+// Taps the tile and waits until its show/delete dialog (under the same root) is open.
+bool openDialogOf(screenHarness &game, QQuickItem *root, const QString &name)
+{
+    QQuickItem *panel = childNamed(root, "showOrDeleteDialogPanel");
+    return panel && game.tapAt(tileNamed(root, name))
+        && QTest::qWaitFor([&] { return panel->isVisible() && !panel->property("moving").toBool(); });
+}
 bool openDialogOf(screenHarness &game, const QString &name)
 {
-    return game.tapAt(tileNamed(game, name))
-        && QTest::qWaitFor([&] { return dialogOpen(game, "showOrDeleteDialog"); });
+    return openDialogOf(game, game.screen(), name);
 }
 
 // The saved-squad list as the squad screen will hold it.
@@ -245,39 +255,46 @@ private Q_SLOTS:
         {
             auto host = makeSquadList(game);
             QVERIFY(host);
-            QVERIFY(game.item("noSaved")->isVisible());
-            QVERIFY(tiles(game).isEmpty());
+            QVERIFY(childNamed(host.get(), "noSaved")->isVisible());
+            QVERIFY(tiles(host.get()).isEmpty());
         }
         clubFixture::saveSquad("all", "4-4-2", {"n1"});
         clubFixture::saveSquad("Beta", "4-3-3", {"n2"});
         clubFixture::saveSquad("Gamma", "3-5-2", {"n3"});
+        // each delete leads to the squad screen: a fresh list, as that screen builds it again
+        const auto deleteFrom = [&](QQuickItem *root, const QString &name) {
+            const int before = screenSwitcher::instance()->switchCount();
+            if (!openDialogOf(game, root, name) || !game.tapAt(childNamed(root, "deleteButton")))
+                return false;
+            return !screenSwitcher::instance()->hasScreen("SquadBuilderMain")
+                || (QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; })
+                    && game.waitForScreen("SquadBuilderMain"));
+        };
         {
             auto host = makeSquadList(game);
-            QCOMPARE(tiles(game), (QList<tile>{{"all", "FORMATION:", "4-4-2"},
-                                               {"Beta", "FORMATION:", "4-3-3"},
-                                               {"Gamma", "FORMATION:", "3-5-2"}}));
-            QVERIFY(!game.item("noSaved")->isVisible());
-            QVERIFY(openDialogOf(game, "Beta"));
-            QCOMPARE(text(game, "showButton"), QString("EDIT SQUAD"));
+            QCOMPARE(tiles(host.get()), (QList<tile>{{"all", "FORMATION:", "4-4-2"},
+                                                     {"Beta", "FORMATION:", "4-3-3"},
+                                                     {"Gamma", "FORMATION:", "3-5-2"}}));
+            QVERIFY(!childNamed(host.get(), "noSaved")->isVisible());
+            QVERIFY(openDialogOf(game, host.get(), "Beta"));
+            QCOMPARE(childText(host.get(), "showButton"), QString("EDIT SQUAD"));
+            QVERIFY(game.tapAt(childNamed(host.get(), "closeButton")));
+            QVERIFY(QTest::qWaitFor([&] { return !childNamed(host.get(), "showOrDeleteDialogPanel")->isVisible(); }));
             windowShow::instance()->clearHistory();
-            QVERIFY(game.tap("deleteButton"));
+            QVERIFY(deleteFrom(host.get(), "Beta"));
             QCOMPARE(notices(), QStringList{"Squad Deleted!"});
-            QVERIFY(backFromTheSquadHub(game));
         }
         {
             auto host = makeSquadList(game);
-            QCOMPARE(tiles(game), (QList<tile>{{"all", "FORMATION:", "4-4-2"}, {"Gamma", "FORMATION:", "3-5-2"}}));
+            QCOMPARE(tiles(host.get()), (QList<tile>{{"all", "FORMATION:", "4-4-2"}, {"Gamma", "FORMATION:", "3-5-2"}}));
             // "all" is a name like any other
-            QVERIFY(openDialogOf(game, "all"));
-            QVERIFY(game.tap("deleteButton"));
+            QVERIFY(deleteFrom(host.get(), "all"));
             QCOMPARE(clubFixture::rowsOf("savedSquads"), 1);
-            QVERIFY(backFromTheSquadHub(game));
         }
         {
             auto host = makeSquadList(game);
-            QVERIFY(openDialogOf(game, "Gamma"));
             windowShow::instance()->clearHistory();
-            QVERIFY(game.tap("deleteButton"));
+            QVERIFY(deleteFrom(host.get(), "Gamma"));
             QCOMPARE(notices(), (QStringList{"No more saved squads found!", "Squad Deleted!"}));
             QCOMPARE(clubFixture::rowsOf("savedSquads"), 0);
         }
@@ -289,8 +306,8 @@ private Q_SLOTS:
         settingsStore::setInt(keys::newClub, 1);
         clubFixture::saveSquad("Derby XI", "4-4-2", {"n1"});
         auto host = makeSquadList(game);
-        QVERIFY(openDialogOf(game, "Derby XI"));
-        QVERIFY(game.tap("showButton"));
+        QVERIFY(openDialogOf(game, host.get(), "Derby XI"));
+        QVERIFY(game.tapAt(childNamed(host.get(), "showButton")));
         QCOMPARE(settingsStore::getString(keys::choosenSquad), QString("Derby XI"));
     }
 };

@@ -35,22 +35,21 @@ Item {
 
     ScreenBackground {}
 
-    // a soft spotlight behind the card: rings that brighten towards the middle
-    Item {
+    // a soft spotlight behind the card, painted once and then only blended
+    Canvas {
+        objectName: "spotlight"
         anchors.centerIn: reveal
+        width: 560
+        height: 560
         opacity: Math.min(1, draw.revealTime)
-        Repeater {
-            model: 7
-            delegate: Rectangle {
-                required property int index
-                readonly property real size: 560 - index * 62
-                x: -size / 2
-                y: -size / 2
-                width: size
-                height: size
-                radius: size / 2
-                color: Qt.rgba(0.98, 0.82, 0.35, 0.055)
-            }
+        onPaint: {
+            const ctx = getContext("2d")
+            const glow = ctx.createRadialGradient(width / 2, height / 2, 0, width / 2, height / 2, width / 2)
+            glow.addColorStop(0, "rgba(250, 209, 89, 0.42)")
+            glow.addColorStop(0.55, "rgba(250, 209, 89, 0.16)")
+            glow.addColorStop(1, "rgba(250, 209, 89, 0)")
+            ctx.fillStyle = glow
+            ctx.fillRect(0, 0, width, height)
         }
     }
 

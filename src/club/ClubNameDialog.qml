@@ -32,7 +32,7 @@ ClubDialog {
         objectName: "clubNameInput"
         width: parent.width
         height: 56
-        placeholderText: script.clubName
+        placeholderText: "Your club's name"
         maximumLength: 24
         font.family: Theme.font
         font.pixelSize: 22

@@ -223,6 +223,18 @@ private Q_SLOTS:
         s.game.screenshot(QStringLiteral("PackOpener-revealed"));
     }
 
+    // Leaving before the tear keeps everything as it was: no record, the inventory untouched.
+    void backBeforeTheTear()
+    {
+        openerScreen s(QStringLiteral("102"), QStringLiteral("102:30"), packOrigin::inventory);
+        QVERIFY(s.ready());
+        QCOMPARE(settingsStore::getInt(keys::timesPlayed), 1);
+        screenSwitcher::instance()->back();
+        QVERIFY(s.game.waitForScreen(QStringLiteral("StartScene")));
+        QVERIFY(pendingPack::all().isEmpty());
+        QCOMPARE(settingsStore::getString(keys::myPacks), QStringLiteral("102:30"));
+    }
+
     // The tear records the pack with its cards; a second tap does nothing more.
     void tearAndSecondTap_data()
     {

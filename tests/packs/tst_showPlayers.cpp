@@ -11,6 +11,7 @@
 #include "settingsKeys.h"
 #include "settingsStore.h"
 #include "sqliteDb.h"
+#include "survivors.h"
 #include "timeSource.h"
 #include "transferObjectScript.h"
 #include "windowShow.h"
@@ -51,6 +52,15 @@ qint64 savedPacksNamed(const QString &name)
     statement.bind(1, name);
     return statement.step() ? statement.integer(0) : 0;
 }
+
+class interstitialCounter : public QObject
+{
+    Q_OBJECT
+public:
+    int shown = 0;
+public Q_SLOTS:
+    void ShowInterstitial() { ++shown; }
+};
 
 class stopwatch : public QObject
 {
@@ -311,6 +321,39 @@ private Q_SLOTS:
         else
             QVERIFY(s.game.tap(QStringLiteral("buttonNext")));
         QVERIFY(s.game.waitForScreen(target));
+    }
+
+    // After the sixth opening since the last advertisement the results ask for one at the end.
+    void advertisement_data()
+    {
+        QTest::addColumn<int>("timesPlayed");
+        QTest::addColumn<bool>("withAds");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("timesPlayedAfter");
+        QTest::newRow("sixth opening") << 6 << true << 1 << 0;
+        QTest::newRow("fifth opening") << 5 << true << 0 << 5;
+        QTest::newRow("no ad manager") << 6 << false << 0 << 6;
+    }
+    void advertisement()
+    {
+        QFETCH(int, timesPlayed);
+        QFETCH(bool, withAds);
+        QFETCH(int, shown);
+        QFETCH(int, timesPlayedAfter);
+        // the ad manager is not part of this build: a stand-in with its one entry point
+        interstitialCounter ads;
+        if (withAds)
+            survivors::add(QStringLiteral("adObject"), &ads);
+        resultsScreen s(sixCards);
+        QVERIFY(s.ready());
+        // the fresh environment started at home, which put the counter to 0
+        settingsStore::setInt(keys::timesPlayed, timesPlayed);
+        QCOMPARE(ads.shown, 0);
+        QVERIFY(s.waitForButtons());
+        if (withAds)
+            survivors::remove(QStringLiteral("adObject"), &ads);
+        QCOMPARE(ads.shown, shown);
+        QCOMPARE(settingsStore::getInt(keys::timesPlayed), timesPlayedAfter);
     }
 
     void zoomPanel()

@@ -73,7 +73,7 @@ Item {
         Repeater {
             model: [
                 { name: "packsButton", label: "OPEN PACKS", screen: "SelectPack", go: function() { nav.StartOpening() } },
-                { name: "squadsButton", label: "SQUADS & MATCHES", screen: "SquadBuilderMain", go: function() { nav.SquadBuilder() } },
+                { name: "squadsButton", label: "SQUADS", screen: "SquadBuilderMain", go: function() { nav.SquadBuilder() } },
                 { name: "challengesButton", label: "CHALLENGES", screen: "SelectSBC", go: function() { nav.SquadBuilderChallenge() } },
                 { name: "clubButton", label: "MY CLUB", screen: "MyClub", go: function() { nav.MyClub() } }
             ]

@@ -37,6 +37,9 @@ private Q_SLOTS:
         auto *club = game.item("clubName");
         QVERIFY(club);
         QCOMPARE(club->property("text").toString(), QString("Zembra FC"));
+        settingsStore::setInt(keys::newClub, 1); // past the first start's name prompt
+        QVERIFY(game.switchTo("StartScene"));
+        game.wait(1.0);
         game.screenshot("StartScene");
     }
 

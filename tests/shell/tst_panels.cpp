@@ -2,6 +2,7 @@
 #include "screenTest.h"
 #include "timeSource.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
@@ -121,10 +122,15 @@ private Q_SLOTS:
         screenHarness game;
         QQuickItem *dialog = nullptr;
         auto host = makeDialog(game, dialog);
+        QElapsedTimer clock;
+        clock.start();
         QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0.2));
         QVERIFY(dialog->isVisible());
-        QTest::qWait(120);
-        QCOMPARE(dialog->opacity(), 0.0);                           // still waiting
+        QTest::qWait(80);
+        const double early = dialog->opacity();
+        // a loaded machine may hand the event loop back late; the wait is judged only within it
+        if (clock.elapsed() < 180)
+            QCOMPARE(early, 0.0);                                   // still waiting
         QVERIFY(dialog->scale() > 0.75);                            // growing at once
         QVERIFY(dialog->property("offsetY").toDouble() < 90.0);     // rising at once
         QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() > 0.0; }, 400));

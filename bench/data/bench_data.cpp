@@ -1,28 +1,15 @@
 // Figures for the data layer on the real generated catalogue.
+#include "benchEnvironment.h"
 #include "dbAccess.h"
-#include "platform.h"
 #include "playerController.h"
-#include "randomSource.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-struct environment
+void env()
 {
-    QTemporaryDir user;
-    environment()
-    {
-        platform::setPackagedDataDir(QStringLiteral(ZEMBRA_BENCH_DATA_DIR));
-        platform::setUserDataDir(user.path());
-        randomSource::seed(7);
-    }
-};
-environment &env()
-{
-    static environment e;
-    return e;
+    benchEnvironment(7);
 }
 
 void BM_loadPlayerById(benchmark::State &state)

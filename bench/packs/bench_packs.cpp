@@ -1,30 +1,17 @@
 // Figures for the pack rules on the real generated catalogue: the draw of a pack, its best card,
 // and a whole opening as the game runs it (draw, tear, results).
+#include "benchEnvironment.h"
 #include "packDraw.h"
 #include "pendingPack.h"
-#include "platform.h"
-#include "randomSource.h"
 #include "settingsStore.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-struct environment
+void env()
 {
-    QTemporaryDir user;
-    environment()
-    {
-        platform::setPackagedDataDir(QStringLiteral(ZEMBRA_BENCH_DATA_DIR));
-        platform::setUserDataDir(user.path());
-        randomSource::seed(101);
-    }
-};
-environment &env()
-{
-    static environment e;
-    return e;
+    benchEnvironment(101);
 }
 
 // The cards of one pack: 101 is the largest (16 cards), 102 and 301 have a guaranteed slot.

@@ -8,6 +8,9 @@ Item {
     id: root
     objectName: "StartScene"
 
+    // the home screen brings the music in line with its switch each time it opens
+    Component.onCompleted: Music.backgroundMusic()
+
     LoadPackOpenScene {
         id: nav
         packOpenScene: "SelectPack"

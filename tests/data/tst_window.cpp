@@ -1,4 +1,5 @@
 #include "gameStartup.h"
+#include "music.h"
 #include "screenSwitcher.h"
 #include "screenTest.h"
 #include "settingsKeys.h"
@@ -37,6 +38,12 @@ private Q_SLOTS:
         auto *club = game.item("clubName");
         QVERIFY(club);
         QCOMPARE(club->property("text").toString(), QString("Zembra FC"));
+        // the home screen starts the music (its switch was never touched)
+        QVERIFY(music::instance()->musicPlaying());
+        settingsStore::setInt(keys::musicOff, 1);
+        QVERIFY(game.switchTo("StartScene"));
+        QVERIFY(!music::instance()->musicPlaying());
+        settingsStore::setInt(keys::musicOff, 0);
         settingsStore::setInt(keys::newClub, 1); // past the first start's name prompt
         QVERIFY(game.switchTo("StartScene"));
         game.wait(1.0);

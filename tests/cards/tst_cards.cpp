@@ -16,17 +16,7 @@
 namespace {
 std::unique_ptr<QQuickItem> makeSheet(screenHarness &game, const QString &body)
 {
-    QQmlComponent component(&game.engine());
-    // made as if it sat beside the module's files, so it sees Card like every screen does
-    component.setData(("import QtQuick\nimport Zembra\n" + body).toUtf8(), QUrl("qrc:/qt/qml/Zembra/CardSheet.qml"));
-    auto *item = qobject_cast<QQuickItem *>(component.create());
-    if (!item) {
-        qWarning() << component.errors();
-        return nullptr;
-    }
-    item->setParentItem(game.window()->contentItem());
-    item->setZ(100);
-    return std::unique_ptr<QQuickItem>(item);
+    return game.makeItem(body, QStringLiteral("CardSheet"), 100);
 }
 
 QString goalkeeper()

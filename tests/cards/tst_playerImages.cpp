@@ -19,17 +19,7 @@ namespace {
 // A Card on top of the open screen, made from a line of QML.
 std::unique_ptr<QQuickItem> makeCard(screenHarness &game, const QString &body)
 {
-    QQmlComponent component(&game.engine());
-    // made as if it sat beside the module's files, so it sees Card like every screen does
-    component.setData(("import QtQuick\nimport Zembra\n" + body).toUtf8(), QUrl("qrc:/qt/qml/Zembra/CardUnderTest.qml"));
-    auto *item = qobject_cast<QQuickItem *>(component.create());
-    if (!item) {
-        qWarning() << component.errors();
-        return nullptr;
-    }
-    item->setParentItem(game.window()->contentItem());
-    item->setZ(100);
-    return std::unique_ptr<QQuickItem>(item);
+    return game.makeItem(body, QStringLiteral("CardUnderTest"), 100);
 }
 
 cardLoader *loaderOf(QQuickItem *card)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -115,6 +116,21 @@ QString screenHarness::screenshot(const QString &name)
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     const QImage image = m_window->grabWindow();
     return image.save(path) ? path : QString();
+}
+
+std::unique_ptr<QQuickItem> screenHarness::makeItem(const QString &body, const QString &name, qreal z)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(("import QtQuick\nimport Zembra\n" + body).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/qt/qml/Zembra/%1.qml").arg(name)));
+    auto *item = qobject_cast<QQuickItem *>(component.create());
+    if (!item) {
+        qWarning() << component.errors();
+        return nullptr;
+    }
+    item->setParentItem(m_window->contentItem());
+    item->setZ(z);
+    return std::unique_ptr<QQuickItem>(item);
 }
 
 void screenHarness::wait(double gameSeconds)

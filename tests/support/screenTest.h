@@ -36,6 +36,10 @@ public:
     bool waitForScreen(const QString &name, int timeoutMs = 5000);
     // Saves a PNG of the window as <name>.png in $ZEMBRA_SCREENSHOTS; returns the path or "".
     QString screenshot(const QString &name);
+    // An item made from a piece of QML (QtQuick and Zembra imported), as if it sat beside the
+    // module's files so it sees the game's components, laid on top of the window's content at z;
+    // nothing (and the errors in the log) when the QML does not build.
+    std::unique_ptr<QQuickItem> makeItem(const QString &body, const QString &name, qreal z);
     // Lets animations and waits run for the given game seconds (scaled by the time source).
     void wait(double gameSeconds);
 

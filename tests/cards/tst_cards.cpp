@@ -5,7 +5,6 @@
 #include "playerController.h"
 #include "screenTest.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>

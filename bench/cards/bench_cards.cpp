@@ -5,10 +5,10 @@
 // and every frame before the next step. After a warm-up the figures should stay flat.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_cards [players] [refills]
-#include "LoadMyPlayerImages.h"
-#include "cardLoader.h"
-#include "platform.h"
-#include "playerController.h"
+#include "cards/LoadMyPlayerImages.h"
+#include "cards/cardLoader.h"
+#include "data/platform.h"
+#include "data/playerController.h"
 
 #include <QElapsedTimer>
 #include <QFile>

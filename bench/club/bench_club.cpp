@@ -2,13 +2,13 @@
 // copies in all: how long a page takes from the ask to the frame that shows it (opening the
 // screen, and a further page appended near the end of the list), and the frame times while the
 // list is scrolled at a steady speed through its pages. Offscreen; prints its figures.
-#include "dbAccess.h"
-#include "gameStartup.h"
-#include "platform.h"
-#include "playerController.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/dbAccess.h"
+#include "app/gameStartup.h"
+#include "data/platform.h"
+#include "data/playerController.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Figures for the data layer on the real generated catalogue.
 #include "benchEnvironment.h"
-#include "dbAccess.h"
-#include "playerController.h"
+#include "data/dbAccess.h"
+#include "data/playerController.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

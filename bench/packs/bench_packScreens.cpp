@@ -7,17 +7,17 @@
 // intervals also hold the idle gaps between two card appearances.
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 ./bench_packScreens
-#include "gameStartup.h"
-#include "loadPlayerImage.h"
-#include "loadPlayerImageFull.h"
-#include "packScript.h"
-#include "packStore.h"
-#include "pendingPack.h"
-#include "platform.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "transferObjectScript.h"
+#include "app/gameStartup.h"
+#include "packs/loadPlayerImage.h"
+#include "packs/loadPlayerImageFull.h"
+#include "packs/packScript.h"
+#include "packs/packStore.h"
+#include "packs/pendingPack.h"
+#include "data/platform.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "app/transferObjectScript.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

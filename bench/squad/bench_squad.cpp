@@ -1,8 +1,8 @@
 // The squad rules: one chemistry pass over a full squad, the whole evaluation (fits, link kinds
 // and the pass) and the squad rating, as the editor runs them after every change of a slot.
-#include "formationTemplate.h"
-#include "squadChemistry.h"
-#include "squadRules.h"
+#include "squad/formationTemplate.h"
+#include "squad/squadChemistry.h"
+#include "squad/squadRules.h"
 
 #include <benchmark/benchmark.h>
 

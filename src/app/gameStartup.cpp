@@ -1,14 +1,14 @@
-#include "gameStartup.h"
+#include "app/gameStartup.h"
 
-#include "devLog.h"
-#include "pendingPack.h"
-#include "pictureServer.h"
-#include "randomSource.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "transferObjectScript.h"
+#include "data/devLog.h"
+#include "packs/pendingPack.h"
+#include "cards/pictureServer.h"
+#include "data/randomSource.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "app/transferObjectScript.h"
 
 #include <QCommandLineParser>
 #include <QFont>

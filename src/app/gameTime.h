@@ -1,6 +1,6 @@
 #pragma once
 // The time source for QML: every duration a screen animates or waits is GameTime.ms(seconds).
-#include "timeSource.h"
+#include "data/timeSource.h"
 
 #include <QObject>
 #include <QQmlEngine>

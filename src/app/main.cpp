@@ -1,4 +1,4 @@
-#include "gameStartup.h"
+#include "app/gameStartup.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

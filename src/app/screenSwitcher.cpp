@@ -1,6 +1,6 @@
-#include "screenSwitcher.h"
+#include "app/screenSwitcher.h"
 
-#include "devLog.h"
+#include "data/devLog.h"
 
 #include <QFile>
 #include <QTimer>

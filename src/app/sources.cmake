@@ -3,6 +3,11 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   app/screenSwitcher.cpp app/screenSwitcher.h
   app/gameTime.h
   app/gameStartup.cpp app/gameStartup.h
+  app/transferObjectScript.cpp app/transferObjectScript.h
+  app/gameSettings.cpp app/gameSettings.h
+  app/loadPackOpenScene.cpp app/loadPackOpenScene.h
+  app/loadStartScene.cpp app/loadStartScene.h
+  app/LoadSceneBtn.cpp app/LoadSceneBtn.h
 )
 list(APPEND ZEMBRA_QML_FILES
   app/Main.qml

@@ -1,4 +1,4 @@
-#include "survivors.h"
+#include "app/survivors.h"
 
 #include <QHash>
 

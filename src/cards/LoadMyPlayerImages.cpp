@@ -1,9 +1,9 @@
-#include "LoadMyPlayerImages.h"
+#include "cards/LoadMyPlayerImages.h"
 
-#include "cardLooks.h"
-#include "cardPicture.h"
-#include "devLog.h"
-#include "timeSource.h"
+#include "cards/cardLooks.h"
+#include "cards/cardPicture.h"
+#include "data/devLog.h"
+#include "data/timeSource.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 // refused or timed-out request leaves the picture it had. A newer load of the same kind, or
 // clearing the card, cancels a load still running, so a slow answer for the previous player can
 // never end up on the next one.
-#include "pictureServer.h"
+#include "cards/pictureServer.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,8 +1,9 @@
-#include "cardLoader.h"
+#include "cards/cardLoader.h"
+#include "cards/cardLooks.h"
 
-#include "dbAccess.h"
-#include "devLog.h"
-#include "playerController.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/playerController.h"
 
 namespace {
 QColor toColor(const cardColour &c)
@@ -23,7 +24,7 @@ cardLoader::cardLoader(QObject *parent)
                              QStringLiteral("ST,LF,RF")},
       m_images(new LoadMyPlayerImages(this))
 {
-    const cardColours colours = playerController::colorSetter(QString(), false);
+    const cardColours colours = cardLooks::colorSetter(QString(), false);
     m_textColor = toColor(colours.text);
     m_lineColor = toColor(colours.lines);
 }
@@ -60,7 +61,7 @@ void cardLoader::setPlayer(bool isSquad)
     m_labels[0] = m_Name;
     m_labels[1] = m_Rating;
     m_labels[2] = m_Position;
-    const auto suffixes = playerController::statSuffixes(m_Position);
+    const auto suffixes = cardLooks::statSuffixes(m_Position);
     for (std::size_t i = 0; i < suffixes.size(); ++i)
         m_labels[3 + i] = entryText(row, 4 + i) + suffixes[i];
 
@@ -72,12 +73,12 @@ void cardLoader::setPlayer(bool isSquad)
     m_images->setPlayerLeagueId(m_League);
     m_images->setPlayerImageId(entryText(row, 12));
 
-    const auto face = m_compact ? playerController::setSmallCard(m_currentPlayerClass)
-                                : playerController::setCard(m_currentPlayerClass);
+    const auto face = m_compact ? cardLooks::setSmallCard(m_currentPlayerClass)
+                                : cardLooks::setCard(m_currentPlayerClass);
     if (face)
         m_background = *face;
     m_images->setBackgroundName(m_background);
-    const cardColours colours = playerController::colorSetter(m_currentPlayerClass, false);
+    const cardColours colours = cardLooks::colorSetter(m_currentPlayerClass, false);
     m_textColor = toColor(colours.text);
     m_lineColor = toColor(colours.lines);
 
@@ -181,7 +182,7 @@ void cardLoader::showBadge(const QString &text)
 
 QUrl cardLoader::backgroundSource() const
 {
-    return QUrl(playerController::backgroundUrl(m_background));
+    return QUrl(cardLooks::backgroundUrl(m_background));
 }
 
 QStringList cardLoader::currentRow() const
@@ -215,8 +216,8 @@ void cardLoader::setCompact(bool value)
     Q_EMIT compactChanged();
     // the face follows the variant at once when a player is shown
     if (hasPlayer()) {
-        const auto face = m_compact ? playerController::setSmallCard(m_currentPlayerClass)
-                                    : playerController::setCard(m_currentPlayerClass);
+        const auto face = m_compact ? cardLooks::setSmallCard(m_currentPlayerClass)
+                                    : cardLooks::setCard(m_currentPlayerClass);
         if (face)
             m_background = *face;
         m_images->setBackgroundName(m_background);

@@ -5,8 +5,8 @@
 // to its image loader and keeps the row and a few derived values for the squad rating,
 // chemistry and challenge checks. It also adds the shown player to the collection and shows
 // how many copies the player owns.
-#include "LoadMyPlayerImages.h"
-#include "sqliteDb.h"
+#include "cards/LoadMyPlayerImages.h"
+#include "data/sqliteDb.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "cardLooks.h"
+#include "cards/cardLooks.h"
 
-#include "devLog.h"
+#include "data/devLog.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "cardPicture.h"
+#include "cards/cardPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>

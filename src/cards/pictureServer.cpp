@@ -1,7 +1,7 @@
-#include "pictureServer.h"
+#include "cards/pictureServer.h"
 
-#include "devLog.h"
-#include "platform.h"
+#include "data/devLog.h"
+#include "data/platform.h"
 
 #include <QSettings>
 #include <array>

@@ -1,13 +1,13 @@
-#include "FillPlayerScroll.h"
+#include "club/FillPlayerScroll.h"
 
-#include "clubPanels.h"
-#include "clubRules.h"
-#include "dbAccess.h"
-#include "devLog.h"
-#include "playerController.h"
-#include "richText.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "club/clubPanels.h"
+#include "club/clubRules.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/playerController.h"
+#include "shell/richText.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QVariant>
 

@@ -1,9 +1,9 @@
-#include "FillScrollArea.h"
+#include "club/FillScrollArea.h"
 
-#include "clubPanels.h"
-#include "clubRules.h"
-#include "devLog.h"
-#include "sqliteDb.h"
+#include "club/clubPanels.h"
+#include "club/clubRules.h"
+#include "data/devLog.h"
+#include "data/sqliteDb.h"
 
 #include <QVariantMap>
 

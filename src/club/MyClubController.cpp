@@ -1,12 +1,12 @@
-#include "MyClubController.h"
+#include "club/MyClubController.h"
 
-#include "clubPanels.h"
-#include "clubRules.h"
-#include "devLog.h"
-#include "music.h"
-#include "screenSwitcher.h"
-#include "sqliteDb.h"
-#include "survivors.h"
+#include "club/clubPanels.h"
+#include "club/clubRules.h"
+#include "data/devLog.h"
+#include "shell/music.h"
+#include "app/screenSwitcher.h"
+#include "data/sqliteDb.h"
+#include "app/survivors.h"
 
 MyClubController::MyClubController(QObject *parent) : QObject(parent)
 {

@@ -1,11 +1,12 @@
-#include "MyPlayerController.h"
+#include "club/MyPlayerController.h"
+#include "cards/cardLooks.h"
 
-#include "clubPanels.h"
-#include "clubRules.h"
-#include "dbAccess.h"
-#include "devLog.h"
-#include "playerController.h"
-#include "screenSwitcher.h"
+#include "club/clubPanels.h"
+#include "club/clubRules.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/playerController.h"
+#include "app/screenSwitcher.h"
 
 #include <QVariantMap>
 
@@ -38,9 +39,9 @@ void MyPlayerController::build()
         const int max = playerController::getClassMax(letter);
         m_ownedTotal += count;
         m_catalogueTotal += max;
-        const auto look = playerController::setSmallCard(letter);
+        const auto look = cardLooks::setSmallCard(letter);
         m_tiles << QVariantMap{{QStringLiteral("letter"), letter},
-                               {QStringLiteral("background"), look ? playerController::backgroundUrl(*look) : QString()},
+                               {QStringLiteral("background"), look ? cardLooks::backgroundUrl(*look) : QString()},
                                {QStringLiteral("name"), playerController::getClassList(letter)},
                                {QStringLiteral("count"), count},
                                {QStringLiteral("max"), max},

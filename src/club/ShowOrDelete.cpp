@@ -1,13 +1,13 @@
-#include "ShowOrDelete.h"
+#include "club/ShowOrDelete.h"
 
-#include "clubPanels.h"
-#include "clubRules.h"
-#include "dbAccess.h"
-#include "devLog.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "survivors.h"
+#include "club/clubPanels.h"
+#include "club/clubRules.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "app/survivors.h"
 
 ShowOrDelete::ShowOrDelete(QObject *parent) : QObject(parent)
 {

@@ -1,10 +1,10 @@
-#include "clubNameScript.h"
+#include "club/clubNameScript.h"
 
-#include "clubPanels.h"
-#include "clubRules.h"
-#include "devLog.h"
-#include "settingsKeys.h"
-#include "sqliteDb.h"
+#include "club/clubPanels.h"
+#include "club/clubRules.h"
+#include "data/devLog.h"
+#include "data/settingsKeys.h"
+#include "data/sqliteDb.h"
 
 clubNameScript::clubNameScript(QObject *parent) : QObject(parent), m_clubName(keys::defaultClubName) {}
 

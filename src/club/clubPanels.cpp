@@ -1,8 +1,8 @@
-#include "clubPanels.h"
+#include "club/clubPanels.h"
 
-#include "screenSwitcher.h"
-#include "survivors.h"
-#include "windowShow.h"
+#include "app/screenSwitcher.h"
+#include "app/survivors.h"
+#include "shell/windowShow.h"
 
 #include <QVariant>
 
@@ -31,7 +31,7 @@ void notice(const QString &text)
 }
 } // namespace clubPanels
 
-#include "timeSource.h"
+#include "data/timeSource.h"
 
 #include <QPropertyAnimation>
 #include <QQuickItem>

@@ -1,8 +1,8 @@
-#include "clubRules.h"
+#include "club/clubRules.h"
 
-#include "dbAccess.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/dbAccess.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "loadSelectedPack.h"
+#include "club/loadSelectedPack.h"
 
-#include "clubPanels.h"
-#include "clubRules.h"
-#include "devLog.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "survivors.h"
-#include "timeSource.h"
+#include "club/clubPanels.h"
+#include "club/clubRules.h"
+#include "data/devLog.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "app/survivors.h"
+#include "data/timeSource.h"
 
 #include <QVariant>
 

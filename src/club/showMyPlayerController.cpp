@@ -1,11 +1,11 @@
-#include "showMyPlayerController.h"
+#include "club/showMyPlayerController.h"
 
-#include "clubPanels.h"
-#include "devLog.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
+#include "club/clubPanels.h"
+#include "data/devLog.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
 
 showMyPlayerController::showMyPlayerController(QObject *parent) : QObject(parent)
 {

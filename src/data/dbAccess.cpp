@@ -1,11 +1,11 @@
-#include "dbAccess.h"
+#include "data/dbAccess.h"
 
-#include "dbSchema.h"
-#include "devLog.h"
-#include "platform.h"
-#include "randomSource.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/dbSchema.h"
+#include "data/devLog.h"
+#include "data/platform.h"
+#include "data/randomSource.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // Every value reaches SQLite as a bound parameter; table and column names are accepted only from
 // the game's fixed lists and quoted as identifiers, so no text from data or input can change what
 // a statement does.
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 
 #include <QString>
 #include <QStringList>

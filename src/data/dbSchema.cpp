@@ -1,7 +1,7 @@
-#include "dbSchema.h"
+#include "data/dbSchema.h"
 
-#include "cardClasses.h"
-#include "sqliteDb.h"
+#include "data/cardClasses.h"
+#include "data/sqliteDb.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "devLog.h"
+#include "data/devLog.h"
 
 Q_LOGGING_CATEGORY(lcData, "zembra.data")
 Q_LOGGING_CATEGORY(lcCards, "zembra.cards")

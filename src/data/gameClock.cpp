@@ -1,4 +1,4 @@
-#include "gameClock.h"
+#include "data/gameClock.h"
 
 namespace {
 QDate &fixedDate()

@@ -1,4 +1,4 @@
-#include "packInventory.h"
+#include "data/packInventory.h"
 
 namespace packInventory {
 

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "data/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

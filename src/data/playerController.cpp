@@ -1,9 +1,9 @@
-#include "playerController.h"
+#include "data/playerController.h"
 
-#include "cardClasses.h"
-#include "dbAccess.h"
-#include "devLog.h"
-#include "randomSource.h"
+#include "data/cardClasses.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/randomSource.h"
 
 #include <cmath>
 

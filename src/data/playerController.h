@@ -1,15 +1,12 @@
 #pragma once
-// The rules on a single card: its class, loading it by id, its name and its worth; its look
-// (cardLooks) and the pack catalogue (packCatalogue) are rules of the same component.
-// Stateless; every method may be called on its own.
-#include "cardLooks.h"
-#include "packCatalogue.h"
-#include "sqliteDb.h"
+// The rules on a single card: its class, loading it by id, its name and its worth. Its look is
+// cardLooks, the packs are packCatalogue. Stateless; every method may be called on its own.
+#include "data/sqliteDb.h"
 
 #include <QString>
 #include <QStringList>
 
-class playerController : public cardLooks, public packCatalogue
+class playerController
 {
 public:
     // The 21 class letters in the order class lists are shown (n, r, i, ... l, e).

@@ -1,4 +1,4 @@
-#include "randomSource.h"
+#include "data/randomSource.h"
 
 #include <QDateTime>
 

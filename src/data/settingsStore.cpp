@@ -1,8 +1,8 @@
-#include "settingsStore.h"
+#include "data/settingsStore.h"
 
-#include "dbAccess.h"
-#include "packInventory.h"
-#include "settingsKeys.h"
+#include "data/dbAccess.h"
+#include "data/packInventory.h"
+#include "data/settingsKeys.h"
 
 
 namespace {

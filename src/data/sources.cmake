@@ -9,12 +9,5 @@ list(APPEND ZEMBRA_RULES_SOURCES
   data/settingsStore.cpp
   data/packInventory.cpp
   data/playerController.cpp
-  app/timeSource.cpp
-)
-list(APPEND ZEMBRA_SCREEN_SOURCES
-  data/transferObjectScript.cpp data/transferObjectScript.h
-  data/gameSettings.cpp data/gameSettings.h
-  data/loadPackOpenScene.cpp data/loadPackOpenScene.h
-  data/loadStartScene.cpp data/loadStartScene.h
-  data/LoadSceneBtn.cpp data/LoadSceneBtn.h
+  data/timeSource.cpp
 )

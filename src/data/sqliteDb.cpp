@@ -1,4 +1,4 @@
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 
 #include <sqlite3.h>
 

@@ -1,12 +1,12 @@
-#include "PackSelected.h"
+#include "packs/PackSelected.h"
 
-#include "devLog.h"
-#include "onSelectPack.h"
-#include "packStore.h"
-#include "screenSwitcher.h"
-#include "sqliteDb.h"
-#include "survivors.h"
-#include "windowShow.h"
+#include "data/devLog.h"
+#include "packs/onSelectPack.h"
+#include "packs/packStore.h"
+#include "app/screenSwitcher.h"
+#include "data/sqliteDb.h"
+#include "app/survivors.h"
+#include "shell/windowShow.h"
 
 PackSelected::PackSelected(QObject *parent) : QObject(parent) {}
 

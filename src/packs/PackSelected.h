@@ -5,7 +5,7 @@
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 
-#include "onSelectPack.h"
+#include "packs/onSelectPack.h"
 class windowShow;
 
 class PackSelected : public QObject, public QQmlParserStatus

@@ -1,12 +1,12 @@
-#include "loadPlayerImage.h"
+#include "packs/loadPlayerImage.h"
 
-#include "LoadMyPlayerImages.h"
-#include "cardLoader.h"
-#include "devLog.h"
-#include "packDraw.h"
-#include "screenSwitcher.h"
-#include "sqliteDb.h"
-#include "transferObjectScript.h"
+#include "cards/LoadMyPlayerImages.h"
+#include "cards/cardLoader.h"
+#include "data/devLog.h"
+#include "packs/packDraw.h"
+#include "app/screenSwitcher.h"
+#include "data/sqliteDb.h"
+#include "app/transferObjectScript.h"
 
 #include <algorithm>
 

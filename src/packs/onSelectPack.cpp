@@ -1,10 +1,10 @@
-#include "onSelectPack.h"
+#include "packs/onSelectPack.h"
 
-#include "devLog.h"
-#include "cardLooks.h"
-#include "packOdds.h"
-#include "packStore.h"
-#include "sqliteDb.h"
+#include "data/devLog.h"
+#include "cards/cardLooks.h"
+#include "packs/packOdds.h"
+#include "packs/packStore.h"
+#include "data/sqliteDb.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "packCatalogue.h"
+#include "packs/packCatalogue.h"
 
-#include "devLog.h"
-#include "randomSource.h"
+#include "data/devLog.h"
+#include "data/randomSource.h"
 
 namespace {
 

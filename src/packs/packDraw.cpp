@@ -1,13 +1,14 @@
-#include "packDraw.h"
+#include "packs/packDraw.h"
+#include "packs/packCatalogue.h"
 
-#include "dbAccess.h"
-#include "devLog.h"
-#include "gameClock.h"
-#include "pendingPack.h"
-#include "playerController.h"
-#include "randomSource.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/gameClock.h"
+#include "packs/pendingPack.h"
+#include "data/playerController.h"
+#include "data/randomSource.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <map>
 
@@ -28,9 +29,9 @@ QStringList packDraw::choosePlayers(const QString &selectedPack)
 
 drawnCards packDraw::drawPack(const QString &selectedPack)
 {
-    const int n = playerController::getPackPlayerNum(selectedPack);
-    const QString minRating = playerController::packMinRating(selectedPack);
-    const QString forcedClass = playerController::overridePackQuality(selectedPack);
+    const int n = packCatalogue::getPackPlayerNum(selectedPack);
+    const QString minRating = packCatalogue::packMinRating(selectedPack);
+    const QString forcedClass = packCatalogue::overridePackQuality(selectedPack);
     randomSource &random = randomSource::instance();
 
     const int guaranteed = minRating != QLatin1String("0") ? random.range(0, n) : -1;
@@ -53,7 +54,7 @@ drawnCards packDraw::drawPack(const QString &selectedPack)
 
     int redraws = 0;
     for (int i = 0; i < n;) {
-        QString currentQuality = playerController::packQualitySelect(selectedPack);
+        QString currentQuality = packCatalogue::packQualitySelect(selectedPack);
         const int maxRange = rowCount(currentQuality);
         const int startRange = playerController::getClassStart(currentQuality, currentQuality == QLatin1String("r"));
 

@@ -2,7 +2,7 @@
 // Drawing the cards of a pack and finding its best card: what the pack-opening screen shows and
 // hands on to the results screen. Every draw goes through randomSource in a fixed order, per
 // card: the class (three draws), for RARE the start row, then the card itself.
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 
 #include <QString>
 #include <QStringList>

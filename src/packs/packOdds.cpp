@@ -1,7 +1,7 @@
-#include "packOdds.h"
+#include "packs/packOdds.h"
 
-#include "packCatalogue.h"
-#include "playerController.h"
+#include "packs/packCatalogue.h"
+#include "data/playerController.h"
 
 QList<classChance> packOdds::oddsOf(const QString &packId)
 {

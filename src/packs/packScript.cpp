@@ -1,13 +1,14 @@
-#include "packScript.h"
+#include "packs/packScript.h"
+#include "packs/packCatalogue.h"
 
-#include "devLog.h"
-#include "music.h"
-#include "packStore.h"
-#include "playerController.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "transferObjectScript.h"
+#include "data/devLog.h"
+#include "shell/music.h"
+#include "packs/packStore.h"
+#include "data/playerController.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "app/transferObjectScript.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -31,8 +32,8 @@ void packScript::preparePack()
         m_packNum.clear();
     }
     const int id = m_packNum.toInt();
-    m_shortName = playerController::getPackShortName(id);
-    const packColor label = playerController::getPackTextColor(id);
+    m_shortName = packCatalogue::getPackShortName(id);
+    const packColor label = packCatalogue::getPackTextColor(id);
     m_labelColor = QColor::fromRgbF(label.red, label.green, label.blue, label.alpha);
     m_picturePath = picturePathFor(m_packNum, [](const QString &path) {
         return QFile::exists(QStringLiteral(":/") + path + QStringLiteral(".png")) || packStore::deliveredPicture(path);
@@ -138,7 +139,7 @@ QImage packScript::packPicture(const QString &path, const QString &packNum, bool
         *drawn = picture.isNull();
     if (!picture.isNull())
         return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return drawPlaceholder(packNum, playerController::getPackShortName(packNum.toInt()));
+    return drawPlaceholder(packNum, packCatalogue::getPackShortName(packNum.toInt()));
 }
 
 namespace {

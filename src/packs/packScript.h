@@ -3,7 +3,7 @@
 // pixels, and runs the opening when it is tapped: the sounds, the celebration for a very good
 // best card, the tear record (the inventory pack leaves "myPacks" in the same transaction) and
 // the back action switched off. The screen plays the animations the opening asks for.
-#include "pendingPack.h"
+#include "packs/pendingPack.h"
 
 #include <QColor>
 #include <QImage>

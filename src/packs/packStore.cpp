@@ -1,10 +1,10 @@
-#include "packStore.h"
+#include "packs/packStore.h"
 
-#include "dbAccess.h"
-#include "devLog.h"
-#include "gameClock.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/gameClock.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 // The pack store's rules: the list of packs the player can open (the inventory first, sorted and
 // counted, then the regular packs), the pictures they show, and the daily limit of the ZEMBRA
 // Pack (id 7): three openings a day, counted when the revealed card is tapped.
-#include "packCatalogue.h"
-#include "pendingPack.h"
+#include "packs/packCatalogue.h"
+#include "packs/pendingPack.h"
 
 #include <QList>
 #include <QPair>

@@ -1,11 +1,11 @@
-#include "pendingPack.h"
+#include "packs/pendingPack.h"
 
-#include "dbAccess.h"
-#include "devLog.h"
-#include "gameClock.h"
-#include "packDraw.h"
-#include "playerController.h"
-#include "settingsStore.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/gameClock.h"
+#include "packs/packDraw.h"
+#include "data/playerController.h"
+#include "data/settingsStore.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "music.h"
+#include "shell/music.h"
 
-#include "devLog.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "survivors.h"
-#include "timeSource.h"
+#include "data/devLog.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "app/survivors.h"
+#include "data/timeSource.h"
 
 #include <QSoundEffect>
 

@@ -1,6 +1,6 @@
-#include "richTextQml.h"
+#include "shell/richTextQml.h"
 
-#include "richText.h"
+#include "shell/richText.h"
 
 QString richTextQml::toHtml(const QString &text) const
 {

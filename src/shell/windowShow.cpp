@@ -1,6 +1,6 @@
-#include "windowShow.h"
+#include "shell/windowShow.h"
 
-#include "devLog.h"
+#include "data/devLog.h"
 
 windowShow::windowShow(QObject *parent) : QObject(parent) {}
 

@@ -1,15 +1,15 @@
-#include "FillSquadPlayerScroll.h"
+#include "squad/FillSquadPlayerScroll.h"
 
-#include "cardLoader.h"
-#include "dbAccess.h"
-#include "devLog.h"
-#include "playerChooserScript.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "squadBuilderCreate.h"
-#include "survivors.h"
-#include "windowShow.h"
+#include "cards/cardLoader.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "squad/playerChooserScript.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "squad/squadBuilderCreate.h"
+#include "app/survivors.h"
+#include "shell/windowShow.h"
 
 FillSquadPlayerScroll::FillSquadPlayerScroll(QObject *parent) : QAbstractListModel(parent) {}
 

@@ -10,7 +10,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "playerChooserScript.h"
+#include "squad/playerChooserScript.h"
 
 class FillSquadPlayerScroll : public QAbstractListModel
 {

@@ -1,6 +1,6 @@
-#include "LineRendererScript.h"
+#include "squad/LineRendererScript.h"
 
-#include "cardLoader.h"
+#include "cards/cardLoader.h"
 
 LineRendererScript::LineRendererScript(QObject *parent) : QObject(parent) {}
 

@@ -4,8 +4,8 @@
 // green, weak orange, none red. Until the template has faded in (active false) every line is red.
 // The kinds are worked out again whenever a slot's player changes; the chemistry pass reads them
 // back from the colours, so the pass always sees what the screen shows.
-#include "formationTemplate.h"
-#include "squadChemistry.h"
+#include "squad/formationTemplate.h"
+#include "squad/squadChemistry.h"
 
 #include <QColor>
 #include <QList>

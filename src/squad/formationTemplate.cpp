@@ -1,6 +1,6 @@
-#include "formationTemplate.h"
+#include "squad/formationTemplate.h"
 
-#include "devLog.h"
+#include "data/devLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "playerChooserScript.h"
+#include "squad/playerChooserScript.h"
 
-#include "cardLoader.h"
-#include "dbAccess.h"
-#include "devLog.h"
-#include "formationTemplate.h"
-#include "sqliteDb.h"
-#include "squadBuilderCreate.h"
-#include "survivors.h"
-#include "windowShow.h"
+#include "cards/cardLoader.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "squad/formationTemplate.h"
+#include "data/sqliteDb.h"
+#include "squad/squadBuilderCreate.h"
+#include "app/survivors.h"
+#include "shell/windowShow.h"
 
 playerChooserScript::playerChooserScript(QObject *parent)
     : QObject(parent),

@@ -2,7 +2,7 @@
 // The filters of the player search and what a chosen result does: five drop-downs (quality,
 // position, nation, league, club), the league that fills the club list, placing the chosen card
 // into the slot being edited and clearing that slot.
-#include "searchFilter.h"
+#include "squad/searchFilter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +10,7 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 
-#include "squadBuilderCreate.h"
+#include "squad/squadBuilderCreate.h"
 
 class playerChooserScript : public QObject, public QQmlParserStatus
 {

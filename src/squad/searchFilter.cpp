@@ -1,4 +1,4 @@
-#include "searchFilter.h"
+#include "squad/searchFilter.h"
 
 searchFilter::searchFilter(QObject *parent) : QObject(parent) {}
 

@@ -4,7 +4,7 @@
 // rules, saves the squad by name and handles the back key. It computes nothing itself: the
 // rating, the gauge colours, the save checks and the chemistry pass are squadRules and
 // squadChemistry.
-#include "formationTemplate.h"
+#include "squad/formationTemplate.h"
 
 #include <QColor>
 #include <QObject>

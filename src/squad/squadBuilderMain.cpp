@@ -1,11 +1,11 @@
-#include "squadBuilderMain.h"
+#include "squad/squadBuilderMain.h"
 
-#include "devLog.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "survivors.h"
+#include "data/devLog.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "app/survivors.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
-#include "squadChemistry.h"
+#include "squad/squadChemistry.h"
 
-#include "squadRules.h"
+#include "squad/squadRules.h"
 
 #include <QVarLengthArray>
 

@@ -5,7 +5,7 @@
 //    club, league and nation;
 //  - the chemistry pass (setChemistry): every card's chemistry 0 to 10 from its fit and its links
 //    in link order, summed into the squad chemistry (shown capped at 100).
-#include "formationTemplate.h"
+#include "squad/formationTemplate.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "squadController.h"
+#include "squad/squadController.h"
 
-#include "cardLoader.h"
-#include "devLog.h"
-#include "playerChooserScript.h"
-#include "sqliteDb.h"
+#include "cards/cardLoader.h"
+#include "data/devLog.h"
+#include "squad/playerChooserScript.h"
+#include "data/sqliteDb.h"
 
 squadController::squadController(QObject *parent) : QObject(parent) {}
 

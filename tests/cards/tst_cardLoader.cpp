@@ -1,10 +1,10 @@
-#include "LoadMyPlayerImages.h"
-#include "cardLoader.h"
-#include "cardPicture.h"
-#include "dbAccess.h"
-#include "pictureServer.h"
+#include "cards/LoadMyPlayerImages.h"
+#include "cards/cardLoader.h"
+#include "cards/cardPicture.h"
+#include "data/dbAccess.h"
+#include "cards/pictureServer.h"
 #include "pictureServerFixture.h"
-#include "playerController.h"
+#include "data/playerController.h"
 #include "screenTest.h"
 
 #include <QQuickItem>

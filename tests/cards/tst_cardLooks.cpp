@@ -1,4 +1,5 @@
-#include "playerController.h"
+#include "data/playerController.h"
+#include "cards/cardLooks.h"
 
 #include <QTest>
 #include <cmath>
@@ -75,18 +76,18 @@ private Q_SLOTS:
 
         std::optional<QString> big, small;
         const QStringList messages = messagesOf([&] {
-            big = playerController::setCard(letter);
-            small = playerController::setSmallCard(letter);
+            big = cardLooks::setCard(letter);
+            small = cardLooks::setSmallCard(letter);
         });
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
         QCOMPARE(big.value_or("none"), "CardLooks/" + large);
         QCOMPARE(small.value_or("none"), "CardLooks/" + large + "Small");
 
-        const cardColours shown = playerController::colorSetter(letter, false);
+        const cardColours shown = cardLooks::colorSetter(letter, false);
         QVERIFY(sameColour(shown.text, text[0], text[1], text[2], 1));
         QVERIFY(sameColour(shown.lines, lines[0], lines[1], lines[2], 1));
         // a freshly laid card already carries its colours, only invisible
-        const cardColours hidden = playerController::colorSetter(letter, true);
+        const cardColours hidden = cardLooks::colorSetter(letter, true);
         QVERIFY(sameColour(hidden.text, text[0], text[1], text[2], 0));
         QVERIFY(sameColour(hidden.lines, lines[0], lines[1], lines[2], 0));
     }
@@ -95,7 +96,7 @@ private Q_SLOTS:
     {
         QSet<QString> backgrounds;
         for (const QString &letter : playerController::getAllClasses()) {
-            const auto large = playerController::setCard(letter);
+            const auto large = cardLooks::setCard(letter);
             QVERIFY2(large.has_value(), qPrintable(letter));
             backgrounds << *large;
         }
@@ -104,7 +105,7 @@ private Q_SLOTS:
 
     void aColourIsTheTableNumberOver255()
     {
-        const cardColours inform = playerController::colorSetter("i", false);
+        const cardColours inform = cardLooks::colorSetter("i", false);
         QCOMPARE(inform.text.red, 230.0f / 255.0f);
         QVERIFY(std::fabs(inform.text.red - 0.9019608f) < 1e-6f);
     }
@@ -122,20 +123,20 @@ private Q_SLOTS:
     {
         QFETCH(QString, letter);
         std::optional<QString> face{"untouched"};
-        QStringList messages = messagesOf([&] { face = playerController::setCard(letter); });
+        QStringList messages = messagesOf([&] { face = cardLooks::setCard(letter); });
         QVERIFY(!face.has_value());
         QCOMPARE(messages, QStringList{"KARTA NE POSTOJI"});
         face = "untouched";
-        messages = messagesOf([&] { face = playerController::setSmallCard(letter); });
+        messages = messagesOf([&] { face = cardLooks::setSmallCard(letter); });
         QVERIFY(!face.has_value());
         QCOMPARE(messages, QStringList{"KARTA NE POSTOJI"});
 
         cardColours colours;
-        messages = messagesOf([&] { colours = playerController::colorSetter(letter, false); });
+        messages = messagesOf([&] { colours = cardLooks::colorSetter(letter, false); });
         QVERIFY(messages.isEmpty());
         QVERIFY(sameColour(colours.text, 58, 47, 19, 1));
         QVERIFY(sameColour(colours.lines, 156, 117, 44, 1));
-        QVERIFY(sameColour(playerController::colorSetter(letter, true).text, 58, 47, 19, 0));
+        QVERIFY(sameColour(cardLooks::colorSetter(letter, true).text, 58, 47, 19, 0));
     }
 
     void theStatLabelsOfGoalkeepersAndOutfielders_data()
@@ -156,7 +157,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, position);
         QFETCH(QString, suffixes);
-        const auto got = playerController::statSuffixes(position);
+        const auto got = cardLooks::statSuffixes(position);
         QCOMPARE(QStringList(got.begin(), got.end()).join('|'), suffixes);
     }
 
@@ -186,15 +187,15 @@ private Q_SLOTS:
         QFETCH(QString, background);
         QFETCH(QList<double>, geometry);
         QFETCH(int, overlay);
-        const picturePlacement p = playerController::placePlayerPicture(pictureId, background);
+        const picturePlacement p = cardLooks::placePlayerPicture(pictureId, background);
         QCOMPARE((QList<double>{p.x, p.y, p.z, p.width, p.height}), geometry);
         QCOMPARE(int(p.fade), overlay);
     }
 
     void aBackgroundIsFoundInTheResources()
     {
-        QCOMPARE(playerController::backgroundUrl("CardLooks/goldRare"), QString("qrc:/CardLooks/goldRare.png"));
-        QCOMPARE(playerController::backgroundUrl(""), QString());
+        QCOMPARE(cardLooks::backgroundUrl("CardLooks/goldRare"), QString("qrc:/CardLooks/goldRare.png"));
+        QCOMPARE(cardLooks::backgroundUrl(""), QString());
     }
 };
 

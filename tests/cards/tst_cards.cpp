@@ -1,8 +1,8 @@
-#include "LoadMyPlayerImages.h"
-#include "cardLoader.h"
-#include "cardPicture.h"
-#include "dbAccess.h"
-#include "playerController.h"
+#include "cards/LoadMyPlayerImages.h"
+#include "cards/cardLoader.h"
+#include "cards/cardPicture.h"
+#include "data/dbAccess.h"
+#include "data/playerController.h"
 #include "screenTest.h"
 
 #include <QQuickItem>

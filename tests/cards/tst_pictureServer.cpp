@@ -1,5 +1,5 @@
-#include "pictureServer.h"
-#include "platform.h"
+#include "cards/pictureServer.h"
+#include "data/platform.h"
 #include "testEnvironment.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "LoadMyPlayerImages.h"
-#include "cardLoader.h"
-#include "cardPicture.h"
-#include "pictureServer.h"
+#include "cards/LoadMyPlayerImages.h"
+#include "cards/cardLoader.h"
+#include "cards/cardPicture.h"
+#include "cards/pictureServer.h"
 #include "pictureServerFixture.h"
-#include "platform.h"
+#include "data/platform.h"
 #include "screenTest.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "gameStartup.h"
-#include "pictureServer.h"
+#include "app/gameStartup.h"
+#include "cards/pictureServer.h"
 #include "testEnvironment.h"
 
 #include <QGuiApplication>

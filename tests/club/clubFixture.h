@@ -1,9 +1,9 @@
 #pragma once
 // Seeds a club through the data layer: owned cards taken from the real catalogue, saved packs,
 // saved squads, solved challenges; and reads back what the club holds.
-#include "dbAccess.h"
-#include "playerController.h"
-#include "sqliteDb.h"
+#include "data/dbAccess.h"
+#include "data/playerController.h"
+#include "data/sqliteDb.h"
 
 #include <QStringList>
 #include <map>

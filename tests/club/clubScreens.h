@@ -2,7 +2,7 @@
 // Small helpers of the club's screen tests: texts of items, items of a kind in their screen order,
 // the notices shown since a moment.
 #include "screenTest.h"
-#include "windowShow.h"
+#include "shell/windowShow.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

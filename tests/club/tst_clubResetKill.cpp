@@ -4,10 +4,10 @@
 // After every kill the club is either whole, exactly as seeded, or empty: never a collection
 // without its packs, or settings gone while the cards stay.
 #include "clubFixture.h"
-#include "clubRules.h"
-#include "platform.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "club/clubRules.h"
+#include "data/platform.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 #include "testEnvironment.h"
 
 #include <QCoreApplication>

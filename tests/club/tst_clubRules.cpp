@@ -1,9 +1,9 @@
 // The club's rules without a window: names, the first-start prompt, the best pack, the saved
 // lists, a saved pack's cards, the completion of a class, the summary line and the reset.
 #include "clubFixture.h"
-#include "clubRules.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "club/clubRules.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 #include "testEnvironment.h"
 
 #include <QTest>

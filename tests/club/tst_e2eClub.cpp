@@ -1,13 +1,13 @@
 // A club end to end, with the taps of a player: a first start that names the club, a collection of
 // a few hundred cards and two saved packs, the saved packs, one shown again, the collection by
 // class and one class's cards, and the reset. Screenshots of every screen with ZEMBRA_SCREENSHOTS.
-#include "cardLoader.h"
+#include "cards/cardLoader.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
-#include "playerController.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/playerController.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QTest>
 

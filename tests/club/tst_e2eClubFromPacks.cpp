@@ -2,12 +2,12 @@
 // saved pack in the club's list and shown again, the collection's class tiles moving, and the reset.
 #include "clubFixture.h"
 #include "clubScreens.h"
-#include "loadPlayerImage.h"
-#include "loadPlayerImageFull.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "windowShow.h"
+#include "packs/loadPlayerImage.h"
+#include "packs/loadPlayerImageFull.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "shell/windowShow.h"
 
 #include <QQuickItem>
 #include <QSet>

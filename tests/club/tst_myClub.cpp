@@ -2,10 +2,10 @@
 // the saved packs and the club reset.
 #include "clubFixture.h"
 #include "clubScreens.h"
-#include "music.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "shell/music.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QQmlComponent>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The collection browser: a tile per class with its share owned, and the owned cards of a class
 // ten a page with their copies, paging near the end of the list, the zoom panel and the notices.
-#include "cardLoader.h"
+#include "cards/cardLoader.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
-#include "playerController.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/playerController.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QQuickItem>
 #include <QStringListModel>

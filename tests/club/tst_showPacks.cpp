@@ -1,12 +1,12 @@
 // The saved packs and squads as tiles, the show/delete dialog, deleting with its notices and
 // where each delete leads, and a saved pack shown again without touching the collection.
-#include "cardLoader.h"
+#include "cards/cardLoader.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "timeSource.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/timeSource.h"
 
 #include <QQmlComponent>
 #include <QTest>

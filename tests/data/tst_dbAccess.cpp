@@ -1,8 +1,8 @@
-#include "dbAccess.h"
-#include "platform.h"
+#include "data/dbAccess.h"
+#include "data/platform.h"
 #include "scriptedRandom.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 #include "testEnvironment.h"
 
 #include <QFile>

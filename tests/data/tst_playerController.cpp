@@ -1,5 +1,5 @@
-#include "dbAccess.h"
-#include "playerController.h"
+#include "data/dbAccess.h"
+#include "data/playerController.h"
 #include "scriptedRandom.h"
 #include "testEnvironment.h"
 

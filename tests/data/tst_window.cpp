@@ -1,11 +1,11 @@
-#include "gameStartup.h"
-#include "music.h"
-#include "screenSwitcher.h"
+#include "app/gameStartup.h"
+#include "shell/music.h"
+#include "app/screenSwitcher.h"
 #include "screenTest.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "transferObjectScript.h"
-#include "windowShow.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "app/transferObjectScript.h"
+#include "shell/windowShow.h"
 
 #include <QPointer>
 #include <QQmlComponent>

@@ -1,17 +1,17 @@
 // A whole pack, as a player opens it: from the home menu through the store to the pack, the tear, the reveal, the
 // tap on the revealed card, the results, and six more cards in the collection.
-#include "dbAccess.h"
-#include "loadPlayerImage.h"
-#include "loadPlayerImageFull.h"
-#include "packScript.h"
-#include "packStore.h"
-#include "pendingPack.h"
-#include "screenSwitcher.h"
+#include "data/dbAccess.h"
+#include "packs/loadPlayerImage.h"
+#include "packs/loadPlayerImageFull.h"
+#include "packs/packScript.h"
+#include "packs/packStore.h"
+#include "packs/pendingPack.h"
+#include "app/screenSwitcher.h"
 #include "screenTest.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "timeSource.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "data/timeSource.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "oddsTables.h"
-#include "packCatalogue.h"
-#include "packOdds.h"
-#include "randomSource.h"
+#include "packs/packCatalogue.h"
+#include "packs/packOdds.h"
+#include "data/randomSource.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "oddsTables.h"
-#include "playerController.h"
+#include "packs/packCatalogue.h"
+#include "data/playerController.h"
 #include "scriptedRandom.h"
 
 #include <QTest>
@@ -40,18 +41,18 @@ private Q_SLOTS:
         QFETCH(QString, minRating);
         QFETCH(QString, forced);
         const QString text = QString::number(id);
-        QCOMPARE(playerController::getPackName(id), name);
-        QCOMPARE(playerController::getPackDescription(id), description);
-        QCOMPARE(playerController::getPackPlayerNum(text), cards);
-        QCOMPARE(playerController::packMinRating(text), minRating);
-        QCOMPARE(playerController::overridePackQuality(text), forced);
-        QCOMPARE(playerController::getPackShortName(id), name.chopped(5));
-        QVERIFY(playerController::isPack(text));
+        QCOMPARE(packCatalogue::getPackName(id), name);
+        QCOMPARE(packCatalogue::getPackDescription(id), description);
+        QCOMPARE(packCatalogue::getPackPlayerNum(text), cards);
+        QCOMPARE(packCatalogue::packMinRating(text), minRating);
+        QCOMPARE(packCatalogue::overridePackQuality(text), forced);
+        QCOMPARE(packCatalogue::getPackShortName(id), name.chopped(5));
+        QVERIFY(packCatalogue::isPack(text));
     }
 
     void theCatalogueHasTwelvePacks()
     {
-        QCOMPARE(playerController::packIds(), QList<int>({1, 2, 3, 4, 7, 10, 30, 101, 102, 103, 104, 301}));
+        QCOMPARE(packCatalogue::packIds(), QList<int>({1, 2, 3, 4, 7, 10, 30, 101, 102, 103, 104, 301}));
     }
 
     void anIdOutsideTheCatalogue_data()
@@ -67,34 +68,34 @@ private Q_SLOTS:
     void anIdOutsideTheCatalogue()
     {
         QFETCH(QString, id);
-        QCOMPARE(playerController::getPackName(id.toInt()) == "ERROR: PACK NOT FOUND", !playerController::packIds().contains(id.toInt()));
+        QCOMPARE(packCatalogue::getPackName(id.toInt()) == "ERROR: PACK NOT FOUND", !packCatalogue::packIds().contains(id.toInt()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PACK NIJE DEFINIRAN!!!"));
-        QCOMPARE(playerController::getPackPlayerNum(id), 0);
-        QCOMPARE(playerController::packMinRating(id), QString("0"));
-        QCOMPARE(playerController::overridePackQuality(id), QString(""));
-        QVERIFY(!playerController::isPack(id));
+        QCOMPARE(packCatalogue::getPackPlayerNum(id), 0);
+        QCOMPARE(packCatalogue::packMinRating(id), QString("0"));
+        QCOMPARE(packCatalogue::overridePackQuality(id), QString(""));
+        QVERIFY(!packCatalogue::isPack(id));
 
         // the three draws are still made, then the pack gives no class
         scriptedRandom random({5, 1500, 1});
         random.install();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PACK NIJE DEFINIRAN!!!"));
-        QCOMPARE(playerController::packQualitySelect(id), QString("1"));
+        QCOMPARE(packCatalogue::packQualitySelect(id), QString("1"));
         QCOMPARE(random.remaining(), 0);
         QVERIFY(random.faults().isEmpty());
     }
 
     void namesAndDescriptionsOfUnknownIds()
     {
-        QCOMPARE(playerController::getPackName(5), QString("ERROR: PACK NOT FOUND"));
-        QCOMPARE(playerController::getPackDescription(0), QString("ERROR: PACK NOT FOUND"));
-        QCOMPARE(playerController::getPackName(-1), QString("ERROR: PACK NOT FOUND"));
+        QCOMPARE(packCatalogue::getPackName(5), QString("ERROR: PACK NOT FOUND"));
+        QCOMPARE(packCatalogue::getPackDescription(0), QString("ERROR: PACK NOT FOUND"));
+        QCOMPARE(packCatalogue::getPackName(-1), QString("ERROR: PACK NOT FOUND"));
     }
 
     void labelColours()
     {
-        QCOMPARE(playerController::getPackTextColor(4), (packColor{0.0f, 0.0f, 0.0f, 0.8f}));
+        QCOMPARE(packCatalogue::getPackTextColor(4), (packColor{0.0f, 0.0f, 0.0f, 0.8f}));
         for (int id : {1, 2, 3, 7, 10, 30, 101, 301, 0, 5, 999})
-            QCOMPARE(playerController::getPackTextColor(id), (packColor{1.0f, 1.0f, 1.0f, 0.8f}));
+            QCOMPARE(packCatalogue::getPackTextColor(id), (packColor{1.0f, 1.0f, 1.0f, 0.8f}));
     }
 
     // Every draw value of every table gives the class the design lists for it.
@@ -102,7 +103,7 @@ private Q_SLOTS:
     {
         const auto odds = designedOdds();
         for (auto it = odds.begin(); it != odds.end(); ++it) {
-            const auto table = playerController::tableOf(packOfTable(it.key()));
+            const auto table = packCatalogue::tableOf(packOfTable(it.key()));
             QVERIFY(table != packCatalogue::oddsTable::none);
             for (int c = 0; c < packCatalogue::oddsRange; ++c) {
                 char expected = 0;
@@ -110,11 +111,11 @@ private Q_SLOTS:
                     if (c >= r.low && c <= r.high)
                         expected = r.letter;
                 QVERIFY(expected != 0);
-                QVERIFY2(playerController::classForDraw(table, c) == expected,
+                QVERIFY2(packCatalogue::classForDraw(table, c) == expected,
                          qPrintable(QString("%1 table, c = %2").arg(it.key()).arg(c)));
             }
-            QCOMPARE(playerController::classForDraw(table, -1), char(0));
-            QCOMPARE(playerController::classForDraw(table, 1700), char(0));
+            QCOMPARE(packCatalogue::classForDraw(table, -1), char(0));
+            QCOMPARE(packCatalogue::classForDraw(table, 1700), char(0));
         }
     }
 
@@ -136,8 +137,8 @@ private Q_SLOTS:
         // each table differs from every other somewhere: compare the pack's table with the designed one
         const auto rows = designedOdds().value(table);
         for (const oddsRange &r : rows) {
-            QCOMPARE(playerController::classForDraw(playerController::tableOf(pack), r.low), r.letter);
-            QCOMPARE(playerController::classForDraw(playerController::tableOf(pack), r.high), r.letter);
+            QCOMPARE(packCatalogue::classForDraw(packCatalogue::tableOf(pack), r.low), r.letter);
+            QCOMPARE(packCatalogue::classForDraw(packCatalogue::tableOf(pack), r.high), r.letter);
         }
     }
 
@@ -175,7 +176,7 @@ private Q_SLOTS:
             const int other = c < 850 ? 1699 : 0;
             scriptedRandom random(k == 1 ? QList<int>{c, other, k} : QList<int>{other, c, k});
             random.install();
-            QCOMPARE(playerController::packQualitySelect(pack), letter);
+            QCOMPARE(packCatalogue::packQualitySelect(pack), letter);
             QVERIFY(random.faults().isEmpty());
             QCOMPARE(random.ranges(), QStringList({"0..1700", "0..1700", "0..3"}));
         }
@@ -195,7 +196,7 @@ private Q_SLOTS:
         QFETCH(QString, letter);
         scriptedRandom random({5, 1500, k});
         random.install();
-        QCOMPARE(playerController::packQualitySelect("1"), letter);
+        QCOMPARE(packCatalogue::packQualitySelect("1"), letter);
         QCOMPARE(random.remaining(), 0);
         QVERIFY(random.faults().isEmpty());
     }
@@ -204,7 +205,7 @@ private Q_SLOTS:
     {
         for (const QString &table : designedOdds().keys())
             for (int c = 0; c < packCatalogue::oddsRange; ++c) {
-                const char letter = playerController::classForDraw(playerController::tableOf(packOfTable(table)), c);
+                const char letter = packCatalogue::classForDraw(packCatalogue::tableOf(packOfTable(table)), c);
                 QVERIFY(letter != 'p' && letter != 'b' && letter != 'c' && letter != 'f');
                 if (table == "tots")
                     QVERIFY(letter != 'l');
@@ -229,7 +230,7 @@ private Q_SLOTS:
         constexpr int draws = 1000000;
         std::map<QChar, int> observed;
         for (int i = 0; i < draws; ++i)
-            ++observed[playerController::packQualitySelect(pack).at(0)];
+            ++observed[packCatalogue::packQualitySelect(pack).at(0)];
         randomSource::setInstance(nullptr);
 
         double chiSquare = 0.0;

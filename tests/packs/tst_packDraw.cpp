@@ -1,12 +1,13 @@
-#include "dbAccess.h"
-#include "gameClock.h"
-#include "packDraw.h"
-#include "pendingPack.h"
-#include "platform.h"
-#include "playerController.h"
+#include "data/dbAccess.h"
+#include "packs/packCatalogue.h"
+#include "data/gameClock.h"
+#include "packs/packDraw.h"
+#include "packs/pendingPack.h"
+#include "data/platform.h"
+#include "data/playerController.h"
 #include "scriptedRandom.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 #include "testEnvironment.h"
 
 #include <QSet>
@@ -145,8 +146,8 @@ private Q_SLOTS:
         QFETCH(int, slot);
         QFETCH(bool, fallsBack);
         testEnvironment env;
-        const int low = playerController::packMinRating(pack).toInt();
-        const QString forced = playerController::overridePackQuality(pack);
+        const int low = packCatalogue::packMinRating(pack).toInt();
+        const QString forced = packCatalogue::overridePackQuality(pack);
         const QString wanted = forced.isEmpty() ? QString(QLatin1Char(slotClass)) : forced;
         const bool hasBand = cardsInBand(playerController::getClassList(wanted), low, low + 4) > 0;
         QVERIFY(cardsInBand("RARE", low, low + 4) > 0);
@@ -198,9 +199,9 @@ private Q_SLOTS:
         testEnvironment env;
         seededRandom seeded(pack.toULongLong() * 7919);
         randomSource::setInstance(&seeded);
-        const int n = playerController::getPackPlayerNum(pack);
-        const int low = playerController::packMinRating(pack).toInt();
-        const QString forced = playerController::overridePackQuality(pack);
+        const int n = packCatalogue::getPackPlayerNum(pack);
+        const int low = packCatalogue::packMinRating(pack).toInt();
+        const QString forced = packCatalogue::overridePackQuality(pack);
         for (int round = 0; round < 40; ++round) {
             const drawnCards drawn = packDraw::drawPack(pack);
             QCOMPARE(drawn.players.size(), n);

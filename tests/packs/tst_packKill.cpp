@@ -4,14 +4,15 @@
 // tear it appends the pack's cards to a journal. The test kills it 200 times at random moments,
 // runs the recovery of the next start, and checks that the torn packs are exactly the packs that
 // left the inventory and that the collection holds exactly their cards.
-#include "dbAccess.h"
-#include "packDraw.h"
-#include "pendingPack.h"
-#include "platform.h"
-#include "playerController.h"
-#include "randomSource.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/dbAccess.h"
+#include "packs/packCatalogue.h"
+#include "packs/packDraw.h"
+#include "packs/pendingPack.h"
+#include "data/platform.h"
+#include "data/playerController.h"
+#include "data/randomSource.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 #include "testEnvironment.h"
 
 #include <QCoreApplication>
@@ -163,7 +164,7 @@ private Q_SLOTS:
             for (int i = 0; i < torn; ++i) {
                 const QString pack = lines[i].section(':', 0, 0);
                 const QStringList cards = lines[i].section(':', 1).split(',');
-                QCOMPARE(int(cards.size()), playerController::getPackPlayerNum(pack));
+                QCOMPARE(int(cards.size()), packCatalogue::getPackPlayerNum(pack));
                 for (const QString &id : cards)
                     ++expected[id];
                 --held[pack];

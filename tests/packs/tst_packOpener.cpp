@@ -1,17 +1,17 @@
 // The pack-opening screen: the pack cut into halves, the celebration thresholds, the opening
 // timeline, the tear record, the second tap, the back action and the tap on the revealed card.
-#include "gameClock.h"
-#include "loadPlayerImage.h"
-#include "music.h"
-#include "packScript.h"
-#include "packStore.h"
-#include "pendingPack.h"
-#include "screenSwitcher.h"
+#include "data/gameClock.h"
+#include "packs/loadPlayerImage.h"
+#include "shell/music.h"
+#include "packs/packScript.h"
+#include "packs/packStore.h"
+#include "packs/pendingPack.h"
+#include "app/screenSwitcher.h"
 #include "screenTest.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "timeSource.h"
-#include "transferObjectScript.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/timeSource.h"
+#include "app/transferObjectScript.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "gameClock.h"
-#include "packStore.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/gameClock.h"
+#include "packs/packStore.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 #include "testEnvironment.h"
 
 #include <QTest>

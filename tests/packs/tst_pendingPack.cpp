@@ -1,9 +1,9 @@
-#include "dbAccess.h"
-#include "gameClock.h"
-#include "pendingPack.h"
-#include "platform.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/dbAccess.h"
+#include "data/gameClock.h"
+#include "packs/pendingPack.h"
+#include "data/platform.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 #include "testEnvironment.h"
 
 #include <QTest>

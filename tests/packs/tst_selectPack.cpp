@@ -1,13 +1,13 @@
-#include "gameClock.h"
-#include "packCatalogue.h"
-#include "packStore.h"
-#include "richText.h"
-#include "screenSwitcher.h"
+#include "data/gameClock.h"
+#include "packs/packCatalogue.h"
+#include "packs/packStore.h"
+#include "shell/richText.h"
+#include "app/screenSwitcher.h"
 #include "screenTest.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "timeSource.h"
-#include "windowShow.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/timeSource.h"
+#include "shell/windowShow.h"
 
 #include <QImage>
 #include <QQuickItem>

@@ -1,20 +1,20 @@
 // The results screen: the cards' appearances, the score and the high score, the collection and
 // the "new" badges from one delivery, saving by name, "Next", the back key, the zoom panel, and
 // the pending pack a start-up hands over.
-#include "dbAccess.h"
-#include "gameStartup.h"
-#include "loadPlayerImageFull.h"
-#include "pendingPack.h"
-#include "playerController.h"
-#include "screenSwitcher.h"
+#include "data/dbAccess.h"
+#include "app/gameStartup.h"
+#include "packs/loadPlayerImageFull.h"
+#include "packs/pendingPack.h"
+#include "data/playerController.h"
+#include "app/screenSwitcher.h"
 #include "screenTest.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "survivors.h"
-#include "timeSource.h"
-#include "transferObjectScript.h"
-#include "windowShow.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "app/survivors.h"
+#include "data/timeSource.h"
+#include "app/transferObjectScript.h"
+#include "shell/windowShow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "music.h"
+#include "shell/music.h"
 #include "screenTest.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "survivors.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "app/survivors.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "music.h"
+#include "shell/music.h"
 #include "screenTest.h"
-#include "timeSource.h"
+#include "data/timeSource.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>

@@ -1,4 +1,4 @@
-#include "richText.h"
+#include "shell/richText.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "formationTemplate.h"
+#include "squad/formationTemplate.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "formationTemplate.h"
-#include "playerController.h"
-#include "sqliteDb.h"
+#include "squad/formationTemplate.h"
+#include "data/playerController.h"
+#include "data/sqliteDb.h"
 #include "testEnvironment.h"
 
 #include <QTest>

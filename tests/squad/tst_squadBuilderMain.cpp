@@ -1,10 +1,10 @@
 // The squads hub: the saved squads in table order, a new squad, and the back key that first
 // closes the show/delete dialog.
-#include "dbAccess.h"
-#include "screenSwitcher.h"
+#include "data/dbAccess.h"
+#include "app/screenSwitcher.h"
 #include "screenTest.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

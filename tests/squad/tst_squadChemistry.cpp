@@ -1,5 +1,5 @@
-#include "formationTemplate.h"
-#include "squadChemistry.h"
+#include "squad/formationTemplate.h"
+#include "squad/squadChemistry.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "squadRules.h"
+#include "squad/squadRules.h"
 
 #include <QTest>
 

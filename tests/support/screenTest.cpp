@@ -1,8 +1,8 @@
 #include "screenTest.h"
 
-#include "gameStartup.h"
-#include "screenSwitcher.h"
-#include "timeSource.h"
+#include "app/gameStartup.h"
+#include "app/screenSwitcher.h"
+#include "data/timeSource.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "testEnvironment.h"
 
-#include "gameClock.h"
-#include "platform.h"
-#include "randomSource.h"
+#include "data/gameClock.h"
+#include "data/platform.h"
+#include "data/randomSource.h"
 
 testEnvironment::testEnvironment() : m_user(std::make_unique<QTemporaryDir>())
 {

@@ -1,7 +1,7 @@
 #include "artCatalogue.h"
 
-#include "cardClasses.h"
-#include "sqliteDb.h"
+#include "data/cardClasses.h"
+#include "data/sqliteDb.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -12,7 +12,7 @@
 #include "crests.h"
 #include "packArt.h"
 #include "playerPictures.h"
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 
 #include <QDir>
 #include <QElapsedTimer>

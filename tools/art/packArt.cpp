@@ -1,7 +1,7 @@
 #include "packArt.h"
 
-#include "packCatalogue.h"
-#include "packStore.h"
+#include "packs/packCatalogue.h"
+#include "packs/packStore.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #include "challengeCatalogue.h"
 
 #include "playerCatalogue.h"
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 #include "worldCatalogue.h"
 
 #include <stdexcept>

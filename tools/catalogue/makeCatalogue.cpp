@@ -2,11 +2,11 @@
 // saved19.db into outdir. The output is the same at every run: every choice comes from fixed seeds.
 #include "catalogueRandom.h"
 #include "challengeCatalogue.h"
-#include "dbSchema.h"
+#include "data/dbSchema.h"
 #include "nameMaker.h"
 #include "opponentSquads.h"
 #include "playerCatalogue.h"
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 #include "worldCatalogue.h"
 
 #include <QDir>

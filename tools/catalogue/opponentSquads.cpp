@@ -2,7 +2,7 @@
 
 #include "catalogueRandom.h"
 #include "playerCatalogue.h"
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 
 #include <QSet>
 #include <cmath>

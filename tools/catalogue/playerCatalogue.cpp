@@ -1,9 +1,9 @@
 #include "playerCatalogue.h"
 
-#include "cardClasses.h"
+#include "data/cardClasses.h"
 #include "catalogueRandom.h"
 #include "nameMaker.h"
-#include "sqliteDb.h"
+#include "data/sqliteDb.h"
 #include "worldCatalogue.h"
 
 #include <algorithm>

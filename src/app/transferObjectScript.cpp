@@ -1,6 +1,6 @@
-#include "transferObjectScript.h"
+#include "app/transferObjectScript.h"
 
-#include "survivors.h"
+#include "app/survivors.h"
 
 transferObjectScript::transferObjectScript(QObject *parent) : QObject(parent)
 {

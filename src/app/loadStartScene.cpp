@@ -1,7 +1,7 @@
-#include "loadStartScene.h"
+#include "app/loadStartScene.h"
 
-#include "screenSwitcher.h"
-#include "survivors.h"
+#include "app/screenSwitcher.h"
+#include "app/survivors.h"
 
 loadStartScene::loadStartScene(QObject *parent) : QObject(parent) {}
 

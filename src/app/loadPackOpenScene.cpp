@@ -1,11 +1,11 @@
-#include "loadPackOpenScene.h"
+#include "app/loadPackOpenScene.h"
 
-#include "devLog.h"
-#include "screenSwitcher.h"
-#include "settingsKeys.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
-#include "survivors.h"
+#include "data/devLog.h"
+#include "app/screenSwitcher.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "app/survivors.h"
 
 loadPackOpenScene::loadPackOpenScene(QObject *parent) : QObject(parent) {}
 

@@ -1,8 +1,8 @@
-#include "gameSettings.h"
+#include "app/gameSettings.h"
 
-#include "devLog.h"
-#include "settingsStore.h"
-#include "sqliteDb.h"
+#include "data/devLog.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
 
 int gameSettings::getInt(const QString &key, int defaultValue) const
 {

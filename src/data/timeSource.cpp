@@ -1,4 +1,4 @@
-#include "timeSource.h"
+#include "data/timeSource.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "club/MyClubController.h"
 
+#include "data/nameRules.h"
+
 #include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/devLog.h"
@@ -88,7 +90,7 @@ void MyClubController::OkDeleteClub()
 
 bool MyClubController::ConsistsOfWhiteSpace(const QString &s)
 {
-    return clubRules::ConsistsOfWhiteSpace(s);
+    return nameRules::ConsistsOfWhiteSpace(s);
 }
 
 void MyClubController::setNamePanel(QObject *panel)

@@ -1,5 +1,7 @@
 #include "club/clubNameScript.h"
 
+#include "data/nameRules.h"
+
 #include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/devLog.h"
@@ -80,7 +82,7 @@ void clubNameScript::hideChangeNameDialog()
 
 bool clubNameScript::ConsistsOfWhiteSpace(const QString &s)
 {
-    return clubRules::ConsistsOfWhiteSpace(s);
+    return nameRules::ConsistsOfWhiteSpace(s);
 }
 
 void clubNameScript::setNamePanel(QObject *panel)

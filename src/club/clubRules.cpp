@@ -1,5 +1,7 @@
 #include "club/clubRules.h"
 
+#include "data/nameRules.h"
+
 #include "data/dbAccess.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -20,14 +22,6 @@ int countNamed(const QString &table, const QString &column)
 }
 } // namespace
 
-bool clubRules::ConsistsOfWhiteSpace(const QString &s)
-{
-    for (const QChar c : s)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
 QString clubRules::clubName()
 {
     return settingsStore::getString(keys::clubName, keys::defaultClubName);
@@ -35,7 +29,7 @@ QString clubRules::clubName()
 
 bool clubRules::storeClubName(const QString &typed)
 {
-    if (ConsistsOfWhiteSpace(typed))
+    if (nameRules::ConsistsOfWhiteSpace(typed))
         return false;
     settingsStore::setString(keys::clubName, typed);
     return true;

@@ -8,8 +8,6 @@
 class clubRules
 {
 public:
-    // True when every character is a blank (character 32); also true for the empty text.
-    [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
     // The name the club labels show: "clubName", or "Zembra FC" when it was never written.
     [[nodiscard]] static QString clubName();
     // Stores a typed name as typed (no trimming) unless it is empty or blanks only; false when refused.

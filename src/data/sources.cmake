@@ -9,5 +9,6 @@ list(APPEND ZEMBRA_RULES_SOURCES
   data/settingsStore.cpp
   data/packInventory.cpp
   data/playerController.cpp
+  data/nameRules.cpp
   data/timeSource.cpp
 )

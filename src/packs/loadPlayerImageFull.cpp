@@ -1,5 +1,7 @@
 #include "packs/loadPlayerImageFull.h"
 
+#include "data/nameRules.h"
+
 #include "data/dbAccess.h"
 #include "data/devLog.h"
 #include "packs/packDraw.h"
@@ -142,10 +144,7 @@ void loadPlayerImageFull::checkHighScore()
 
 bool loadPlayerImageFull::ConsistsOfWhiteSpace(const QString &s)
 {
-    for (QChar c : s)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
+    return nameRules::ConsistsOfWhiteSpace(s);
 }
 
 bool loadPlayerImageFull::savePackDialog(const QString &typedName)

@@ -1,5 +1,7 @@
 #include "squad/squadBuilderCreate.h"
 
+#include "data/nameRules.h"
+
 #include "squad/LineRendererScript.h"
 #include "cards/cardLoader.h"
 #include "data/dbAccess.h"
@@ -389,7 +391,7 @@ void squadBuilderCreate::backKey()
 
 bool squadBuilderCreate::ConsistsOfWhiteSpace(const QString &s)
 {
-    return squadRules::ConsistsOfWhiteSpace(s);
+    return nameRules::ConsistsOfWhiteSpace(s);
 }
 
 void squadBuilderCreate::setDropdownTextFormation(const QString &name)

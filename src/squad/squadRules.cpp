@@ -1,5 +1,7 @@
 #include "squad/squadRules.h"
 
+#include "data/nameRules.h"
+
 #include <cmath>
 
 float squadRules::roundHalfEven(float value)
@@ -69,14 +71,6 @@ double squadRules::gaugeFill(int value)
     return value / 100.0;
 }
 
-bool squadRules::ConsistsOfWhiteSpace(const QString &s)
-{
-    for (const QChar c : s)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
 QString squadRules::saveSquadProblem(const QStringList &playerIds, const QString &squadName)
 {
     bool empty = true;
@@ -84,7 +78,7 @@ QString squadRules::saveSquadProblem(const QStringList &playerIds, const QString
         empty = empty && id.isEmpty();
     if (empty)
         return QStringLiteral("FAILED: Empty squad!");
-    if (ConsistsOfWhiteSpace(squadName))
+    if (nameRules::ConsistsOfWhiteSpace(squadName))
         return QStringLiteral("FAILED: Invalid name!");
     return QString();
 }

@@ -25,9 +25,6 @@ public:
     // How far the fill bar is filled: value / 100, kept within 0..1.
     [[nodiscard]] static double gaugeFill(int value);
 
-    // True when s has no character other than the blank (code 32); true for the empty text.
-    // A tab or any other white space is a character like the others.
-    [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
     // Why a squad cannot be saved, as the toast tells it: "FAILED: Empty squad!" when every slot
     // is empty (checked first), "FAILED: Invalid name!" for an empty or blank-only name; the
     // empty text when it can be saved.

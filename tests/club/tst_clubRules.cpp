@@ -1,6 +1,7 @@
 // The club's rules without a window: names, the first-start prompt, the best pack, the saved
 // lists, a saved pack's cards, the completion of a class, the summary line and the reset.
 #include "clubFixture.h"
+#include "data/nameRules.h"
 #include "club/clubRules.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -28,7 +29,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(bool, blank);
-        QCOMPARE(clubRules::ConsistsOfWhiteSpace(text), blank);
+        QCOMPARE(nameRules::ConsistsOfWhiteSpace(text), blank);
     }
 
     void namesAreStoredAsTyped()

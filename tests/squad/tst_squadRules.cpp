@@ -1,4 +1,5 @@
 #include "squad/squadRules.h"
+#include "data/nameRules.h"
 
 #include <QTest>
 
@@ -125,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, blankOnly);
         QFETCH(QString, problem);
-        QCOMPARE(squadRules::ConsistsOfWhiteSpace(name), blankOnly);
+        QCOMPARE(nameRules::ConsistsOfWhiteSpace(name), blankOnly);
         QCOMPARE(squadRules::saveSquadProblem(ids, name), problem);
     }
 };

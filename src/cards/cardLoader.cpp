@@ -1,4 +1,6 @@
 #include "cards/cardLoader.h"
+
+#include "data/playerRow.h"
 #include "cards/cardLooks.h"
 
 #include "data/dbAccess.h"
@@ -52,26 +54,26 @@ void cardLoader::setPlayer(bool isSquad)
         return;
     }
 
-    const dbRow &row = m_currentPlayer.front();
+    const playerRow row = playerRow::fromRow(m_currentPlayer.front());
     m_cardWorth = playerController::getCardWorth(m_currentPlayer);
     m_currentPlayerClass = m_playerId.left(1);
-    m_Name = entryText(row, 1);
-    m_Rating = entryText(row, 2);
-    m_Position = entryText(row, 3);
+    m_Name = row.name;
+    m_Rating = row.rating;
+    m_Position = row.position;
     m_labels[0] = m_Name;
     m_labels[1] = m_Rating;
     m_labels[2] = m_Position;
     const auto suffixes = cardLooks::statSuffixes(m_Position);
     for (std::size_t i = 0; i < suffixes.size(); ++i)
-        m_labels[3 + i] = entryText(row, 4 + i) + suffixes[i];
+        m_labels[3 + i] = row.stats[i] + suffixes[i];
 
-    m_Nation = entryText(row, 10);
-    m_Club = entryText(row, 11);
-    m_League = entryText(row, 13);
+    m_Nation = row.nationId;
+    m_Club = row.clubId;
+    m_League = row.leagueId;
     m_images->setPlayerNationId(m_Nation);
     m_images->setPlayerClubId(m_Club);
     m_images->setPlayerLeagueId(m_League);
-    m_images->setPlayerImageId(entryText(row, 12));
+    m_images->setPlayerImageId(row.pictureId);
 
     const auto face = m_compact ? cardLooks::setSmallCard(m_currentPlayerClass)
                                 : cardLooks::setCard(m_currentPlayerClass);
@@ -128,12 +130,12 @@ void cardLoader::saveCurrentPlayer()
         qCWarning(lcCards).noquote() << "current player isn't set!\nCheck did you call setPlayer() function.";
         return;
     }
-    const dbRow &row = m_currentPlayer.front();
+    const playerRow row = playerRow::fromRow(m_currentPlayer.front());
     try {
         dbAccess db;
         db.OpenStaticDB(dbAccess::savedFile());
-        const int inserted = db.InsertIntoPlayerSave(m_playerId, entryText(row, 14), entryText(row, 2), entryText(row, 3),
-                                                     entryText(row, 13), entryText(row, 11), entryText(row, 10));
+        const int inserted = db.InsertIntoPlayerSave(m_playerId, row.classWorth, row.rating, row.position, row.leagueId,
+                                                     row.clubId, row.nationId);
         if (inserted == 1)
             showBadge(QStringLiteral("new"));
         db.CloseDB();

@@ -1,5 +1,7 @@
 #include "data/playerController.h"
 
+#include "data/playerRow.h"
+
 #include "data/cardClasses.h"
 #include "data/dbAccess.h"
 #include "data/devLog.h"
@@ -62,7 +64,7 @@ queryResult playerController::loadPlayer(const QString &playerId)
 QString playerController::getPlayerName(const QString &playerId)
 {
     const queryResult rows = loadPlayer(playerId);
-    return rows.empty() ? QString() : entryText(rows.front(), 1);
+    return rows.empty() ? QString() : playerRow::fromRow(rows.front()).name;
 }
 
 int playerController::getCardWorth(const queryResult &result)
@@ -76,10 +78,11 @@ int playerController::getCardWorth(const queryResult &result)
 
 int playerController::getCardWorth(const dbRow &row)
 {
-    const int rating = entryText(row, 2).toInt();
+    const playerRow player = playerRow::fromRow(row);
+    const int rating = player.rating.toInt();
     int sum = rating;
-    for (std::size_t i = 4; i <= 9; ++i)
-        sum += entryText(row, i).toInt();
+    for (const QString &stat : player.stats)
+        sum += stat.toInt();
 
     if (rating > 90)
         sum *= 12;
@@ -92,7 +95,7 @@ int playerController::getCardWorth(const dbRow &row)
     else
         sum *= 4;
 
-    const float f = entryText(row, 14).toFloat() + 1.0f;
+    const float f = player.classWorth.toFloat() + 1.0f;
     if (f > 5.0f)
         return sum * 5;
     const float product = f * float(sum);

@@ -1,5 +1,7 @@
 #include "packs/loadPlayerImage.h"
 
+#include "data/playerRow.h"
+
 #include "cards/LoadMyPlayerImages.h"
 #include "cards/cardLoader.h"
 #include "data/devLog.h"
@@ -35,7 +37,7 @@ void loadPlayerImage::openScreen()
         m_bestPlayerId = pack.best.playerId;
         m_bestRating = pack.best.rating;
         m_bestClass = pack.best.classLetter;
-        m_bestName = entryText(pack.best.row, 1);
+        m_bestName = playerRow::fromRow(pack.best.row).name;
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the pack was not drawn:" << e.text();
     }

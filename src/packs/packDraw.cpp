@@ -1,4 +1,6 @@
 #include "packs/packDraw.h"
+
+#include "data/playerRow.h"
 #include "packs/packCatalogue.h"
 
 #include "data/dbAccess.h"
@@ -94,9 +96,9 @@ int packDraw::bestIndex(const std::vector<queryResult> &cards)
     for (std::size_t k = 0; k < cards.size(); ++k) {
         if (cards[k].empty())
             continue;
-        const dbRow &row = cards[k].front();
-        const int rating = entryText(row, 2).toInt();
-        const double worth = entryText(row, 14).toDouble();
+        const playerRow row = playerRow::fromRow(cards[k].front());
+        const int rating = row.rating.toInt();
+        const double worth = row.classWorth.toDouble();
         if (worth > bestWorth || (worth >= bestWorth && rating > bestRating)) {
             best = int(k);
             bestRating = rating;
@@ -133,8 +135,9 @@ bestCard packDraw::selectPlayer(const QStringList &selectedPlayers)
     if (best.index >= 0) {
         best.playerId = selectedPlayers.at(best.index);
         best.row = cards[std::size_t(best.index)].front();
-        best.rating = entryText(best.row, 2).toInt();
-        best.classWorth = entryText(best.row, 14).toDouble();
+        const playerRow bestRow = playerRow::fromRow(best.row);
+        best.rating = bestRow.rating.toInt();
+        best.classWorth = bestRow.classWorth.toDouble();
         best.classLetter = best.playerId.left(1);
     }
     dbAccess saved;

@@ -1,5 +1,7 @@
 #include "packs/pendingPack.h"
 
+#include "data/playerRow.h"
+
 #include "data/dbAccess.h"
 #include "data/devLog.h"
 #include "data/gameClock.h"
@@ -107,11 +109,10 @@ QList<deliveredCard> pendingPack::deliver(qint64 id)
         deliveredCard card;
         card.playerId = record->players.at(qsizetype(k));
         if (!rows[k].empty()) {
-            const dbRow &row = rows[k].front();
+            const playerRow row = playerRow::fromRow(rows[k].front());
             const qint64 before = copiesOf(saved, card.playerId);
-            card.isNew = saved.InsertIntoPlayerSave(card.playerId, entryText(row, 14), entryText(row, 2),
-                                                    entryText(row, 3), entryText(row, 13), entryText(row, 11),
-                                                    entryText(row, 10))
+            card.isNew = saved.InsertIntoPlayerSave(card.playerId, row.classWorth, row.rating, row.position,
+                                                    row.leagueId, row.clubId, row.nationId)
                 == 1;
             // the insert reports a failure only in the log: a card that did not arrive keeps the
             // whole pack pending

@@ -14,6 +14,8 @@ Item {
     readonly property bool active: visible
     readonly property bool moving: opening.running || closing.running
     property real offsetY: 100
+    // the controller's typed handle for this dialog, when it has one
+    property PanelControl control: null
 
     visible: false
     opacity: 0
@@ -21,6 +23,14 @@ Item {
     transform: Translate { y: panel.offsetY }
 
     property bool _scaleTaken: false
+
+    onVisibleChanged: if (control) control.reportShown(visible)
+    onControlChanged: if (control) control.reportShown(visible)
+    Connections {
+        target: panel.control
+        function onShowRequested() { panel.showPanel(0) }
+        function onCloseRequested() { panel.closePanel(0) }
+    }
 
     function showPanel(delay) {
         if (panel.visible)

@@ -1,6 +1,7 @@
 list(APPEND ZEMBRA_SCREEN_SOURCES
   shell/windowShow.cpp shell/windowShow.h
   shell/music.cpp shell/music.h
+  shell/panelControl.h
 )
 list(APPEND ZEMBRA_QML_FILES
   shell/StartScene.qml

@@ -1,5 +1,7 @@
 #include "cards/cardLoader.h"
 
+#include "squad/squadChemistry.h"
+
 #include "data/playerRow.h"
 #include "cards/cardLooks.h"
 
@@ -16,14 +18,6 @@ QColor toColor(const cardColour &c)
 
 cardLoader::cardLoader(QObject *parent)
     : QObject(parent),
-      m_verySimilarPositions{QStringLiteral("RB,RWB"), QStringLiteral("LB,LWB"), QStringLiteral("CM,CDM"),
-                             QStringLiteral("CM,CAM"), QStringLiteral("CAM,CF"), QStringLiteral("RM,RW,RF"),
-                             QStringLiteral("LM,LW,LF"), QStringLiteral("ST,CF")},
-      m_someSimilarPositions{QStringLiteral("RB,CB,LB"), QStringLiteral("CB,CDM"), QStringLiteral("LB,LM"),
-                             QStringLiteral("RB,RM"), QStringLiteral("RWB,LWB,RM,RW"), QStringLiteral("LWB,RWB,LM,LW"),
-                             QStringLiteral("CDM,CB,CAM"), QStringLiteral("CM,LM,RM"), QStringLiteral("CAM,CDM"),
-                             QStringLiteral("RM,RB,LB,CM,LM"), QStringLiteral("LM,LB,RB,CM,RM"), QStringLiteral("CF,RF,LF"),
-                             QStringLiteral("ST,LF,RF")},
       m_images(new LoadMyPlayerImages(this))
 {
     const cardColours colours = cardLooks::colorSetter(QString(), false);
@@ -157,22 +151,19 @@ void cardLoader::showCount()
     }
 }
 
+QStringList cardLoader::verySimilarPositions()
+{
+    return squadChemistry::verySimilarPositions();
+}
+
+QStringList cardLoader::someSimilarPositions()
+{
+    return squadChemistry::someSimilarPositions();
+}
+
 void cardLoader::setChem(const QString &playerPos)
 {
-    // both codes are looked for as parts of the joined text, so "RW" is also found in "RWB"
-    const auto bothIn = [&](const QStringList &entries) {
-        return std::any_of(entries.begin(), entries.end(), [&](const QString &entry) {
-            return entry.contains(playerPos) && entry.contains(m_Position);
-        });
-    };
-    int fit = 0;
-    if (playerPos == m_Position)
-        fit = 3;
-    else if (bothIn(m_verySimilarPositions))
-        fit = 2;
-    else if (bothIn(m_someSimilarPositions))
-        fit = 1;
-    setPlayerChem(fit);
+    setPlayerChem(squadChemistry::setChem(playerPos, m_Position));
 }
 
 void cardLoader::showBadge(const QString &text)

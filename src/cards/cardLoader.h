@@ -134,8 +134,9 @@ public:
     void setHasRed(int value);
     void setPlayerMaxChem(int value);
     void setStringLinkNum(int value);
-    [[nodiscard]] QStringList verySimilarPositions() const { return m_verySimilarPositions; }
-    [[nodiscard]] QStringList someSimilarPositions() const { return m_someSimilarPositions; }
+    // the position-similarity lists of the chemistry rules, which setChem asks
+    [[nodiscard]] static QStringList verySimilarPositions();
+    [[nodiscard]] static QStringList someSimilarPositions();
     [[nodiscard]] LoadMyPlayerImages *images() const { return m_images; }
 
     void classBegin() override {}
@@ -183,7 +184,5 @@ private:
     int m_stringLinkNum = 0;
     queryResult m_currentPlayer;
     QString m_currentPlayerClass;
-    QStringList m_verySimilarPositions;
-    QStringList m_someSimilarPositions;
     LoadMyPlayerImages *m_images;
 };

@@ -5,7 +5,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
+#include "shell/music.h"
 
 LoadSceneBtn::LoadSceneBtn(QObject *parent) : QObject(parent) {}
 
@@ -19,7 +19,7 @@ void LoadSceneBtn::setDialog(QObject *dialog)
 
 void LoadSceneBtn::NewGame()
 {
-    survivors::buttonClick();
+    music::click();
     QString pack = QStringLiteral("0");
     try {
         pack = settingsStore::getString(keys::mySelectedPack, QStringLiteral("0"));

@@ -5,7 +5,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
+#include "shell/music.h"
 
 loadPackOpenScene::loadPackOpenScene(QObject *parent) : QObject(parent) {}
 
@@ -21,7 +21,7 @@ void loadPackOpenScene::componentComplete()
 namespace {
 void go(const QString &screen)
 {
-    survivors::buttonClick();
+    music::click();
     screenSwitcher::instance()->switchTo(screen);
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/loadStartScene.h"
 
 #include "app/screenSwitcher.h"
-#include "app/survivors.h"
+#include "shell/music.h"
 
 loadStartScene::loadStartScene(QObject *parent) : QObject(parent) {}
 
@@ -16,6 +16,6 @@ void loadStartScene::StartOpening()
 {
     if (!m_canSwitch)
         return;
-    survivors::buttonClick();
+    music::click();
     screenSwitcher::instance()->switchTo(m_packOpenScene);
 }

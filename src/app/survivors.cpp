@@ -26,9 +26,3 @@ QObject *survivors::find(const QString &tag)
 {
     return registry().value(tag).data();
 }
-
-void survivors::buttonClick()
-{
-    if (QObject *music = find(QStringLiteral("music")))
-        QMetaObject::invokeMethod(music, "buttonClick");
-}

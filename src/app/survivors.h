@@ -1,5 +1,5 @@
 #pragma once
-// Objects that live for the whole run and are found by tag ("music", "adObject", "transferObject").
+// Objects that live for the whole run and are found by tag ("music", "transferObject").
 // A caller whose optional collaborator is missing simply skips that step.
 #include <QObject>
 #include <QPointer>
@@ -11,6 +11,4 @@ public:
     static void add(const QString &tag, QObject *object);
     static void remove(const QString &tag, QObject *object);
     [[nodiscard]] static QObject *find(const QString &tag);
-    // Plays the button click of the music object, when there is one.
-    static void buttonClick();
 };

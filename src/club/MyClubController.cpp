@@ -8,7 +8,6 @@
 #include "shell/music.h"
 #include "app/screenSwitcher.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
 
 MyClubController::MyClubController(QObject *parent) : QObject(parent)
 {
@@ -42,7 +41,7 @@ void MyClubController::ShowSavedPacks()
 {
     try {
         const int packs = clubRules::savedPackCount();
-        survivors::buttonClick();
+        music::click();
         if (packs == 0)
             clubPanels::notice(QStringLiteral("No saved packs!"));
         else

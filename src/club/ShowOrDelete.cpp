@@ -7,7 +7,7 @@
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
-#include "app/survivors.h"
+#include "shell/music.h"
 
 ShowOrDelete::ShowOrDelete(QObject *parent) : QObject(parent)
 {
@@ -55,7 +55,7 @@ void ShowOrDelete::deletePack()
         db.OpenStaticDB(dbAccess::savedFile());
         db.DeleteRowSavedPack(m_selected);
         db.CloseDB();
-        survivors::buttonClick();
+        music::click();
         if (clubRules::savedPackCount() > 0) {
             screenSwitcher::instance()->switchTo(QStringLiteral("ShowPacks"));
         } else {
@@ -75,7 +75,7 @@ void ShowOrDelete::deleteSquad()
         db.OpenStaticDB(dbAccess::savedFile());
         db.DeleteRowSavedSquad(m_selected);
         db.CloseDB();
-        survivors::buttonClick();
+        music::click();
         if (clubRules::savedSquadCount() == 0)
             clubPanels::notice(QStringLiteral("No more saved squads found!"));
         screenSwitcher::instance()->switchTo(QStringLiteral("SquadBuilderMain"));

@@ -68,6 +68,12 @@ bool music::exists()
     return theMusic() != nullptr;
 }
 
+void music::click()
+{
+    if (music *m = theMusic())
+        m->buttonClick();
+}
+
 bool music::effectsOff()
 {
     return readSwitch(keys::soundOff, 0) != 0;

@@ -23,6 +23,9 @@ public:
     static music *create(QQmlEngine *, QJSEngine *);
     // True once the music object was made (the first screen that plays a sound makes it).
     [[nodiscard]] static bool exists();
+    // The button click when the music object exists; it is never made on a controller's behalf.
+    // C++ controllers play their clicks this way, QML through the singleton.
+    static void click();
 
     // Brings the background music in line with "musicOff".
     Q_INVOKABLE void backgroundMusic();

@@ -5,9 +5,9 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
 
 #include <QVariant>
+#include "shell/music.h"
 
 squadBuilderMain::squadBuilderMain(QObject *parent) : QObject(parent) {}
 
@@ -26,13 +26,13 @@ void squadBuilderMain::setListPanel(QObject *panel)
 
 void squadBuilderMain::backButton()
 {
-    survivors::buttonClick();
+    music::click();
     screenSwitcher::instance()->switchTo(QStringLiteral("StartScene"));
 }
 
 void squadBuilderMain::createNew()
 {
-    survivors::buttonClick();
+    music::click();
     try {
         // a new squad: the editor must not reopen the squad shown last
         settingsStore::setString(keys::choosenSquad, QString());
@@ -44,7 +44,7 @@ void squadBuilderMain::createNew()
 
 void squadBuilderMain::back()
 {
-    survivors::buttonClick();
+    music::click();
     // an open show/delete dialog is hidden at once and the screen stays
     if (m_listPanel && m_listPanel->property("visible").toBool()) {
         m_listPanel->setProperty("visible", false);

@@ -51,7 +51,7 @@ private Q_SLOTS:
         m->buttonClick();
         m->packOpening();
         m->goodPlayer();
-        survivors::buttonClick();
+        music::click();
         QTest::qWait(100);
         QCOMPARE(m->timesStarted(music::buttonClickSource), clicks);
         QCOMPARE(m->timesStarted(music::packOpeningSource), packs);
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(m->musicPlaying()); // effects off leaves the music alone
 
         settingsStore::setInt(keys::soundOff, 0);
-        survivors::buttonClick();
+        music::click();
         m->packOpening();
         QCOMPARE(m->timesStarted(music::buttonClickSource), clicks + 1);
         QCOMPARE(m->timesStarted(music::packOpeningSource), packs + 1);

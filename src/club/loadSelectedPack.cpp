@@ -1,12 +1,12 @@
 #include "club/loadSelectedPack.h"
 
+#include "ads/adManager.h"
 #include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/devLog.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
 #include "data/timeSource.h"
 
 #include <QVariant>
@@ -51,11 +51,7 @@ void loadSelectedPack::cardAppearing(int k)
     if (k != int(m_selectedPlayers.size()) - 1)
         return;
     try {
-        QObject *ads = m_adManager ? m_adManager.data() : survivors::find(QStringLiteral("adObject"));
-        if (settingsStore::getInt(keys::timesPlayed) > 5 && ads) {
-            QMetaObject::invokeMethod(ads, "ShowInterstitial");
-            settingsStore::setInt(keys::timesPlayed, 0);
-        }
+        adManager::showWhenDue();
     } catch (const sqlError &e) {
         qCWarning(lcClub) << e.text();
     }
@@ -93,11 +89,5 @@ void loadSelectedPack::setZoomCard(QObject *card)
 void loadSelectedPack::setZoomPanel(QObject *panel)
 {
     m_zoomPanel = panel;
-    Q_EMIT objectsChanged();
-}
-
-void loadSelectedPack::setAdManager(QObject *ads)
-{
-    m_adManager = ads;
     Q_EMIT objectsChanged();
 }

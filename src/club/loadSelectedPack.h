@@ -19,7 +19,6 @@ class loadSelectedPack : public QObject, public QQmlParserStatus
     // the large card of the zoom panel (its cardLoader) and the panel
     Q_PROPERTY(QObject *zoomCard READ zoomCard WRITE setZoomCard NOTIFY objectsChanged)
     Q_PROPERTY(QObject *zoomPanel READ zoomPanel WRITE setZoomPanel NOTIFY objectsChanged)
-    Q_PROPERTY(QObject *adManager READ adManager WRITE setAdManager NOTIFY objectsChanged)
     // false until the last card has started to appear
     Q_PROPERTY(bool touchable READ touchable NOTIFY touchableChanged)
 
@@ -43,8 +42,6 @@ public:
     void setZoomCard(QObject *card);
     [[nodiscard]] QObject *zoomPanel() const { return m_zoomPanel; }
     void setZoomPanel(QObject *panel);
-    [[nodiscard]] QObject *adManager() const { return m_adManager; }
-    void setAdManager(QObject *ads);
     [[nodiscard]] bool touchable() const { return m_touchable; }
 
 Q_SIGNALS:
@@ -59,6 +56,5 @@ private:
     QString m_score;
     QPointer<QObject> m_zoomCard;
     QPointer<QObject> m_zoomPanel;
-    QPointer<QObject> m_adManager;
     bool m_touchable = false;
 };

@@ -1,11 +1,12 @@
 #include "packs/PackSelected.h"
 
+#include "ads/adManager.h"
 #include "data/devLog.h"
 #include "packs/onSelectPack.h"
 #include "packs/packStore.h"
 #include "app/screenSwitcher.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
+#include "shell/music.h"
 #include "shell/windowShow.h"
 
 PackSelected::PackSelected(QObject *parent) : QObject(parent) {}
@@ -17,7 +18,7 @@ void PackSelected::componentComplete()
 
 void PackSelected::startOpening()
 {
-    survivors::buttonClick();
+    music::click();
     openingVerdict verdict;
     try {
         verdict = packStore::startOpening(m_packId);
@@ -41,8 +42,8 @@ void PackSelected::ShowRewardAd()
     if (m_store && m_store->panel())
         QMetaObject::invokeMethod(m_store->panel(), "closePanel", Q_ARG(QVariant, QVariant(0)));
     // the advertisement is optional: without an ad manager the pack simply opens
-    if (QObject *ads = survivors::find(QStringLiteral("adObject")))
-        QMetaObject::invokeMethod(ads, "ShowInterstitial");
+    if (adManager *ads = adManager::instance())
+        ads->ShowInterstitial();
     openingNow();
 }
 

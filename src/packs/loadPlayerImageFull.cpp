@@ -1,10 +1,10 @@
 #include "packs/loadPlayerImageFull.h"
 
-#include "data/nameRules.h"
-
-#include "data/dbAccess.h"
+#include "ads/adManager.h"
 #include "data/devLog.h"
+#include "data/nameRules.h"
 #include "packs/packDraw.h"
+#include "packs/packResults.h"
 #include "packs/packStore.h"
 #include "packs/pendingPack.h"
 #include "data/playerController.h"
@@ -12,15 +12,11 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
 #include "app/transferObjectScript.h"
+#include "shell/music.h"
 #include "shell/windowShow.h"
 
 #include <QFile>
-
-const QString loadPlayerImageFull::invalidNameNotice = QStringLiteral("FAILED: Invalid name!");
-const QString loadPlayerImageFull::sameNameNotice = QStringLiteral("FAILED: There is pack with same name!");
-const QString loadPlayerImageFull::savedNotice = QStringLiteral("Pack saved!");
 
 loadPlayerImageFull::loadPlayerImageFull(QObject *parent) : QObject(parent) {}
 
@@ -114,12 +110,7 @@ void loadPlayerImageFull::lastCardShown()
         return;
     m_finished = true;
     try {
-        if (settingsStore::getInt(keys::timesPlayed, 0) > 5) {
-            if (QObject *ads = survivors::find(QStringLiteral("adObject"))) {
-                QMetaObject::invokeMethod(ads, "ShowInterstitial");
-                settingsStore::setInt(keys::timesPlayed, 0);
-            }
-        }
+        adManager::showWhenDue();
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << e.text();
     }
@@ -131,12 +122,7 @@ void loadPlayerImageFull::lastCardShown()
 void loadPlayerImageFull::checkHighScore()
 {
     try {
-        int stored = settingsStore::getInt(keys::HighScore, 0);
-        if (stored < m_fullScore) {
-            settingsStore::setInt(keys::HighScore, m_fullScore);
-            stored = m_fullScore;
-        }
-        showHighScore(stored);
+        showHighScore(packResults::keepHighScore(m_fullScore));
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the high score was not kept:" << e.text();
     }
@@ -149,39 +135,22 @@ bool loadPlayerImageFull::ConsistsOfWhiteSpace(const QString &s)
 
 bool loadPlayerImageFull::savePackDialog(const QString &typedName)
 {
-    if (ConsistsOfWhiteSpace(typedName)) {
-        windowShow::instance()->showToastOnUiThread(invalidNameNotice);
-        return false;
-    }
-    int stored = 0;
-    try {
-        dbAccess saved;
-        saved.OpenStaticDB(dbAccess::savedFile());
-        stored = saved.InsertIntoPackSave(typedName, m_selectedPlayers, QString::number(m_fullScore));
-    } catch (const sqlError &e) {
-        qCWarning(lcPacks) << "the pack was not saved:" << e.text();
-    }
-    if (stored != 1) {
-        windowShow::instance()->showToastOnUiThread(sameNameNotice);
-        return false;
-    }
-    windowShow::instance()->showToastOnUiThread(savedNotice);
-    return true;
+    const packSaveVerdict verdict = packResults::savePack(typedName, m_selectedPlayers, m_fullScore);
+    windowShow::instance()->showToastOnUiThread(verdict.notice);
+    return verdict.saved;
 }
 
 QString loadPlayerImageFull::nextScreen(const QString &packId, bool fromInventory)
 {
-    const QString regular = QStringLiteral("RegularPacks/pack") + packId;
-    const bool hasPicture = QFile::exists(QStringLiteral(":/") + regular + QStringLiteral(".png"))
-        || packStore::deliveredPicture(regular);
-    if (packId != QLatin1String("7") && !fromInventory && hasPicture)
-        return QStringLiteral("PackOpener");
-    return QStringLiteral("SelectPack");
+    // a picture bundled with the game, or one the art tool delivers
+    return packResults::nextScreen(packId, fromInventory, [](const QString &picture) {
+        return QFile::exists(QStringLiteral(":/") + picture + QStringLiteral(".png")) || packStore::deliveredPicture(picture);
+    });
 }
 
 void loadPlayerImageFull::NewGame()
 {
-    survivors::buttonClick();
+    music::click();
     // the pack these cards came from (a pack delivered at start-up may not be the selected one)
     QString pack = m_packId;
     if (pack.isEmpty()) {

@@ -53,10 +53,6 @@ public:
     [[nodiscard]] int cardsShown() const { return m_cardsShown; }
     [[nodiscard]] bool buttonsEnabled() const { return m_buttonsEnabled; }
 
-    static const QString invalidNameNotice;
-    static const QString sameNameNotice;
-    static const QString savedNotice;
-
 Q_SIGNALS:
     void playersChanged();
     void scoreChanged();

@@ -3,6 +3,7 @@ list(APPEND ZEMBRA_RULES_SOURCES
   packs/packDraw.cpp
   packs/pendingPack.cpp
   packs/packStore.cpp
+  packs/packResults.cpp
 )
 # The pack-opening and results screens with their controllers.
 list(APPEND ZEMBRA_SCREEN_SOURCES

@@ -11,7 +11,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "app/survivors.h"
+#include "ads/adManager.h"
 #include "data/timeSource.h"
 #include "app/transferObjectScript.h"
 #include "shell/windowShow.h"
@@ -53,13 +53,14 @@ qint64 savedPacksNamed(const QString &name)
     return statement.step() ? statement.integer(0) : 0;
 }
 
-class interstitialCounter : public QObject
+// The ad manager is not part of this build: a stand-in that counts the interstitials asked for.
+class interstitialCounter : public adManager
 {
     Q_OBJECT
 public:
     int shown = 0;
-public Q_SLOTS:
-    void ShowInterstitial() { ++shown; }
+    void ShowInterstitial() override { ++shown; }
+    [[nodiscard]] bool IsInterstitialLoaded() const override { return true; }
 };
 
 class stopwatch : public QObject
@@ -340,10 +341,9 @@ private Q_SLOTS:
         QFETCH(bool, withAds);
         QFETCH(int, shown);
         QFETCH(int, timesPlayedAfter);
-        // the ad manager is not part of this build: a stand-in with its one entry point
         interstitialCounter ads;
         if (withAds)
-            survivors::add(QStringLiteral("adObject"), &ads);
+            QVERIFY(ads.becomeInstance());
         resultsScreen s(sixCards);
         QVERIFY(s.ready());
         // the fresh environment started at home, which put the counter to 0
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(ads.shown, 0);
         QVERIFY(s.waitForButtons());
         if (withAds)
-            survivors::remove(QStringLiteral("adObject"), &ads);
+            ads.stepDown();
         QCOMPARE(ads.shown, shown);
         QCOMPARE(settingsStore::getInt(keys::timesPlayed), timesPlayedAfter);
     }

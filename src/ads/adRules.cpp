@@ -1,0 +1,17 @@
+#include "ads/adRules.h"
+
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+
+bool adRules::interstitialDue(int timesPlayed)
+{
+    return timesPlayed > openingsBeforeInterstitial;
+}
+
+bool adRules::takeDueInterstitial()
+{
+    if (!interstitialDue(settingsStore::getInt(keys::timesPlayed, 0)))
+        return false;
+    settingsStore::setInt(keys::timesPlayed, 0);
+    return true;
+}

@@ -1,0 +1,61 @@
+#include "packs/packResults.h"
+
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/nameRules.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+
+const QString packResults::invalidNameNotice = QStringLiteral("FAILED: Invalid name!");
+const QString packResults::sameNameNotice = QStringLiteral("FAILED: There is pack with same name!");
+const QString packResults::savedNotice = QStringLiteral("Pack saved!");
+
+int packResults::highScore(int stored, int score)
+{
+    return score > stored ? score : stored;
+}
+
+int packResults::keepHighScore(int score)
+{
+    const int stored = settingsStore::getInt(keys::HighScore, 0);
+    const int now = highScore(stored, score);
+    if (now != stored)
+        settingsStore::setInt(keys::HighScore, now);
+    return now;
+}
+
+bool packResults::nameAccepted(const QString &typedName)
+{
+    return !nameRules::ConsistsOfWhiteSpace(typedName);
+}
+
+packSaveVerdict packResults::savePack(const QString &typedName, const QStringList &players, int score)
+{
+    if (!nameAccepted(typedName))
+        return {false, invalidNameNotice};
+    int stored = 0;
+    try {
+        dbAccess saved;
+        saved.OpenStaticDB(dbAccess::savedFile());
+        stored = saved.InsertIntoPackSave(typedName, players, QString::number(score));
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "the pack was not saved:" << e.text();
+    }
+    if (stored != 1)
+        return {false, sameNameNotice};
+    return {true, savedNotice};
+}
+
+QString packResults::regularPicture(const QString &packId)
+{
+    return QStringLiteral("RegularPacks/pack") + packId;
+}
+
+QString packResults::nextScreen(const QString &packId, bool fromInventory,
+                                const std::function<bool(const QString &)> &hasPicture)
+{
+    if (packId != QLatin1String("7") && !fromInventory && hasPicture && hasPicture(regularPicture(packId)))
+        return QStringLiteral("PackOpener");
+    return QStringLiteral("SelectPack");
+}

@@ -11,7 +11,7 @@
 
 #include <QVariant>
 
-FillPlayerScroll::FillPlayerScroll(QObject *parent) : QObject(parent) {}
+FillPlayerScroll::FillPlayerScroll(QObject *parent) : fadingList(parent) {}
 
 void FillPlayerScroll::componentComplete()
 {
@@ -70,8 +70,8 @@ void FillPlayerScroll::UpdatePlayerScroll()
     Q_EMIT shownChanged();
     if (ids.size() > 10)
         setFilling(false);
-    if (m_list && m_list->opacity() < 1)
-        clubPanels::fadeIn(m_list);
+    if (listOpacity() < 1)
+        fadeIn();
 }
 
 void FillPlayerScroll::onScroll(double normalizedPosition)
@@ -100,18 +100,6 @@ void FillPlayerScroll::openZoomPanel(const QString &playerId)
     clubPanels::show(m_zoomPanel);
     m_zoomCard->setProperty("playerId", playerId);
     QMetaObject::invokeMethod(m_zoomCard, "setPlayer", Q_ARG(bool, false));
-}
-
-void FillPlayerScroll::tweenOnUpdateCallBack(double newValue)
-{
-    if (m_list)
-        m_list->setOpacity(newValue);
-}
-
-void FillPlayerScroll::setList(QQuickItem *item)
-{
-    m_list = item;
-    Q_EMIT objectsChanged();
 }
 
 void FillPlayerScroll::setZoomPanel(QObject *panel)

@@ -1,14 +1,15 @@
 #pragma once
 // The owned cards of one class, screen "ShowMyPlayers": best first, ten a page, each with its
-// copies; a page more when the list is scrolled near its end; a tap shows a card large.
-#include <QObject>
+// copies; a page more when the list is scrolled near its end; a tap shows a card large. The list
+// fades in with its first cards.
+#include "club/fadingList.h"
+
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 #include <QStringListModel>
 
-class FillPlayerScroll : public QObject, public QQmlParserStatus
+class FillPlayerScroll : public fadingList, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -23,7 +24,6 @@ class FillPlayerScroll : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString youHave READ youHave NOTIFY summaryChanged)
     // true while no further page may be loaded
     Q_PROPERTY(bool isFilling READ isFilling NOTIFY isFillingChanged)
-    Q_PROPERTY(QQuickItem *list READ list WRITE setList NOTIFY objectsChanged)
     Q_PROPERTY(QObject *zoomPanel READ zoomPanel WRITE setZoomPanel NOTIFY objectsChanged)
     // the zoom panel's large card (its cardLoader)
     Q_PROPERTY(QObject *zoomCard READ zoomCard WRITE setZoomCard NOTIFY objectsChanged)
@@ -38,7 +38,6 @@ public:
     Q_INVOKABLE void onScroll(double normalizedPosition);
     Q_INVOKABLE void UpdateNewLocation();
     Q_INVOKABLE void openZoomPanel(const QString &playerId);
-    Q_INVOKABLE void tweenOnUpdateCallBack(double newValue);
 
     [[nodiscard]] QStringListModel *cards() { return &m_cards; }
     [[nodiscard]] int shownCount() const { return m_cards.rowCount(); }
@@ -47,8 +46,6 @@ public:
     [[nodiscard]] QString youHaveMarkup() const { return m_youHaveMarkup; }
     [[nodiscard]] QString youHave() const;
     [[nodiscard]] bool isFilling() const { return m_isFilling; }
-    [[nodiscard]] QQuickItem *list() const { return m_list; }
-    void setList(QQuickItem *item);
     [[nodiscard]] QObject *zoomPanel() const { return m_zoomPanel; }
     void setZoomPanel(QObject *panel);
     [[nodiscard]] QObject *zoomCard() const { return m_zoomCard; }
@@ -67,7 +64,6 @@ private:
     QString m_percent;
     QString m_youHaveMarkup;
     bool m_isFilling = false;
-    QPointer<QQuickItem> m_list;
     QPointer<QObject> m_zoomPanel;
     QPointer<QObject> m_zoomCard;
 };

@@ -1,13 +1,12 @@
 #include "club/FillScrollArea.h"
 
-#include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/devLog.h"
 #include "data/sqliteDb.h"
 
 #include <QVariantMap>
 
-FillScrollArea::FillScrollArea(QObject *parent) : QObject(parent) {}
+FillScrollArea::FillScrollArea(QObject *parent) : fadingList(parent) {}
 
 void FillScrollArea::componentComplete()
 {
@@ -26,16 +25,9 @@ void FillScrollArea::fill()
     } catch (const sqlError &e) {
         qCWarning(lcClub) << e.text();
     }
+    m_filled = true;
     Q_EMIT tilesChanged();
-    if (m_tiles.isEmpty() && m_noSaved)
-        m_noSaved->setVisible(true);
-    clubPanels::fadeIn(m_list);
-}
-
-void FillScrollArea::tweenOnUpdateCallBack(double newValue)
-{
-    if (m_list)
-        m_list->setOpacity(newValue);
+    fadeIn();
 }
 
 void FillScrollArea::setIsSquad(bool value)
@@ -48,26 +40,14 @@ void FillScrollArea::setIsSquad(bool value)
         fill();
 }
 
-void FillScrollArea::setList(QQuickItem *item)
-{
-    m_list = item;
-    Q_EMIT objectsChanged();
-}
-
 void FillScrollArea::setPanel(QObject *panel)
 {
     m_panel = panel;
     Q_EMIT objectsChanged();
 }
 
-void FillScrollArea::setMyCanvas(QObject *canvas)
+void FillScrollArea::setMyCanvas(ShowOrDelete *canvas)
 {
     m_myCanvas = canvas;
-    Q_EMIT objectsChanged();
-}
-
-void FillScrollArea::setNoSaved(QQuickItem *item)
-{
-    m_noSaved = item;
     Q_EMIT objectsChanged();
 }

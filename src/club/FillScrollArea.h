@@ -1,15 +1,16 @@
 #pragma once
 // A list of saved packs or saved squads as tiles (name, caption, detail) in table order. The
 // screen's tiles come from `tiles`; each tile carries a ShowOrDelete that opens `panel` and hands
-// its name to the screen-level ShowOrDelete `myCanvas`.
-#include <QObject>
+// its name to the screen-level ShowOrDelete `myCanvas`. Each fill fades the list in.
+#include "club/ShowOrDelete.h"
+#include "club/fadingList.h"
+
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 #include <QVariantList>
 
-class FillScrollArea : public QObject, public QQmlParserStatus
+class FillScrollArea : public fadingList, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -19,12 +20,10 @@ class FillScrollArea : public QObject, public QQmlParserStatus
     // each entry: { name, caption, detail }
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
     Q_PROPERTY(int count READ count NOTIFY tilesChanged)
-    // the list that fades in
-    Q_PROPERTY(QQuickItem *list READ list WRITE setList NOTIFY objectsChanged)
+    // true once a fill found nothing saved
+    Q_PROPERTY(bool noSaved READ noSaved NOTIFY tilesChanged)
     Q_PROPERTY(QObject *panel READ panel WRITE setPanel NOTIFY objectsChanged)
-    Q_PROPERTY(QObject *myCanvas READ myCanvas WRITE setMyCanvas NOTIFY objectsChanged)
-    // shown when nothing is saved; may be unset
-    Q_PROPERTY(QQuickItem *noSaved READ noSaved WRITE setNoSaved NOTIFY objectsChanged)
+    Q_PROPERTY(ShowOrDelete *myCanvas READ myCanvas WRITE setMyCanvas NOTIFY objectsChanged)
 
 public:
     explicit FillScrollArea(QObject *parent = nullptr);
@@ -33,20 +32,16 @@ public:
 
     // Reads the table again and rebuilds the tiles.
     Q_INVOKABLE void fill();
-    Q_INVOKABLE void tweenOnUpdateCallBack(double newValue);
 
     [[nodiscard]] bool isSquad() const { return m_isSquad; }
     void setIsSquad(bool value);
     [[nodiscard]] QVariantList tiles() const { return m_tiles; }
     [[nodiscard]] int count() const { return int(m_tiles.size()); }
-    [[nodiscard]] QQuickItem *list() const { return m_list; }
-    void setList(QQuickItem *item);
+    [[nodiscard]] bool noSaved() const { return m_filled && m_tiles.isEmpty(); }
     [[nodiscard]] QObject *panel() const { return m_panel; }
     void setPanel(QObject *panel);
-    [[nodiscard]] QObject *myCanvas() const { return m_myCanvas; }
-    void setMyCanvas(QObject *canvas);
-    [[nodiscard]] QQuickItem *noSaved() const { return m_noSaved; }
-    void setNoSaved(QQuickItem *item);
+    [[nodiscard]] ShowOrDelete *myCanvas() const { return m_myCanvas; }
+    void setMyCanvas(ShowOrDelete *canvas);
 
 Q_SIGNALS:
     void isSquadChanged();
@@ -56,9 +51,8 @@ Q_SIGNALS:
 private:
     bool m_isSquad = false;
     bool m_complete = false;
+    bool m_filled = false;
     QVariantList m_tiles;
-    QPointer<QQuickItem> m_list;
     QPointer<QObject> m_panel;
-    QPointer<QObject> m_myCanvas;
-    QPointer<QQuickItem> m_noSaved;
+    QPointer<ShowOrDelete> m_myCanvas;
 };

@@ -10,7 +10,7 @@
 
 #include <QVariantMap>
 
-MyPlayerController::MyPlayerController(QObject *parent) : QObject(parent)
+MyPlayerController::MyPlayerController(QObject *parent) : fadingList(parent)
 {
     connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, &MyPlayerController::goBackDialog);
 }
@@ -18,7 +18,7 @@ MyPlayerController::MyPlayerController(QObject *parent) : QObject(parent)
 void MyPlayerController::componentComplete()
 {
     build();
-    clubPanels::fadeIn(m_grid);
+    fadeIn();
 }
 
 void MyPlayerController::build()
@@ -55,16 +55,4 @@ void MyPlayerController::build()
 void MyPlayerController::goBackDialog()
 {
     clubPanels::go(QStringLiteral("MyClub"));
-}
-
-void MyPlayerController::tweenOnUpdateCallBack(double newValue)
-{
-    if (m_grid)
-        m_grid->setOpacity(newValue);
-}
-
-void MyPlayerController::setScrollAreaGrid(QQuickItem *grid)
-{
-    m_grid = grid;
-    Q_EMIT objectsChanged();
 }

@@ -1,21 +1,18 @@
 #pragma once
 // The collection by class, screen "MyPlayers": one tile per card class in the fixed order, with
-// how much of the class the club owns as a bar and a percentage.
-#include <QObject>
-#include <QPointer>
+// how much of the class the club owns as a bar and a percentage. The tiles fade in as the screen opens.
+#include "club/fadingList.h"
+
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 #include <QStringList>
 #include <QVariantList>
 
-class MyPlayerController : public QObject, public QQmlParserStatus
+class MyPlayerController : public fadingList, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // the list of class tiles (it fades in)
-    Q_PROPERTY(QQuickItem *scrollAreaGrid READ scrollAreaGrid WRITE setScrollAreaGrid NOTIFY objectsChanged)
     // each entry: { letter, name, count, max, fill (-1: as laid out), percent }
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
     Q_PROPERTY(QStringList lista READ lista NOTIFY tilesChanged)
@@ -29,22 +26,17 @@ public:
     void componentComplete() override;
 
     Q_INVOKABLE void goBackDialog();
-    Q_INVOKABLE void tweenOnUpdateCallBack(double newValue);
 
-    [[nodiscard]] QQuickItem *scrollAreaGrid() const { return m_grid; }
-    void setScrollAreaGrid(QQuickItem *grid);
     [[nodiscard]] QVariantList tiles() const { return m_tiles; }
     [[nodiscard]] QStringList lista() const { return m_lista; }
     [[nodiscard]] int ownedTotal() const { return m_ownedTotal; }
     [[nodiscard]] int catalogueTotal() const { return m_catalogueTotal; }
 
 Q_SIGNALS:
-    void objectsChanged();
     void tilesChanged();
 
 private:
     void build();
-    QPointer<QQuickItem> m_grid;
     QVariantList m_tiles;
     QStringList m_lista;
     int m_ownedTotal = 0;

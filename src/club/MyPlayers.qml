@@ -9,8 +9,9 @@ Item {
     MyPlayerController {
         id: classes
         objectName: "myPlayerController"
-        scrollAreaGrid: grid
+        onFadeInRequested: fadeIn.restart()
     }
+    ListFade { id: fadeIn; target: classes }
 
     ScreenBackground {}
 
@@ -44,7 +45,7 @@ Item {
         cellWidth: width / 2
         cellHeight: 162
         clip: true
-        opacity: 0
+        opacity: classes.listOpacity
         boundsBehavior: Flickable.StopAtBounds
         model: classes.tiles
         delegate: Item {

@@ -20,11 +20,11 @@ Item {
     FillScrollArea {
         id: fill
         objectName: "fillScrollArea"
-        list: view
         panel: dialog.panel
         myCanvas: canvas
-        noSaved: noSaved
+        onFadeInRequested: fadeIn.restart()
     }
+    ListFade { id: fadeIn; target: fill }
 
     ListView {
         id: view
@@ -32,7 +32,7 @@ Item {
         anchors.fill: parent
         spacing: 12
         clip: true
-        opacity: 0
+        opacity: fill.listOpacity
         model: fill.tiles
         boundsBehavior: Flickable.StopAtBounds
         delegate: SavedTile {
@@ -49,7 +49,7 @@ Item {
     Text {
         id: noSaved
         objectName: "noSaved"
-        visible: false
+        visible: fill.noSaved
         anchors.centerIn: parent
         text: root.emptyText
         color: Theme.textDim

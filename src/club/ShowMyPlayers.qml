@@ -12,10 +12,11 @@ Item {
     FillPlayerScroll {
         id: fill
         objectName: "fillPlayerScroll"
-        list: view
+        onFadeInRequested: fadeIn.restart()
         zoomPanel: zoom.panel
         zoomCard: zoom.card.loader
     }
+    ListFade { id: fadeIn; target: fill }
 
     ScreenBackground {}
 
@@ -42,7 +43,7 @@ Item {
         cellWidth: width / 3
         cellHeight: cellWidth * 300 / 240 + 10
         clip: true
-        opacity: 0
+        opacity: fill.listOpacity
         cacheBuffer: 400
         boundsBehavior: Flickable.StopAtBounds
         model: fill.cards

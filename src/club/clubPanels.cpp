@@ -1,7 +1,7 @@
 #include "club/clubPanels.h"
 
 #include "app/screenSwitcher.h"
-#include "app/survivors.h"
+#include "shell/music.h"
 #include "shell/windowShow.h"
 
 #include <QVariant>
@@ -21,7 +21,7 @@ void close(QObject *panel)
 
 void go(const QString &screen)
 {
-    survivors::buttonClick();
+    music::click();
     screenSwitcher::instance()->switchTo(screen);
 }
 
@@ -30,21 +30,3 @@ void notice(const QString &text)
     windowShow::instance()->showToastOnUiThread(text);
 }
 } // namespace clubPanels
-
-#include "data/timeSource.h"
-
-#include <QPropertyAnimation>
-#include <QQuickItem>
-
-void clubPanels::fadeIn(QQuickItem *list)
-{
-    if (!list)
-        return;
-    list->setOpacity(0);
-    auto *fade = new QPropertyAnimation(list, "opacity", list);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->setDuration(timeSource::ms(0.8));
-    fade->setEasingCurve(QEasingCurve::OutQuad);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
-}

@@ -10,9 +10,3 @@ void close(QObject *panel);
 void go(const QString &screen);
 void notice(const QString &text);
 } // namespace clubPanels
-
-class QQuickItem;
-namespace clubPanels {
-// Fades a list in: opacity 0 to 1 in 0.8 seconds, ease-out-quad.
-void fadeIn(QQuickItem *list);
-} // namespace clubPanels

@@ -5,6 +5,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   club/clubPanels.cpp club/clubPanels.h
   club/clubNameScript.cpp club/clubNameScript.h
   club/MyClubController.cpp club/MyClubController.h
+  club/fadingList.h
   club/FillScrollArea.cpp club/FillScrollArea.h
   club/ShowOrDelete.cpp club/ShowOrDelete.h
   club/loadSelectedPack.cpp club/loadSelectedPack.h
@@ -15,6 +16,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
 list(APPEND ZEMBRA_QML_FILES
   club/ClubNameDialog.qml
   club/ClubDialog.qml
+  club/ListFade.qml
   club/SavedTile.qml
   club/SavedList.qml
   club/ZoomPanel.qml

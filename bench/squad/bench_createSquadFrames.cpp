@@ -120,10 +120,10 @@ int main(int argc, char **argv)
                 formation->links.append({a, b});
     builder->placeTemplate(*formation, QStringLiteral("3-5-2"));
     pump(1500);
-    const QList<QQuickItem *> slotList = builder->slotItems();
+    squadModel *model = builder->squad();
     QStringList squad;
-    for (QQuickItem *s : slotList) {
-        const QString position = formationTemplate::positionOf(s->objectName());
+    for (int s = 0; s < model->slotCount(); ++s) {
+        const QString position = model->slotPosition(s);
         const QStringList ids = catalogueIds(position, 30);
         QString id;
         for (const QString &candidate : ids)
@@ -132,9 +132,7 @@ int main(int argc, char **argv)
                 break;
             }
         squad << id;
-        auto *cl = squadBuilderCreate::loaderOf(s);
-        cl->setPlayerId(id);
-        cl->setPlayer(true);
+        model->setPlayer(s, id);
     }
     pump(500);
     std::printf("lines drawn: %d\n", builder->lines()->lineCount());
@@ -144,19 +142,17 @@ int main(int argc, char **argv)
         still << frame(window, [] {});
     report("editor, 23 lines, repaint", still);
     // one slot changes player every frame: the painter recolours its lines and they redraw
-    const QStringList swaps = catalogueIds(formationTemplate::positionOf(slotList.first()->objectName()), 40);
+    const QStringList swaps = catalogueIds(model->slotPosition(0), 40);
     for (int i = 0; i < 300; ++i)
         recolour << frame(window, [&] {
-            auto *cl = squadBuilderCreate::loaderOf(slotList.first());
-            cl->setPlayerId(swaps.at(i % swaps.size()));
-            cl->setPlayer(true);
+            model->setPlayer(0, swaps.at(i % swaps.size()));
         });
     report("editor, 23 lines, a slot changes each frame", recolour);
 
     // the search strip over 400 owned cards, scrolled 14 px a frame, loading ten more near the end
     own(catalogueIds(QStringLiteral("ST"), 400));
-    chooser->setClickedObject(slotList.last());
-    QMetaObject::invokeMethod(chooser->canvas()->playerChooser(), "showPanel", Q_ARG(QVariant, QVariant(0)));
+    chooser->setClickedSlot(model->slotCount() - 1);
+    builder->playerChooser()->show();
     pump(800);
     chooser->positionChangedReset();
     fill->SearchPlayers();

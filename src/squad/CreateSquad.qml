@@ -10,10 +10,12 @@ Item {
 
     SquadBuilderCreate {
         id: builder
-        mySquad: squadArea
-        playerChooser: chooser
-        saveSquadPanel: saveDialog
-        zoomPanel: zoom
+        // the back key closes an open list before anything else
+        listOpen: formationBox.popup.visible || chooser.listOpen
+        onCloseLists: {
+            formationBox.popup.close()
+            chooser.closeLists()
+        }
     }
 
     ScreenBackground {}
@@ -115,6 +117,15 @@ Item {
             anchors.fill: parent
             anchors.topMargin: -20
             anchors.bottomMargin: 10
+
+            FormationInstance {
+                id: formation
+                squad: builder.squad
+                painter: builder.lines
+                playerChooser: builder.playerChooser
+                chooserScript: chooser.script
+                onZoomRequested: (playerId) => zoom.show(playerId)
+            }
         }
     }
 
@@ -124,12 +135,13 @@ Item {
         x: 8
         y: 960 - height - 10
         canvas: builder
-        formationParent: squadArea
+        control: builder.playerChooser
     }
 
     PanelScript {
         id: saveDialog
         objectName: "saveSquadPanel"
+        control: builder.saveSquadPanel
         x: 40; y: 300; width: 460; height: 260
 
         MouseArea { anchors.fill: parent }
@@ -183,5 +195,13 @@ Item {
             anchors.centerIn: parent
         }
         TapHandler { onTapped: zoom.closePanel(0) }
+
+        // shows a slot's card large
+        function show(playerId) {
+            zoomCard.images.hideImages()
+            zoom.showPanel(0)
+            zoomCard.playerId = playerId
+            zoomCard.loader.setPlayer(false)
+        }
     }
 }

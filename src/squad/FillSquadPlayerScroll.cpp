@@ -1,15 +1,13 @@
 #include "squad/FillSquadPlayerScroll.h"
 
-#include "cards/cardLoader.h"
 #include "data/dbAccess.h"
 #include "data/devLog.h"
 #include "squad/playerChooserScript.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "squad/squadBuilderCreate.h"
-#include "app/survivors.h"
 #include "shell/windowShow.h"
+#include "shell/music.h"
 
 FillSquadPlayerScroll::FillSquadPlayerScroll(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -38,7 +36,7 @@ void FillSquadPlayerScroll::SearchPlayers()
 {
     try {
         clearCurrentResults();
-        survivors::buttonClick();
+        music::click();
         settingsStore::setInt(keys::maxSearch, 0);
         UpdatePlayerScroll();
     } catch (const sqlError &e) {
@@ -78,19 +76,6 @@ void FillSquadPlayerScroll::getDropdownValues()
     Q_EMIT valuesChanged();
 }
 
-QSet<QString> FillSquadPlayerScroll::idsInSquad() const
-{
-    QSet<QString> inSquad;
-    QQuickItem *instance = nullptr;
-    if (m_formationParent && !m_formationParent->childItems().isEmpty())
-        instance = m_formationParent->childItems().first();
-    for (QQuickItem *slotItem : squadBuilderCreate::slotsOf(instance))
-        if (cardLoader *loader = squadBuilderCreate::loaderOf(slotItem))
-            if (!loader->playerId().isEmpty())
-                inSquad.insert(loader->playerId());
-    return inSquad;
-}
-
 void FillSquadPlayerScroll::UpdatePlayerScroll()
 {
     try {
@@ -106,32 +91,19 @@ void FillSquadPlayerScroll::UpdatePlayerScroll()
                                            QString::number(settingsStore::getInt(keys::maxSearch)), m_isSBC);
             db.CloseDB();
         }
-        const QSet<QString> inSquad = idsInSquad();
+        const QStringList squadIds = m_squad ? m_squad->playerIds() : QStringList();
+        QSet<QString> inSquad(squadIds.cbegin(), squadIds.cend());
+        inSquad.remove(QString());
         const QSet<QString> inStrip(m_ids.cbegin(), m_ids.cend());
-        QStringList batch;
-        QStringList batchIndex;
-        bool cut = false;
-        for (qsizetype i = 0; i < found.size(); ++i) {
-            const QString &id = found.at(i);
-            // the same card can never go into the squad twice, and a page that overlaps the
-            // last one does not offer its cards again
-            if (inSquad.contains(id) || inStrip.contains(id) || batch.contains(id))
-                continue;
-            batch << id;
-            batchIndex << QString::number(i);
-            if (batch.size() == batchSize && found.size() != batchSize) {
-                cut = true;
-                break;
-            }
-        }
-        if (!batch.isEmpty()) {
-            beginInsertRows(QModelIndex(), int(m_ids.size()), int(m_ids.size() + batch.size() - 1));
-            m_ids << batch;
-            m_batchIndex << batchIndex;
+        const searchBatch batch = playerSearch::takeBatch(found, inSquad, inStrip);
+        if (!batch.ids.isEmpty()) {
+            beginInsertRows(QModelIndex(), int(m_ids.size()), int(m_ids.size() + batch.ids.size() - 1));
+            m_ids << batch.ids;
+            m_batchIndex << batch.batchIndex;
             endInsertRows();
             Q_EMIT countChanged();
         }
-        if (cut)
+        if (batch.cut)
             setIsFilling(false);
         if (m_ids.isEmpty())
             windowShow::instance()->showToastOnUiThread(m_isSBC ? QStringLiteral("No DUPLICATES found, try modifying filter!")
@@ -153,8 +125,8 @@ void FillSquadPlayerScroll::UpdateNewLocation(int i)
 
 void FillSquadPlayerScroll::onScroll(double position)
 {
-    if (position >= 0.8 && !m_isFilling && m_ids.size() > 9)
-        UpdateNewLocation(batchSize);
+    if (playerSearch::loadsMore(position, m_isFilling, int(m_ids.size())))
+        UpdateNewLocation(playerSearch::pageStep);
 }
 
 void FillSquadPlayerScroll::clearCurrentResults()
@@ -173,7 +145,7 @@ void FillSquadPlayerScroll::closePanel()
 {
     // the panel's close action empties the strip once it has closed
     if (m_panel)
-        QMetaObject::invokeMethod(m_panel, "closePanel", Q_ARG(QVariant, QVariant(0)));
+        m_panel->close();
 }
 
 void FillSquadPlayerScroll::setChooser(playerChooserScript *chooser)
@@ -184,19 +156,19 @@ void FillSquadPlayerScroll::setChooser(playerChooserScript *chooser)
     Q_EMIT chooserChanged();
 }
 
-void FillSquadPlayerScroll::setFormationParent(QQuickItem *item)
+void FillSquadPlayerScroll::setSquad(squadModel *squad)
 {
-    if (m_formationParent == item)
+    if (m_squad == squad)
         return;
-    m_formationParent = item;
-    Q_EMIT formationParentChanged();
+    m_squad = squad;
+    Q_EMIT squadChanged();
 }
 
-void FillSquadPlayerScroll::setPanel(QQuickItem *item)
+void FillSquadPlayerScroll::setPanel(panelControl *panel)
 {
-    if (m_panel == item)
+    if (m_panel == panel)
         return;
-    m_panel = item;
+    m_panel = panel;
     Q_EMIT panelChanged();
 }
 

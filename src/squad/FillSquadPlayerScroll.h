@@ -6,21 +6,23 @@
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QSet>
 #include <QStringList>
 
+#include "shell/panelControl.h"
 #include "squad/playerChooserScript.h"
+#include "squad/playerSearch.h"
+#include "squad/squadModel.h"
 
 class FillSquadPlayerScroll : public QAbstractListModel
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(FillSquadPlayerScroll)
     Q_PROPERTY(playerChooserScript *chooser READ chooser WRITE setChooser NOTIFY chooserChanged)
-    // The editor's squad container; its first child is the formation instance.
-    Q_PROPERTY(QQuickItem *formationParent READ formationParent WRITE setFormationParent NOTIFY formationParentChanged)
-    // The search panel, closed by closePanel.
-    Q_PROPERTY(QQuickItem *panel READ panel WRITE setPanel NOTIFY panelChanged)
+    // The squad being edited: its cards are never offered.
+    Q_PROPERTY(squadModel *squad READ squad WRITE setSquad NOTIFY squadChanged)
+    // The search panel's handle, closed by closePanel.
+    Q_PROPERTY(panelControl *panel READ panel WRITE setPanel NOTIFY panelChanged)
     // Only cards owned more than once (the challenge screen).
     Q_PROPERTY(bool isSBC READ isSBC WRITE setIsSBC NOTIFY isSBCChanged)
     Q_PROPERTY(bool isFilling READ isFilling NOTIFY isFillingChanged)
@@ -33,7 +35,7 @@ class FillSquadPlayerScroll : public QAbstractListModel
 
 public:
     enum roles { PlayerIdRole = Qt::UserRole + 1, BatchIndexRole };
-    static constexpr int batchSize = 10;
+    static constexpr int batchSize = playerSearch::batchSize;
 
     explicit FillSquadPlayerScroll(QObject *parent = nullptr);
 
@@ -52,10 +54,10 @@ public:
 
     [[nodiscard]] playerChooserScript *chooser() const { return m_chooser; }
     void setChooser(playerChooserScript *chooser);
-    [[nodiscard]] QQuickItem *formationParent() const { return m_formationParent; }
-    void setFormationParent(QQuickItem *item);
-    [[nodiscard]] QQuickItem *panel() const { return m_panel; }
-    void setPanel(QQuickItem *item);
+    [[nodiscard]] squadModel *squad() const { return m_squad; }
+    void setSquad(squadModel *squad);
+    [[nodiscard]] panelControl *panel() const { return m_panel; }
+    void setPanel(panelControl *panel);
     [[nodiscard]] bool isSBC() const { return m_isSBC; }
     void setIsSBC(bool value);
     [[nodiscard]] bool isFilling() const { return m_isFilling; }
@@ -69,7 +71,7 @@ public:
 
 Q_SIGNALS:
     void chooserChanged();
-    void formationParentChanged();
+    void squadChanged();
     void panelChanged();
     void isSBCChanged();
     void isFillingChanged();
@@ -80,12 +82,11 @@ Q_SIGNALS:
 
 private:
     void getDropdownValues();
-    [[nodiscard]] QSet<QString> idsInSquad() const;
     void setIsFilling(bool value);
 
     QPointer<playerChooserScript> m_chooser;
-    QPointer<QQuickItem> m_formationParent;
-    QPointer<QQuickItem> m_panel;
+    QPointer<squadModel> m_squad;
+    QPointer<panelControl> m_panel;
     bool m_isSBC = false;
     bool m_isFilling = true;
     QStringList m_ids;

@@ -15,6 +15,7 @@ Item {
     signal listOpened()
 
     readonly property alias box: box
+    readonly property bool listOpen: box.popup.visible
     function closeList() { box.popup.close() }
 
     implicitWidth: 160

@@ -1,8 +1,13 @@
 #include "squad/LineRendererScript.h"
 
-#include "cards/cardLoader.h"
-
-LineRendererScript::LineRendererScript(QObject *parent) : QObject(parent) {}
+LineRendererScript::LineRendererScript(squadModel *squad, QObject *parent) : QObject(parent), m_squad(squad)
+{
+    if (!squad)
+        return;
+    connect(squad, &squadModel::linesActiveChanged, this, &LineRendererScript::activeChanged);
+    connect(squad, &squadModel::formationChanged, this, &LineRendererScript::linesChanged);
+    connect(squad, &squadModel::linksChanged, this, &LineRendererScript::coloursChanged);
+}
 
 QColor LineRendererScript::toColor(const linkColour &colour)
 {
@@ -14,110 +19,44 @@ QColor LineRendererScript::orangeColour()
     return toColor(squadChemistry::orange);
 }
 
-chemPlayer LineRendererScript::playerOf(QQuickItem *slotItem)
+int LineRendererScript::object1(int line) const
 {
-    chemPlayer player;
-    auto *loader = slotItem ? slotItem->property("loader").value<cardLoader *>() : nullptr;
-    if (!loader)
-        return player;
-    player.playerId = loader->playerId();
-    if (!loader->hasPlayer())
-        return player; // an id without a row is a slot with nobody to link
-    player.position = loader->Position();
-    // the ids the card hands to its picture loader are the ones links compare
-    player.clubId = loader->images()->playerClubId();
-    player.leagueId = loader->images()->playerLeagueId();
-    player.nationId = loader->images()->playerNationId();
-    return player;
+    return m_squad ? m_squad->lineStart(line) : -1;
 }
 
-void LineRendererScript::setLines(const QList<QQuickItem *> &slotItems, const QList<formationLink> &pairs)
+int LineRendererScript::object2(int line) const
 {
-    for (const QPointer<QQuickItem> &slot : std::as_const(m_slots))
-        if (slot)
-            if (auto *loader = slot->property("loader").value<cardLoader *>())
-                disconnect(loader, nullptr, this, nullptr);
-    m_slots.clear();
-    for (QQuickItem *slot : slotItems)
-        m_slots.append(slot);
-    m_links.clear();
-    for (const formationLink &pair : pairs) {
-        if (m_links.size() >= formationTemplate::maxLinks)
-            break;
-        if (pair.object1 < 0 || pair.object2 < 0 || pair.object1 >= slotItems.size() || pair.object2 >= slotItems.size())
-            continue;
-        m_links.append(pair);
-    }
-    m_colours = QList<linkColour>(m_links.size(), squadChemistry::red);
-    // a new player in a slot recolours its lines
-    for (QQuickItem *slot : slotItems)
-        if (auto *loader = slot ? slot->property("loader").value<cardLoader *>() : nullptr)
-            connect(loader, &cardLoader::playerChanged, this, &LineRendererScript::evaluate);
-    Q_EMIT linesChanged();
-    Q_EMIT coloursChanged();
-    evaluate();
+    return m_squad ? m_squad->lineEnd(line) : -1;
 }
 
-QQuickItem *LineRendererScript::object1(int line) const
+bool LineRendererScript::active() const
 {
-    if (line < 0 || line >= m_links.size())
-        return nullptr;
-    return m_slots.value(m_links.at(line).object1);
-}
-
-QQuickItem *LineRendererScript::object2(int line) const
-{
-    if (line < 0 || line >= m_links.size())
-        return nullptr;
-    return m_slots.value(m_links.at(line).object2);
-}
-
-void LineRendererScript::evaluate()
-{
-    QList<linkColour> next;
-    next.reserve(m_links.size());
-    for (const formationLink &pair : std::as_const(m_links)) {
-        if (!m_active) {
-            next.append(squadChemistry::red);
-            continue;
-        }
-        const chemPlayer a = playerOf(m_slots.value(pair.object1));
-        const chemPlayer b = playerOf(m_slots.value(pair.object2));
-        next.append(squadChemistry::colourOf(squadChemistry::getLinkKind(a, b)));
-    }
-    ++m_evaluations;
-    bool same = next.size() == m_colours.size();
-    for (qsizetype i = 0; same && i < next.size(); ++i)
-        same = squadChemistry::sameColour(next.at(i), m_colours.at(i));
-    if (same)
-        return;
-    m_colours = next;
-    Q_EMIT coloursChanged();
+    return m_squad && m_squad->linesActive();
 }
 
 void LineRendererScript::setActive(bool value)
 {
-    if (m_active == value)
-        return;
-    m_active = value;
-    Q_EMIT activeChanged();
-    evaluate();
+    if (m_squad)
+        m_squad->setLinesActive(value);
+}
+
+int LineRendererScript::lineCount() const
+{
+    return m_squad ? m_squad->lineCount() : 0;
 }
 
 QVariantList LineRendererScript::colours() const
 {
     QVariantList list;
-    list.reserve(m_colours.size());
-    for (const linkColour &c : m_colours)
-        list.append(toColor(c));
+    if (!m_squad)
+        return list;
+    list.reserve(m_squad->lineCount());
+    for (linkKind kind : m_squad->kinds())
+        list.append(toColor(squadChemistry::colourOf(kind)));
     return list;
 }
 
-QList<linkKind> LineRendererScript::kinds() const
+int LineRendererScript::evaluations() const
 {
-    QList<linkKind> list;
-    list.reserve(m_colours.size());
-    for (const linkColour &c : m_colours)
-        list.append(squadChemistry::kindOfColour(c, squadChemistry::orange));
-    return list;
+    return m_squad ? m_squad->linkEvaluations() : 0;
 }

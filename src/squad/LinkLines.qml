@@ -8,23 +8,25 @@ import Zembra
 Item {
     id: lines
     objectName: "Lines"
-    readonly property alias painter: linePainter
+    property SquadModel squad: null
+    property LineRendererScript painter: null
 
     anchors.fill: parent
 
-    LineRendererScript {
-        id: linePainter
-        active: lines.parent !== null && lines.parent.opacity === 1.0
+    // Where a line ends, on the pitch's 0..1 scale. lineCount is read so that every template
+    // placed moves the lines, even when it has as many lines as the last one.
+    function end(lineCount, slotIndex) {
+        return lines.squad && lineCount > 0 ? lines.squad.slotPoint(slotIndex) : Qt.point(0, 0)
     }
 
     Repeater {
-        model: linePainter.lineCount
+        model: lines.painter ? lines.painter.lineCount : 0
         delegate: Shape {
             id: link
             required property int index
-            readonly property Item a: linePainter.object1(index)
-            readonly property Item b: linePainter.object2(index)
-            readonly property color colour: linePainter.colours[index] !== undefined ? linePainter.colours[index] : "red"
+            readonly property point a: lines.end(lines.painter.lineCount, lines.painter.object1(index))
+            readonly property point b: lines.end(lines.painter.lineCount, lines.painter.object2(index))
+            readonly property color colour: lines.painter.colours[index] !== undefined ? lines.painter.colours[index] : "red"
             objectName: "line" + (index + 1)
             anchors.fill: parent
 
@@ -33,24 +35,18 @@ Item {
                 strokeColor: "#70000000"
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
-                startX: link.a ? link.a.x + link.a.width / 2 : 0
-                startY: link.a ? link.a.y + link.a.height / 2 : 0
-                PathLine {
-                    x: link.b ? link.b.x + link.b.width / 2 : 0
-                    y: link.b ? link.b.y + link.b.height / 2 : 0
-                }
+                startX: link.a.x * lines.width
+                startY: link.a.y * lines.height
+                PathLine { x: link.b.x * lines.width; y: link.b.y * lines.height }
             }
             ShapePath {
                 strokeWidth: 4.5
                 strokeColor: link.colour
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
-                startX: link.a ? link.a.x + link.a.width / 2 : 0
-                startY: link.a ? link.a.y + link.a.height / 2 : 0
-                PathLine {
-                    x: link.b ? link.b.x + link.b.width / 2 : 0
-                    y: link.b ? link.b.y + link.b.height / 2 : 0
-                }
+                startX: link.a.x * lines.width
+                startY: link.a.y * lines.height
+                PathLine { x: link.b.x * lines.width; y: link.b.y * lines.height }
             }
         }
     }

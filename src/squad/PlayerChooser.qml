@@ -8,9 +8,15 @@ PanelScript {
     objectName: "playerChooser"
 
     property SquadBuilderCreate canvas: null
-    property Item formationParent: null
     readonly property alias script: chooserScript
     readonly property alias fill: fillScroll
+    // one of the five filter lists is open
+    readonly property bool listOpen: qualityFilter.listOpen || positionFilter.listOpen || nationFilter.listOpen
+                                     || leagueFilter.listOpen || clubFilter.listOpen
+    function closeLists() {
+        for (const box of [qualityFilter, positionFilter, nationFilter, leagueFilter, clubFilter])
+            box.closeList()
+    }
 
     width: 524
     height: 468
@@ -22,8 +28,8 @@ PanelScript {
     FillSquadPlayerScroll {
         id: fillScroll
         chooser: chooserScript
-        formationParent: panel.formationParent
-        panel: panel
+        squad: panel.canvas ? panel.canvas.squad : null
+        panel: panel.control
     }
     // every close of the panel leaves the strip empty
     Component.onCompleted: panel.closeFunction = function() { fillScroll.clearCurrentResults() }
@@ -43,7 +49,7 @@ PanelScript {
     Text {
         x: 20
         y: 14
-        text: "CHOOSE PLAYER" + (chooserScript.clickedObject ? "  \u00b7  " + chooserScript.clickedObject.objectName : "")
+        text: "CHOOSE PLAYER" + (chooserScript.clickedSlotName !== "" ? "  \u00b7  " + chooserScript.clickedSlotName : "")
         color: Theme.gold
         font.family: Theme.font
         font.pixelSize: Theme.body
@@ -72,24 +78,28 @@ PanelScript {
         readonly property real cell: (panel.width - 32 - 2 * columnSpacing) / 3
 
         FilterBox {
+            id: qualityFilter
             objectName: "qualityFilter"; width: filters.cell; title: "QUALITY"
             filter: chooserScript.dropdownQuality
             onPicked: chooserScript.qualityChanged()
             onCleared: chooserScript.qualityChangedReset()
         }
         FilterBox {
+            id: positionFilter
             objectName: "positionFilter"; width: filters.cell; title: "POSITION"
             filter: chooserScript.dropdownPosition
             onPicked: chooserScript.positionChanged()
             onCleared: chooserScript.positionChangedReset()
         }
         FilterBox {
+            id: nationFilter
             objectName: "nationFilter"; width: filters.cell; title: "NATION"
             filter: chooserScript.dropdownNations
             onPicked: chooserScript.nationalityChanged()
             onCleared: chooserScript.nationalityChangedReset()
         }
         FilterBox {
+            id: leagueFilter
             objectName: "leagueFilter"; width: filters.cell; title: "LEAGUE"
             filter: chooserScript.dropdownLeague
             onPicked: chooserScript.addClubs()

@@ -2,24 +2,48 @@ import QtQuick
 import Zembra
 
 // One slot of a formation: a compact card named by its slot ("CB-1"), standing where the
-// template puts it. Its position label sits on top of an empty card until a player is placed;
-// a tap hands the slot to the formation's click handler.
+// template puts it and showing the squad's player of that slot. Its position label sits on top
+// of an empty card until a player is placed; a tap hands the slot's index to the formation's
+// click handler.
 Card {
     id: slot
 
-    required property var modelData     // { name, slotIndex, px, py }
+    required property var model         // the squad's row: name, position, px, py, playerId, chemistry
+    required property int index
     property SquadController controller: null
-    readonly property string tag: "Player"
-    readonly property int slotIndex: modelData.slotIndex
+    readonly property int slotIndex: index
     readonly property alias positionLabel: label
+    // the card's chemistry as the squad worked it out
+    readonly property var chemistryShown: [model.playerChem, model.playerMaxChem, model.hasRed, model.stringLinkNum]
 
-    objectName: modelData.name
+    objectName: model.name
     compact: true
     squad: true
     autoLoad: false
+    playerId: model.playerId
     width: 92
-    x: parent ? modelData.px * parent.width - width / 2 : 0
-    y: parent ? modelData.py * parent.height - height / 2 : 0
+    x: parent ? model.px * parent.width - width / 2 : 0
+    y: parent ? model.py * parent.height - height / 2 : 0
+
+    function showPlayer() {
+        if (slot.playerId === "") {
+            slot.loader.clearPlayer()
+            label.visible = true
+        } else {
+            // the placed card hides the position label
+            slot.loader.setPlayer(true)
+        }
+        showChemistry()
+    }
+    function showChemistry() {
+        slot.loader.playerChem = model.playerChem
+        slot.loader.playerMaxChem = model.playerMaxChem
+        slot.loader.hasRed = model.hasRed
+        slot.loader.stringLinkNum = model.stringLinkNum
+    }
+    onPlayerIdChanged: showPlayer()
+    onChemistryShownChanged: showChemistry()
+    Component.onCompleted: if (playerId !== "") showPlayer()
 
     // the first child: the position label, which gives way to a placed player
     Text {
@@ -28,6 +52,7 @@ Card {
         z: 1
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
+        text: slot.model.position
         color: Theme.text
         font.family: Theme.condensed
         font.bold: true
@@ -51,6 +76,6 @@ Card {
     }
 
     TapHandler {
-        onTapped: if (slot.controller) slot.controller.startPlayerChoosing(slot)
+        onTapped: if (slot.controller) slot.controller.startPlayerChoosing(slot.slotIndex)
     }
 }

@@ -1,13 +1,12 @@
 #include "squad/playerChooserScript.h"
 
-#include "cards/cardLoader.h"
 #include "data/dbAccess.h"
 #include "data/devLog.h"
 #include "squad/formationTemplate.h"
 #include "data/sqliteDb.h"
 #include "squad/squadBuilderCreate.h"
-#include "app/survivors.h"
 #include "shell/windowShow.h"
+#include "shell/music.h"
 
 playerChooserScript::playerChooserScript(QObject *parent)
     : QObject(parent),
@@ -65,27 +64,22 @@ void playerChooserScript::componentComplete()
 
 void playerChooserScript::setPositionDefault()
 {
-    if (!m_clickedObject)
+    if (!m_canvas || m_clickedSlot < 0)
         return;
-    if (m_position->selectText(formationTemplate::positionOf(m_clickedObject->objectName())))
+    if (m_position->selectText(m_canvas->squad()->slotPosition(m_clickedSlot)))
         positionChanged();
 }
 
 void playerChooserScript::onPlayerChosen(const QString &playerId)
 {
     try {
-        cardLoader *loader = squadBuilderCreate::loaderOf(m_clickedObject);
-        if (!loader || playerId.isEmpty())
+        if (!m_canvas || m_clickedSlot < 0 || playerId.isEmpty())
             return;
-        loader->setPlayerId(playerId);
-        loader->setPlayer(true);
-        QQuickItem *label = squadBuilderCreate::positionLabelOf(m_clickedObject);
-        loader->setChem(label ? label->property("text").toString() : QString());
-        if (m_canvas) {
-            m_canvas->setRating(0);
-            m_canvas->setChemistry(0);
-            m_canvas->closeChooser();
-        }
+        // the slot's card, its position fit and its lines follow the squad
+        m_canvas->squad()->setPlayer(m_clickedSlot, playerId);
+        m_canvas->setRating(0);
+        m_canvas->setChemistry(0);
+        m_canvas->closeChooser();
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "placing" << playerId << "failed:" << e.text();
     }
@@ -94,21 +88,17 @@ void playerChooserScript::onPlayerChosen(const QString &playerId)
 void playerChooserScript::ClearPlayer()
 {
     try {
-        cardLoader *loader = squadBuilderCreate::loaderOf(m_clickedObject);
-        if (!loader)
+        if (!m_canvas || m_clickedSlot < 0)
             return;
-        if (loader->playerId().isEmpty()) {
+        if (m_canvas->squad()->playerId(m_clickedSlot).isEmpty()) {
             windowShow::instance()->showToastOnUiThread(QStringLiteral("Selected postion is already clear!"));
             return;
         }
-        survivors::buttonClick();
-        loader->resetPlayer();
-        if (QQuickItem *label = squadBuilderCreate::positionLabelOf(m_clickedObject))
-            label->setVisible(true);
-        if (m_canvas) {
-            m_canvas->setRating(0);
-            m_canvas->setChemistry(0);
-        }
+        music::click();
+        // the slot's card empties and its position label shows again
+        m_canvas->squad()->clearPlayer(m_clickedSlot);
+        m_canvas->setRating(0);
+        m_canvas->setChemistry(0);
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "clearing the slot failed:" << e.text();
     }
@@ -165,11 +155,11 @@ bool playerChooserScript::onClubClick()
     return false;
 }
 
-void playerChooserScript::setClickedObject(QQuickItem *item)
+void playerChooserScript::setClickedSlot(int slot)
 {
-    if (m_clickedObject == item)
+    if (m_clickedSlot == slot)
         return;
-    m_clickedObject = item;
+    m_clickedSlot = slot;
     Q_EMIT clickedObjectChanged();
 }
 

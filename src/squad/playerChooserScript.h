@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 
 #include "squad/squadBuilderCreate.h"
 
@@ -17,8 +16,9 @@ class playerChooserScript : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(PlayerChooserScript)
-    // The slot being edited, set by the slot's click handler.
-    Q_PROPERTY(QQuickItem *clickedObject READ clickedObject WRITE setClickedObject NOTIFY clickedObjectChanged)
+    // The slot being edited (its index in the squad), set by the slot's click handler; -1 for none.
+    Q_PROPERTY(int clickedSlot READ clickedSlot WRITE setClickedSlot NOTIFY clickedObjectChanged)
+    Q_PROPERTY(QString clickedSlotName READ clickedSlotName NOTIFY clickedObjectChanged)
     // The squad editor.
     Q_PROPERTY(squadBuilderCreate *canvas READ canvas WRITE setCanvas NOTIFY canvasChanged)
     Q_PROPERTY(searchFilter *dropdownQuality READ dropdownQuality CONSTANT)
@@ -52,8 +52,9 @@ public:
     // The club filter was opened; false (with the notice) while no league is chosen.
     Q_INVOKABLE bool onClubClick();
 
-    [[nodiscard]] QQuickItem *clickedObject() const { return m_clickedObject; }
-    void setClickedObject(QQuickItem *item);
+    [[nodiscard]] int clickedSlot() const { return m_clickedSlot; }
+    void setClickedSlot(int slot);
+    [[nodiscard]] QString clickedSlotName() const { return m_canvas ? m_canvas->squad()->slotName(m_clickedSlot) : QString(); }
     [[nodiscard]] squadBuilderCreate *canvas() const { return m_canvas; }
     void setCanvas(squadBuilderCreate *canvas);
     [[nodiscard]] searchFilter *dropdownQuality() const { return m_quality; }
@@ -70,7 +71,7 @@ Q_SIGNALS:
     void canvasChanged();
 
 private:
-    QPointer<QQuickItem> m_clickedObject;
+    int m_clickedSlot = -1;
     QPointer<squadBuilderCreate> m_canvas;
     searchFilter *m_quality;
     searchFilter *m_position;

@@ -2,9 +2,12 @@ list(APPEND ZEMBRA_RULES_SOURCES
   squad/formationTemplate.cpp
   squad/squadRules.cpp
   squad/squadChemistry.cpp
+  squad/squadModel.cpp
+  squad/playerSearch.cpp
 )
 # The squad editor screen "CreateSquad": its controllers, the player search and their QML.
 list(APPEND ZEMBRA_SCREEN_SOURCES
+  squad/squadTypes.h
   squad/squadBuilderCreate.cpp squad/squadBuilderCreate.h
   squad/squadController.cpp squad/squadController.h
   squad/LineRendererScript.cpp squad/LineRendererScript.h

@@ -2,35 +2,31 @@
 
 #include "data/nameRules.h"
 
-#include "squad/LineRendererScript.h"
-#include "cards/cardLoader.h"
 #include "data/dbAccess.h"
 #include "data/devLog.h"
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "squad/squadChemistry.h"
-#include "squad/squadController.h"
 #include "squad/squadRules.h"
-#include "app/survivors.h"
 #include "data/timeSource.h"
 #include "shell/windowShow.h"
 
-#include <QPropertyAnimation>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QTimer>
+#include "shell/music.h"
 
-#include <algorithm>
 
 namespace {
-const QString instanceUrl = QStringLiteral("qrc:/qt/qml/Zembra/FormationInstance.qml");
 const QString defaultFormation = QStringLiteral("4-4-2");
 } // namespace
 
 squadBuilderCreate::squadBuilderCreate(QObject *parent)
-    : QObject(parent), m_formationNames(formationTemplate::formationNames())
+    : QObject(parent),
+      m_formationNames(formationTemplate::formationNames()),
+      m_squad(new squadModel(this)),
+      m_lines(new LineRendererScript(m_squad, this)),
+      m_playerChooser(new panelControl(this)),
+      m_saveSquadPanel(new panelControl(this))
 {
     m_formation = m_formationNames.contains(defaultFormation) || m_formationNames.isEmpty()
         ? defaultFormation
@@ -97,7 +93,7 @@ void squadBuilderCreate::loadFormation()
         if (!formation) {
             qCWarning(lcSquad) << "cannot load the formation" << m_formation << errors;
             // a squad saved on a formation this build does not ship still gets a pitch to stand on
-            if (m_instance || m_formationNames.isEmpty())
+            if (m_squad->slotCount() > 0 || m_formationNames.isEmpty())
                 return;
             setDropdownTextFormation(m_formationNames.contains(defaultFormation) ? defaultFormation : m_formationNames.first());
             formation = formationTemplate::loadFormation(m_formation);
@@ -112,108 +108,14 @@ void squadBuilderCreate::loadFormation()
 
 bool squadBuilderCreate::placeTemplate(const formationTemplate &formation, const QString &name)
 {
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine || !m_mySquad) {
-        qCWarning(lcSquad) << "the editor has no engine or no squad container";
-        return false;
-    }
-    QQmlComponent component(engine, QUrl(instanceUrl));
-    QVariantList slotData;
-    for (qsizetype i = 0; i < formation.playerSlots.size(); ++i) {
-        const formationSlot &s = formation.playerSlots.at(i);
-        slotData.append(QVariantMap{{QStringLiteral("name"), s.name},
-                                    {QStringLiteral("slotIndex"), int(i)},
-                                    {QStringLiteral("px"), s.x},
-                                    {QStringLiteral("py"), s.y}});
-    }
-    QObject *created = component.beginCreate(qmlContext(this) ? qmlContext(this) : engine->rootContext());
-    auto *instance = qobject_cast<QQuickItem *>(created);
-    if (!instance) {
-        qCWarning(lcSquad) << "cannot make the formation instance:" << component.errorString();
-        delete created;
-        return false;
-    }
-    // the previous instance goes with every slot and placed player
-    for (QQuickItem *old : m_mySquad->childItems()) {
-        old->setParentItem(nullptr);
-        old->setVisible(false);
-        old->deleteLater();
-    }
-    instance->setParent(m_mySquad);
-    instance->setParentItem(m_mySquad);
-    instance->setObjectName(name);
-    instance->setOpacity(0);
-    component.setInitialProperties(instance, {{QStringLiteral("slotData"), slotData}});
-    component.completeCreate();
-    m_instance = instance;
-
-    if (LineRendererScript *painter = lines())
-        painter->setLines(slotsOf(instance), formation.links);
-    Fade(instance, 0, 1);
-    if (auto *controller = instance->property("squadController").value<squadController *>()) {
-        controller->setPlayerChooser(m_playerChooser);
-        controller->setZoomPanel(m_zoomPanel);
-    }
-    setDefaultPositions(instance);
-    Q_EMIT formationInstanceChanged();
+    // a search left open would edit a slot of the template that is going away
+    closeChooser();
+    // the previous squad goes with every slot and placed player; the screen draws the new
+    // template's slots and fades it in anew
+    m_squad->setFormation(formation, name);
+    ++m_placement;
+    Q_EMIT formationPlaced();
     return true;
-}
-
-QList<QQuickItem *> squadBuilderCreate::slotsOf(QQuickItem *instance)
-{
-    QList<QQuickItem *> found;
-    if (!instance)
-        return found;
-    for (QQuickItem *child : instance->childItems())
-        if (child->property("tag").toString() == QLatin1String("Player"))
-            found.append(child);
-    std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->property("slotIndex").toInt() < b->property("slotIndex").toInt();
-    });
-    return found;
-}
-
-cardLoader *squadBuilderCreate::loaderOf(QQuickItem *slotItem)
-{
-    return slotItem ? slotItem->property("loader").value<cardLoader *>() : nullptr;
-}
-
-QQuickItem *squadBuilderCreate::positionLabelOf(QQuickItem *slotItem)
-{
-    return slotItem ? slotItem->property("positionLabel").value<QQuickItem *>() : nullptr;
-}
-
-LineRendererScript *squadBuilderCreate::lines() const
-{
-    if (!m_instance)
-        return nullptr;
-    for (QQuickItem *child : m_instance->childItems())
-        if (child->objectName() == QLatin1String("Lines"))
-            return child->property("painter").value<LineRendererScript *>();
-    return nullptr;
-}
-
-void squadBuilderCreate::setDefaultPositions(QQuickItem *obj)
-{
-    for (QQuickItem *slotItem : slotsOf(obj))
-        if (QQuickItem *label = positionLabelOf(slotItem))
-            label->setProperty("text", formationTemplate::positionOf(slotItem->objectName()));
-}
-
-void squadBuilderCreate::Fade(QQuickItem *obj, double fadeFrom, double fadeTo)
-{
-    if (!obj || fadeFrom >= fadeTo)
-        return;
-    auto *animation = new QPropertyAnimation(obj, "opacity", obj);
-    animation->setStartValue(fadeFrom);
-    animation->setEndValue(fadeTo);
-    animation->setDuration(timeSource::ms(fadeTo - fadeFrom));
-    QPointer<QQuickItem> target(obj);
-    connect(animation, &QPropertyAnimation::finished, obj, [target] {
-        if (target)
-            target->setOpacity(1.0);
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void squadBuilderCreate::setValues()
@@ -222,17 +124,7 @@ void squadBuilderCreate::setValues()
         try {
             if (m_loadPlayers.isEmpty())
                 return;
-            const QList<QQuickItem *> slotList = slotItems();
-            for (qsizetype i = 0; i < slotList.size() && i < m_loadPlayers.size(); ++i) {
-                const QString id = m_loadPlayers.at(i);
-                cardLoader *loader = loaderOf(slotList.at(i));
-                if (id.isEmpty() || !loader)
-                    continue;
-                loader->setPlayerId(id);
-                loader->setPlayer(true);
-                QQuickItem *label = positionLabelOf(slotList.at(i));
-                loader->setChem(label ? label->property("text").toString() : QString());
-            }
+            m_squad->fill(m_loadPlayers);
             m_loadPlayers.clear();
             Q_EMIT loadPlayersChanged();
             Q_EMIT valuesSet();
@@ -244,11 +136,7 @@ void squadBuilderCreate::setValues()
 
 void squadBuilderCreate::setRating(int ratingOverride)
 {
-    QStringList ratings;
-    for (QQuickItem *slotItem : slotItems())
-        if (cardLoader *loader = loaderOf(slotItem))
-            ratings.append(loader->Rating());
-    const int value = squadRules::setRating(ratingOverride, ratings);
+    const int value = ratingOverride != 0 ? ratingOverride : m_squad->rating();
     if (value == m_rating)
         return;
     m_rating = value;
@@ -264,36 +152,11 @@ void squadBuilderCreate::setChemistry(int chemOverride)
     // the painter recolours its lines as soon as a slot changes; the pass reads them a moment later
     QTimer::singleShot(timeSource::ms(0.1), this, [this] {
         try {
-            computeChemistry();
+            showChemistry(m_squad->chemistryPass());
         } catch (const sqlError &e) {
             qCWarning(lcSquad) << "the chemistry pass failed:" << e.text();
         }
     });
-}
-
-void squadBuilderCreate::computeChemistry()
-{
-    const QList<QQuickItem *> slotList = slotItems();
-    LineRendererScript *painter = lines();
-    QList<chemPlayer> players;
-    QList<chemCard> cards;
-    for (QQuickItem *slotItem : slotList) {
-        players.append(LineRendererScript::playerOf(slotItem));
-        chemCard card;
-        if (cardLoader *loader = loaderOf(slotItem))
-            card.playerChem = loader->playerChem();
-        cards.append(card);
-    }
-    const int chemistry = painter
-        ? squadChemistry::setChemistry(0, players, painter->links(), painter->kinds(), cards, true)
-        : squadChemistry::setChemistry(0, players, {}, {}, cards, false);
-    for (qsizetype i = 0; i < slotList.size(); ++i)
-        if (cardLoader *loader = loaderOf(slotList.at(i))) {
-            loader->setPlayerMaxChem(cards.at(i).playerMaxChem);
-            loader->setHasRed(cards.at(i).hasRed);
-            loader->setStringLinkNum(cards.at(i).stringLinkNum);
-        }
-    showChemistry(chemistry);
 }
 
 void squadBuilderCreate::showChemistry(int chemistry)
@@ -307,28 +170,15 @@ void squadBuilderCreate::showChemistry(int chemistry)
     Q_EMIT chemistryShown();
 }
 
-void squadBuilderCreate::callPanel(QQuickItem *panel, const char *method)
-{
-    if (panel)
-        QMetaObject::invokeMethod(panel, method, Q_ARG(QVariant, QVariant(0)));
-}
-
 void squadBuilderCreate::closeChooser()
 {
-    if (!m_playerChooser || !m_playerChooser->isVisible() || m_chooserClosing)
-        return;
-    m_chooserClosing = true;
-    callPanel(m_playerChooser, "closePanel");
+    m_playerChooser->close();
 }
 
 void squadBuilderCreate::saveSquad()
 {
     try {
-        QStringList ids;
-        for (QQuickItem *slotItem : slotItems()) {
-            cardLoader *loader = loaderOf(slotItem);
-            ids.append(loader ? loader->playerId() : QString());
-        }
+        const QStringList ids = m_squad->playerIds();
         // an empty squad is told first, before the database is opened
         const QString problem = squadRules::saveSquadProblem(ids, m_squadName);
         if (!problem.isEmpty()) {
@@ -341,7 +191,7 @@ void squadBuilderCreate::saveSquad()
                                                  QString::number(m_chemistry));
         db.CloseDB();
         if (saved == 1) {
-            callPanel(m_saveSquadPanel, "closePanel");
+            m_saveSquadPanel->close();
             windowShow::instance()->showToastOnUiThread(QStringLiteral("Squad saved!"));
         }
     } catch (const sqlError &e) {
@@ -351,12 +201,12 @@ void squadBuilderCreate::saveSquad()
 
 void squadBuilderCreate::saveSquadPre()
 {
-    callPanel(m_saveSquadPanel, "showPanel");
+    m_saveSquadPanel->show();
 }
 
 void squadBuilderCreate::saveSquadCancel()
 {
-    callPanel(m_saveSquadPanel, "closePanel");
+    m_saveSquadPanel->close();
 }
 
 void squadBuilderCreate::cancelButton()
@@ -373,16 +223,21 @@ QString squadBuilderCreate::backScreen()
 
 void squadBuilderCreate::backButton()
 {
-    survivors::buttonClick();
+    music::click();
     screenSwitcher::instance()->switchTo(backScreen());
 }
 
 void squadBuilderCreate::backKey()
 {
+    // an open drop-down or filter list is on top of everything: it closes, and that is all
+    if (m_listOpen) {
+        Q_EMIT closeLists();
+        return;
+    }
     // the dialog closing does not use up the key: the same press also leaves the screen
-    if (m_saveSquadPanel && m_saveSquadPanel->isVisible())
-        callPanel(m_saveSquadPanel, "closePanel");
-    if (m_playerChooser && m_playerChooser->isVisible()) {
+    if (m_saveSquadPanel->shown())
+        m_saveSquadPanel->close();
+    if (m_playerChooser->shown()) {
         closeChooser();
         return;
     }
@@ -402,44 +257,12 @@ void squadBuilderCreate::setDropdownTextFormation(const QString &name)
     Q_EMIT dropdownTextFormationChanged();
 }
 
-void squadBuilderCreate::setMySquad(QQuickItem *item)
+void squadBuilderCreate::setListOpen(bool open)
 {
-    if (m_mySquad == item)
+    if (m_listOpen == open)
         return;
-    m_mySquad = item;
-    Q_EMIT mySquadChanged();
-}
-
-void squadBuilderCreate::setPlayerChooser(QQuickItem *item)
-{
-    if (m_playerChooser == item)
-        return;
-    if (m_playerChooser)
-        disconnect(m_playerChooser, nullptr, this, nullptr);
-    m_playerChooser = item;
-    m_chooserClosing = false;
-    if (item)
-        connect(item, &QQuickItem::visibleChanged, this, [this] {
-            if (m_playerChooser && !m_playerChooser->isVisible())
-                m_chooserClosing = false;
-        });
-    Q_EMIT panelsChanged();
-}
-
-void squadBuilderCreate::setSaveSquadPanel(QQuickItem *item)
-{
-    if (m_saveSquadPanel == item)
-        return;
-    m_saveSquadPanel = item;
-    Q_EMIT panelsChanged();
-}
-
-void squadBuilderCreate::setZoomPanel(QQuickItem *item)
-{
-    if (m_zoomPanel == item)
-        return;
-    m_zoomPanel = item;
-    Q_EMIT panelsChanged();
+    m_listOpen = open;
+    Q_EMIT listOpenChanged();
 }
 
 void squadBuilderCreate::setSquadNameSelected(const QString &name)

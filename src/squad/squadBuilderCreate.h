@@ -1,21 +1,19 @@
 #pragma once
 // The squad editor of "CreateSquad": it places a formation template in its container, fills the
 // slots of a saved squad, keeps the rating and chemistry gauges up to date through the squad
-// rules, saves the squad by name and handles the back key. It computes nothing itself: the
-// rating, the gauge colours, the save checks and the chemistry pass are squadRules and
-// squadChemistry.
+// rules, saves the squad by name and handles the back key. The squad itself is a squadModel the
+// screen draws from; the rating, the gauge colours, the save checks and the chemistry pass are
+// squadRules and squadChemistry.
 #include "squad/formationTemplate.h"
+#include "squad/LineRendererScript.h"
+#include "squad/squadModel.h"
+#include "shell/panelControl.h"
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 #include <QStringList>
-
-class LineRendererScript;
-class cardLoader;
 
 class squadBuilderCreate : public QObject, public QQmlParserStatus
 {
@@ -26,12 +24,17 @@ class squadBuilderCreate : public QObject, public QQmlParserStatus
     // The caption of the formation drop-down: the formation placed by loadFormation.
     Q_PROPERTY(QString dropdownTextFormation READ dropdownTextFormation WRITE setDropdownTextFormation NOTIFY dropdownTextFormationChanged)
     Q_PROPERTY(QStringList formationNames READ formationNames CONSTANT)
-    // The container of the one formation instance, and that instance.
-    Q_PROPERTY(QQuickItem *mySquad READ mySquad WRITE setMySquad NOTIFY mySquadChanged)
-    Q_PROPERTY(QQuickItem *formationInstance READ formationInstance NOTIFY formationInstanceChanged)
-    Q_PROPERTY(QQuickItem *playerChooser READ playerChooser WRITE setPlayerChooser NOTIFY panelsChanged)
-    Q_PROPERTY(QQuickItem *saveSquadPanel READ saveSquadPanel WRITE setSaveSquadPanel NOTIFY panelsChanged)
-    Q_PROPERTY(QQuickItem *zoomPanel READ zoomPanel WRITE setZoomPanel NOTIFY panelsChanged)
+    // The squad on the pitch: slots, players, lines and card chemistry; the screen draws from it.
+    Q_PROPERTY(squadModel *squad READ squad CONSTANT)
+    // The link-line painter's colours for the squad's lines.
+    Q_PROPERTY(LineRendererScript *lines READ lines CONSTANT)
+    // Counts the templates placed: every new one is drawn afresh and faded in anew.
+    Q_PROPERTY(int placement READ placement NOTIFY formationPlaced)
+    // The player search and the save dialog.
+    Q_PROPERTY(panelControl *playerChooser READ playerChooser CONSTANT)
+    Q_PROPERTY(panelControl *saveSquadPanel READ saveSquadPanel CONSTANT)
+    // True while a drop-down list of the screen is open: the back key closes it first.
+    Q_PROPERTY(bool listOpen READ listOpen WRITE setListOpen NOTIFY listOpenChanged)
     // The text of the squad-name field in the save dialog.
     Q_PROPERTY(QString squadNameSelected READ squadNameSelected WRITE setSquadNameSelected NOTIFY squadNameSelectedChanged)
     Q_PROPERTY(QString selectedSquadToLoad READ selectedSquadToLoad NOTIFY selectedSquadToLoadChanged)
@@ -56,15 +59,14 @@ public:
     Q_INVOKABLE void setRating(int ratingOverride);
     Q_INVOKABLE void setChemistry(int chemOverride);
     Q_INVOKABLE void setValues();
-    Q_INVOKABLE void setDefaultPositions(QQuickItem *obj);
     Q_INVOKABLE void saveSquad();
     Q_INVOKABLE void saveSquadPre();
     Q_INVOKABLE void saveSquadCancel();
     Q_INVOKABLE void cancelButton();
     Q_INVOKABLE void backButton();
-    Q_INVOKABLE void Fade(QQuickItem *obj, double fadeFrom, double fadeTo);
     Q_INVOKABLE [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
-    // The back key: closes the save dialog, then the search (and stops there), else leaves.
+    // The back key: closes an open list and stops; else closes the save dialog, then the search
+    // (and stops there), else leaves.
     Q_INVOKABLE void backKey();
     // Closes the search panel unless it is hidden or already closing.
     Q_INVOKABLE void closeChooser();
@@ -72,25 +74,16 @@ public:
     // Places a template that is already loaded (loadFormation reads it by the drop-down's name).
     bool placeTemplate(const formationTemplate &formation, const QString &name);
 
-    // The slots of a formation instance in slot order (children tagged "Player").
-    [[nodiscard]] static QList<QQuickItem *> slotsOf(QQuickItem *instance);
-    [[nodiscard]] static cardLoader *loaderOf(QQuickItem *slotItem);
-    [[nodiscard]] static QQuickItem *positionLabelOf(QQuickItem *slotItem);
-    [[nodiscard]] QList<QQuickItem *> slotItems() const { return slotsOf(m_instance); }
-    [[nodiscard]] LineRendererScript *lines() const;
-
     [[nodiscard]] QString dropdownTextFormation() const { return m_formation; }
     void setDropdownTextFormation(const QString &name);
     [[nodiscard]] QStringList formationNames() const { return m_formationNames; }
-    [[nodiscard]] QQuickItem *mySquad() const { return m_mySquad; }
-    void setMySquad(QQuickItem *item);
-    [[nodiscard]] QQuickItem *formationInstance() const { return m_instance; }
-    [[nodiscard]] QQuickItem *playerChooser() const { return m_playerChooser; }
-    void setPlayerChooser(QQuickItem *item);
-    [[nodiscard]] QQuickItem *saveSquadPanel() const { return m_saveSquadPanel; }
-    void setSaveSquadPanel(QQuickItem *item);
-    [[nodiscard]] QQuickItem *zoomPanel() const { return m_zoomPanel; }
-    void setZoomPanel(QQuickItem *item);
+    [[nodiscard]] squadModel *squad() const { return m_squad; }
+    [[nodiscard]] LineRendererScript *lines() const { return m_lines; }
+    [[nodiscard]] int placement() const { return m_placement; }
+    [[nodiscard]] panelControl *playerChooser() const { return m_playerChooser; }
+    [[nodiscard]] panelControl *saveSquadPanel() const { return m_saveSquadPanel; }
+    [[nodiscard]] bool listOpen() const { return m_listOpen; }
+    void setListOpen(bool open);
     [[nodiscard]] QString squadNameSelected() const { return m_squadName; }
     void setSquadNameSelected(const QString &name);
     [[nodiscard]] QString selectedSquadToLoad() const { return m_selectedSquadToLoad; }
@@ -109,9 +102,10 @@ public:
 
 Q_SIGNALS:
     void dropdownTextFormationChanged();
-    void mySquadChanged();
-    void formationInstanceChanged();
-    void panelsChanged();
+    void formationPlaced();
+    void listOpenChanged();
+    // The back key found a list open: the screen closes its lists.
+    void closeLists();
     void squadNameSelectedChanged();
     void selectedSquadToLoadChanged();
     void loadPlayersChanged();
@@ -125,20 +119,18 @@ Q_SIGNALS:
 private:
     void open();
     void showChemistry(int chemistry);
-    void computeChemistry();
-    static void callPanel(QQuickItem *panel, const char *method);
 
     QString m_formation;
     QStringList m_formationNames;
-    QPointer<QQuickItem> m_mySquad;
-    QPointer<QQuickItem> m_instance;
-    QPointer<QQuickItem> m_playerChooser;
-    QPointer<QQuickItem> m_saveSquadPanel;
-    QPointer<QQuickItem> m_zoomPanel;
+    squadModel *m_squad;
+    LineRendererScript *m_lines;
+    panelControl *m_playerChooser;
+    panelControl *m_saveSquadPanel;
+    int m_placement = 0;
+    bool m_listOpen = false;
     QString m_squadName;
     QString m_selectedSquadToLoad;
     QStringList m_loadPlayers;
     int m_rating = 0;
     int m_chemistry = 0;
-    bool m_chooserClosing = false;
 };

@@ -1,54 +1,50 @@
 #include "squad/squadController.h"
 
-#include "cards/cardLoader.h"
 #include "data/devLog.h"
-#include "squad/playerChooserScript.h"
 #include "data/sqliteDb.h"
+#include "squad/playerChooserScript.h"
 
 squadController::squadController(QObject *parent) : QObject(parent) {}
 
-void squadController::startPlayerChoosing(QQuickItem *clickedSlot)
+void squadController::startPlayerChoosing(int slot)
 {
-    if (!clickedSlot)
+    if (!m_squad || slot < 0 || slot >= m_squad->slotCount())
         return;
     try {
-        if (m_playerChooser && !m_playerChooser->isVisible()) {
-            auto *script = m_playerChooser->property("script").value<playerChooserScript *>();
-            if (script) {
-                script->setClickedObject(clickedSlot);
-                script->setPositionDefault();
+        if (m_playerChooser && !m_playerChooser->shown()) {
+            if (m_chooserScript) {
+                m_chooserScript->setClickedSlot(slot);
+                m_chooserScript->setPositionDefault();
             }
-            QMetaObject::invokeMethod(m_playerChooser, "showPanel", Q_ARG(QVariant, QVariant(0)));
+            m_playerChooser->show();
             return;
         }
-        if (m_zoomPanel) {
-            auto *card = m_zoomPanel->property("card").value<QQuickItem *>();
-            auto *zoomLoader = card ? card->property("loader").value<cardLoader *>() : nullptr;
-            auto *slotLoader = clickedSlot->property("loader").value<cardLoader *>();
-            if (!zoomLoader || !slotLoader)
-                return;
-            zoomLoader->images()->hideImages();
-            QMetaObject::invokeMethod(m_zoomPanel, "showPanel", Q_ARG(QVariant, QVariant(0)));
-            zoomLoader->setPlayerId(slotLoader->playerId());
-            zoomLoader->setPlayer(false);
-        }
+        Q_EMIT zoomRequested(m_squad->playerId(slot));
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "slot tap failed:" << e.text();
     }
 }
 
-void squadController::setPlayerChooser(QQuickItem *item)
+void squadController::setPlayerChooser(panelControl *panel)
 {
-    if (m_playerChooser == item)
+    if (m_playerChooser == panel)
         return;
-    m_playerChooser = item;
+    m_playerChooser = panel;
     Q_EMIT playerChooserChanged();
 }
 
-void squadController::setZoomPanel(QQuickItem *item)
+void squadController::setChooserScript(playerChooserScript *script)
 {
-    if (m_zoomPanel == item)
+    if (m_chooserScript == script)
         return;
-    m_zoomPanel = item;
-    Q_EMIT zoomPanelChanged();
+    m_chooserScript = script;
+    Q_EMIT playerChooserChanged();
+}
+
+void squadController::setSquad(squadModel *squad)
+{
+    if (m_squad == squad)
+        return;
+    m_squad = squad;
+    Q_EMIT squadChanged();
 }

@@ -6,6 +6,7 @@
 #include "data/playerController.h"
 #include "app/screenSwitcher.h"
 #include "screenTest.h"
+#include "squadScreen.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "squad/squadBuilderCreate.h"
@@ -79,7 +80,7 @@ class tst_createSquad : public QObject
     FillSquadPlayerScroll *fill = nullptr;
 
     // A fresh game on the squad editor, the formation placed and faded in.
-    bool openEditor(const QString &formation = QStringLiteral("4-4-2"))
+    bool openEditor(const QString &formationName = QStringLiteral("4-4-2"))
     {
         game.reset();
         game = std::make_unique<screenHarness>(QStringLiteral("CreateSquad"));
@@ -90,10 +91,10 @@ class tst_createSquad : public QObject
         fill = game->screen()->findChild<FillSquadPlayerScroll *>();
         if (!builder || !chooser || !fill)
             return false;
-        if (!QTest::qWaitFor([&] { return builder->formationInstance() != nullptr; }, 3000))
+        if (!QTest::qWaitFor([&] { return formation() != nullptr; }, 3000))
             return false;
-        if (builder->dropdownTextFormation() != formation) {
-            builder->setDropdownTextFormation(formation);
+        if (builder->dropdownTextFormation() != formationName) {
+            builder->setDropdownTextFormation(formationName);
             builder->loadFormation();
         }
         return waitFadedIn();
@@ -102,25 +103,21 @@ class tst_createSquad : public QObject
     bool waitFadedIn()
     {
         return QTest::qWaitFor([&] {
-            return builder->formationInstance() && builder->formationInstance()->opacity() == 1.0 && builder->lines()
-                && builder->lines()->active();
+            return formation() && formation()->opacity() == 1.0 && builder->lines() && builder->lines()->active();
         }, 3000);
     }
 
-    QQuickItem *slotNamed(const QString &name)
-    {
-        for (QQuickItem *s : builder->slotItems())
-            if (s->objectName() == name)
-                return s;
-        return nullptr;
-    }
+    QQuickItem *formation() { return squadScreen::formationIn(game->item(QStringLiteral("mySquad"))); }
+    QList<QQuickItem *> slotItems() { return squadScreen::slotsOf(formation()); }
+    QQuickItem *slotNamed(const QString &name) { return squadScreen::slotNamed(formation(), name); }
+    QQuickItem *saveDialog() { return game->item(QStringLiteral("saveSquadPanel")); }
 
     // What a tap on a slot and on a result card does, through the same calls.
     void place(const QString &slotName, const QString &id)
     {
         QQuickItem *slotItem = slotNamed(slotName);
         QVERIFY2(slotItem, qPrintable(slotName));
-        chooser->setClickedObject(slotItem);
+        chooser->setClickedSlot(slotItem->property("slotIndex").toInt());
         QSignalSpy shown(builder, &squadBuilderCreate::chemistryShown);
         chooser->onPlayerChosen(id);
         QVERIFY(shown.wait(2000));
@@ -129,7 +126,7 @@ class tst_createSquad : public QObject
     QString idIn(const QString &slotName)
     {
         QQuickItem *slotItem = slotNamed(slotName);
-        return slotItem ? squadBuilderCreate::loaderOf(slotItem)->playerId() : QStringLiteral("<no slot>");
+        return slotItem ? squadScreen::loaderOf(slotItem)->playerId() : QStringLiteral("<no slot>");
     }
 
     QColor lineColour(int line) { return builder->lines()->colours().value(line).value<QColor>(); }
@@ -167,15 +164,15 @@ private Q_SLOTS:
     void opensOnAnEmptyFormation()
     {
         QVERIFY(openEditor());
-        const QList<QQuickItem *> slotList = builder->slotItems();
+        const QList<QQuickItem *> slotList = slotItems();
         QCOMPARE(slotList.size(), 11);
         // the position labels carry the slot's code without its suffix
         QQuickItem *cb = slotNamed(QStringLiteral("CB-2"));
         QVERIFY(cb);
-        QCOMPARE(squadBuilderCreate::positionLabelOf(cb)->property("text").toString(), QStringLiteral("CB"));
-        QVERIFY(squadBuilderCreate::positionLabelOf(cb)->isVisible());
+        QCOMPARE(squadScreen::positionLabelOf(cb)->property("text").toString(), QStringLiteral("CB"));
+        QVERIFY(squadScreen::positionLabelOf(cb)->isVisible());
         for (QQuickItem *s : slotList)
-            QVERIFY(squadBuilderCreate::loaderOf(s)->playerId().isEmpty());
+            QVERIFY(squadScreen::loaderOf(s)->playerId().isEmpty());
         QCOMPARE(builder->lines()->lineCount(), 17);
         QCOMPARE(builder->rating(), 0);
         QCOMPARE(builder->chemistry(), 0);
@@ -196,18 +193,19 @@ private Q_SLOTS:
         QVERIFY(rating > 0);
         QCOMPARE(chemistry, 20); // both in position, strongly linked: 10 each
 
-        QPointer<QQuickItem> old = builder->formationInstance();
+        // the cards of the old formation go; one formation stays in the area
+        QPointer<QQuickItem> old = slotNamed(QStringLiteral("GK"));
         builder->setDropdownTextFormation(QStringLiteral("4-3-3"));
         builder->loadFormation();
         QVERIFY(waitFadedIn());
         QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }, 2000));
-        QCOMPARE(builder->mySquad()->childItems().size(), 1);
-        QCOMPARE(builder->formationInstance()->objectName(), QStringLiteral("4-3-3"));
-        const QList<QQuickItem *> slotList = builder->slotItems();
+        QCOMPARE(game->item(QStringLiteral("mySquad"))->childItems().size(), 1);
+        QCOMPARE(formation()->objectName(), QStringLiteral("4-3-3"));
+        const QList<QQuickItem *> slotList = slotItems();
         QCOMPARE(slotList.size(), 11);
         for (QQuickItem *s : slotList) {
-            QVERIFY2(squadBuilderCreate::loaderOf(s)->playerId().isEmpty(), qPrintable(s->objectName()));
-            QVERIFY(!squadBuilderCreate::loaderOf(s)->hasPlayer());
+            QVERIFY2(squadScreen::loaderOf(s)->playerId().isEmpty(), qPrintable(s->objectName()));
+            QVERIFY(!squadScreen::loaderOf(s)->hasPlayer());
         }
         // the gauges keep their values until a slot changes
         QCOMPARE(builder->rating(), rating);
@@ -224,11 +222,11 @@ private Q_SLOTS:
         own(line->strangerBack.id);
         place(QStringLiteral("GK"), line->keeper.id);
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return builder->saveSquadPanel()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
         builder->setSquadNameSelected(QStringLiteral("Weekend XI"));
         builder->saveSquad();
         QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Squad saved!"));
-        QVERIFY(QTest::qWaitFor([&] { return !builder->saveSquadPanel()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
         QCOMPARE(savedSquads().size(), std::size_t(1));
 
         place(QStringLiteral("CB-1"), line->sameClubBack.id);
@@ -278,7 +276,7 @@ private Q_SLOTS:
             place(QStringLiteral("GK"), keeper.first().id);
         }
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return builder->saveSquadPanel()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
         windowShow::instance()->clearHistory();
         builder->setSquadNameSelected(name);
         builder->saveSquad();
@@ -286,14 +284,14 @@ private Q_SLOTS:
         QCOMPARE(int(savedSquads().size()), rows);
         // a refused save leaves the dialog open for another name
         game->wait(0.8);
-        QCOMPARE(builder->saveSquadPanel()->isVisible(), rows == 0);
+        QCOMPARE(saveDialog()->isVisible(), rows == 0);
     }
 
     void backKeyClosesTheDialogAndLeavesInOnePress()
     {
         QVERIFY(openEditor());
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return builder->saveSquadPanel()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
         const QString target = squadBuilderCreate::backScreen();
         QCOMPARE(target, screenSwitcher::instance()->hasScreen("SquadBuilderMain") ? QStringLiteral("SquadBuilderMain")
                                                                                   : QStringLiteral("StartScene"));
@@ -506,8 +504,8 @@ private Q_SLOTS:
         for (const catalogueCard &c : {line->keeper, line->sameClubBack, line->strangerBack, line->sameNationBack})
             own(c.id);
         // 4-4-2: the first line joins the keeper and CB-1
-        QCOMPARE(builder->lines()->object1(0)->objectName(), QStringLiteral("GK"));
-        QCOMPARE(builder->lines()->object2(0)->objectName(), QStringLiteral("CB-1"));
+        QCOMPARE(slotItems().at(builder->lines()->object1(0))->objectName(), QStringLiteral("GK"));
+        QCOMPARE(slotItems().at(builder->lines()->object2(0))->objectName(), QStringLiteral("CB-1"));
         QCOMPARE(lineColour(0), QColor(Qt::red));
 
         place(QStringLiteral("GK"), line->keeper.id);
@@ -527,12 +525,12 @@ private Q_SLOTS:
         QCOMPARE(builder->chemistry(), 20); // weak links lift cards in position to 10 as well
 
         // clearing the slot takes the line back to red and the card out of the sums
-        chooser->setClickedObject(slotNamed(QStringLiteral("CB-1")));
+        chooser->setClickedSlot(slotNamed(QStringLiteral("CB-1"))->property("slotIndex").toInt());
         QSignalSpy shown(builder, &squadBuilderCreate::chemistryShown);
         chooser->ClearPlayer();
         QVERIFY(shown.wait(2000));
         QCOMPARE(idIn(QStringLiteral("CB-1")), QString());
-        QVERIFY(squadBuilderCreate::positionLabelOf(slotNamed(QStringLiteral("CB-1")))->isVisible());
+        QVERIFY(squadScreen::positionLabelOf(slotNamed(QStringLiteral("CB-1")))->isVisible());
         QCOMPARE(lineColour(0), QColor(Qt::red));
         QCOMPARE(builder->chemistry(), 3);
     }
@@ -549,14 +547,14 @@ private Q_SLOTS:
         QCOMPARE(lineColour(0), QColor(Qt::green));
         // a new formation starts transparent: its lines are red whatever its slots hold
         builder->loadFormation();
-        QVERIFY(builder->formationInstance()->opacity() < 1.0);
+        QVERIFY(formation()->opacity() < 1.0);
         QVERIFY(!builder->lines()->active());
-        chooser->setClickedObject(slotNamed(QStringLiteral("GK")));
+        chooser->setClickedSlot(slotNamed(QStringLiteral("GK"))->property("slotIndex").toInt());
         chooser->onPlayerChosen(line->keeper.id);
-        chooser->setClickedObject(slotNamed(QStringLiteral("CB-1")));
+        chooser->setClickedSlot(slotNamed(QStringLiteral("CB-1"))->property("slotIndex").toInt());
         chooser->onPlayerChosen(line->sameClubBack.id);
         // nothing has let the fade run yet
-        QVERIFY(builder->formationInstance()->opacity() < 1.0);
+        QVERIFY(formation()->opacity() < 1.0);
         QCOMPARE(lineColour(0), QColor(Qt::red));
         QVERIFY(waitFadedIn());
         QCOMPARE(lineColour(0), QColor(Qt::green));
@@ -577,11 +575,11 @@ private Q_SLOTS:
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-2"))));
         QVERIFY(zoom->isVisible());
         auto *zoomCard = game->item(QStringLiteral("zoomCard"));
-        QCOMPARE(squadBuilderCreate::loaderOf(zoomCard)->playerId(), striker.id);
-        QVERIFY(squadBuilderCreate::loaderOf(zoomCard)->hasPlayer());
-        QVERIFY(!squadBuilderCreate::loaderOf(zoomCard)->compact());
+        QCOMPARE(squadScreen::loaderOf(zoomCard)->playerId(), striker.id);
+        QVERIFY(squadScreen::loaderOf(zoomCard)->hasPlayer());
+        QVERIFY(!squadScreen::loaderOf(zoomCard)->compact());
         // the search still edits the slot it was opened for
-        QCOMPARE(chooser->clickedObject()->objectName(), QStringLiteral("ST-1"));
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-1"));
     }
 
     void theClubListWaitsForALeague()
@@ -614,8 +612,8 @@ private Q_SLOTS:
         builder = game->screen()->findChild<squadBuilderCreate *>();
         QVERIFY(builder);
         // no path is made of the stored name: the squad lands on the default formation
-        QVERIFY(QTest::qWaitFor([&] { return builder->formationInstance() != nullptr; }, 3000));
-        QCOMPARE(builder->formationInstance()->objectName(), QStringLiteral("4-4-2"));
+        QVERIFY(QTest::qWaitFor([&] { return formation() != nullptr; }, 3000));
+        QCOMPARE(formation()->objectName(), QStringLiteral("4-4-2"));
         QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty(); }, 2000));
         QCOMPARE(idIn(QStringLiteral("GK")), keeper.id);
         QCOMPARE(builder->rating(), 55);

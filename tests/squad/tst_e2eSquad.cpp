@@ -5,6 +5,7 @@
 #include "squad/playerChooserScript.h"
 #include "data/playerController.h"
 #include "screenTest.h"
+#include "squadScreen.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "squad/squadBuilderCreate.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         auto *builder = game.screen()->findChild<squadBuilderCreate *>();
         auto *fill = game.screen()->findChild<FillSquadPlayerScroll *>();
+        const auto formation = [&] { return squadScreen::formationIn(game.item(QStringLiteral("mySquad"))); };
         QVERIFY(builder && fill);
         QVERIFY(QTest::qWaitFor([&] { return builder->lines() && builder->lines()->active(); }, 3000));
         QCOMPARE(builder->dropdownTextFormation(), QStringLiteral("4-4-2"));
@@ -88,9 +90,7 @@ private Q_SLOTS:
         QVERIFY(panel);
         for (const auto &[slotName, id] : plan) {
             QQuickItem *slotItem = nullptr;
-            for (QQuickItem *s : builder->slotItems())
-                if (s->objectName() == slotName)
-                    slotItem = s;
+            slotItem = squadScreen::slotNamed(formation(), slotName);
             QVERIFY(slotItem);
             QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
             QVERIFY(game.tapAt(slotItem));
@@ -101,11 +101,11 @@ private Q_SLOTS:
             QVERIFY2(fill->ids().contains(id), qPrintable(slotName + ": " + fill->ids().join(' ')));
             for (const QString &offered : fill->ids())
                 QCOMPARE(playerController::loadPlayer(offered).front().at(3).value_or(QString()),
-                         squadBuilderCreate::positionLabelOf(slotItem)->property("text").toString());
+                         squadScreen::positionLabelOf(slotItem)->property("text").toString());
             QQuickItem *card = nullptr;
             QVERIFY(QTest::qWaitFor([&] { return (card = game.item("result-" + id)) && card->isVisible(); }, 1000));
             QVERIFY(game.tapAt(card));
-            QCOMPARE(squadBuilderCreate::loaderOf(slotItem)->playerId(), id);
+            QCOMPARE(squadScreen::loaderOf(slotItem)->playerId(), id);
         }
         QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
         game.wait(0.6);
@@ -156,20 +156,20 @@ private Q_SLOTS:
         QVERIFY(game.switchTo(QStringLiteral("CreateSquad")));
         builder = game.screen()->findChild<squadBuilderCreate *>();
         QVERIFY(builder);
-        QVERIFY(QTest::qWaitFor([&] { return builder->formationInstance() && builder->loadPlayers().isEmpty()
-                                             && !builder->slotItems().isEmpty()
-                                             && squadBuilderCreate::loaderOf(builder->slotItems().first())->hasPlayer(); },
+        QVERIFY(QTest::qWaitFor([&] { return formation() && builder->loadPlayers().isEmpty()
+                                             && !squadScreen::slotsOf(formation()).isEmpty()
+                                             && squadScreen::loaderOf(squadScreen::slotsOf(formation()).first())->hasPlayer(); },
                                 3000));
         QCOMPARE(settingsStore::getString(keys::choosenSquad), QString());
         QCOMPARE(builder->selectedSquadToLoad(), QStringLiteral("Sunday League"));
         QCOMPARE(builder->squadNameSelected(), QStringLiteral("Sunday League"));
         QCOMPARE(builder->dropdownTextFormation(), QStringLiteral("4-4-2"));
-        const QList<QQuickItem *> slotList = builder->slotItems();
+        const QList<QQuickItem *> slotList = squadScreen::slotsOf(formation());
         QCOMPARE(slotList.size(), 11);
         for (int i = 0; i < 11; ++i) {
             QCOMPARE(slotList.at(i)->objectName(), plan.at(i).first);
-            QCOMPARE(squadBuilderCreate::loaderOf(slotList.at(i))->playerId(), plan.at(i).second);
-            QVERIFY(!squadBuilderCreate::positionLabelOf(slotList.at(i))->isVisible());
+            QCOMPARE(squadScreen::loaderOf(slotList.at(i))->playerId(), plan.at(i).second);
+            QVERIFY(!squadScreen::positionLabelOf(slotList.at(i))->isVisible());
         }
         QCOMPARE(builder->rating(), rating);
         QCOMPARE(builder->chemistry(), chemistry);

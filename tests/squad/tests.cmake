@@ -1,6 +1,9 @@
 zembra_add_test(NAME rules-squad-rating SOURCES squad/tst_squadRules.cpp)
 zembra_add_test(NAME rules-squad-chemistry SOURCES squad/tst_squadChemistry.cpp)
 target_compile_definitions(test_rules_squad_chemistry PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+zembra_add_test(NAME rules-squad-model SOURCES squad/tst_squadModel.cpp)
+target_compile_definitions(test_rules_squad_model PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+zembra_add_test(NAME rules-squad-search SOURCES squad/tst_playerSearch.cpp)
 zembra_add_test(NAME rules-squad-formations SOURCES squad/tst_formationTemplate.cpp)
 target_compile_definitions(test_rules_squad_formations PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 # the same templates as the game reads them, from the resources of the screens library

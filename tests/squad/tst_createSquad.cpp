@@ -12,7 +12,9 @@
 #include "squad/squadBuilderCreate.h"
 #include "shell/windowShow.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -127,6 +129,18 @@ class tst_createSquad : public QObject
     {
         QQuickItem *slotItem = slotNamed(slotName);
         return slotItem ? squadScreen::loaderOf(slotItem)->playerId() : QStringLiteral("<no slot>");
+    }
+
+    // A visible entry of an open drop-down list, found by its text.
+    static QQuickItem *visibleEntry(QQuickItem *root, const QString &text)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->isVisible() && child->property("modelData").toString() == text && child->width() > 0)
+                return child;
+            if (QQuickItem *found = visibleEntry(child, text))
+                return found;
+        }
+        return nullptr;
     }
 
     QColor lineColour(int line) { return builder->lines()->colours().value(line).value<QColor>(); }
@@ -315,6 +329,74 @@ private Q_SLOTS:
         game->wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
+    }
+
+    // A drop-down list is on top of everything: the back key closes it and nothing else; the
+    // next press takes the screen's own step.
+    void backKeyClosesAnOpenListFirst_data()
+    {
+        QTest::addColumn<QString>("slot");     // a slot to open the search on first, or none
+        QTest::addColumn<QString>("list");
+        QTest::newRow("the formation list") << QString() << "formationDropdown";
+        QTest::newRow("a filter of the search") << "ST-1" << "qualityFilterBox";
+        QTest::newRow("the nation filter") << "CB-2" << "nationFilterBox";
+    }
+    void backKeyClosesAnOpenListFirst()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, list);
+        QVERIFY(openEditor());
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        if (!slot.isEmpty()) {
+            QVERIFY(game->tapAt(slotNamed(slot)));
+            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        }
+        QPointer<QObject> popup = game->find(list)->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QVERIFY(game->tap(list));
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        QVERIFY(builder->listOpen());
+        const int switches = screenSwitcher::instance()->switchCount();
+        QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->property("visible").toBool(); }, 2000));
+        game->wait(0.5);
+        QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
+        QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
+        QVERIFY(!builder->listOpen());
+        // the search it was opened from stays
+        QCOMPARE(panel->isVisible(), !slot.isEmpty());
+        if (!slot.isEmpty()) {
+            QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
+            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+            QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
+        }
+        QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
+        QVERIFY(game->waitForScreen(squadBuilderCreate::backScreen()));
+    }
+
+    // Another formation chosen by taps while the search is open: the search closes with the old
+    // template, and a tap on a slot of the new one opens a working search for that slot.
+    void aNewFormationClosesTheSearch()
+    {
+        QVERIFY(openEditor());
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        auto *popup = game->find(QStringLiteral("formationDropdown"))->property("popup").value<QObject *>();
+        QVERIFY(game->tap(QStringLiteral("formationDropdown")));
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        QQuickItem *entry = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), QStringLiteral("4-3-3"))); }, 2000));
+        // a player's second tap comes later than a double click would
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QVERIFY(game->tapAt(entry));
+        QVERIFY(QTest::qWaitFor([&] { return formation() && formation()->objectName() == QStringLiteral("4-3-3"); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(waitFadedIn());
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("CM-2"))));
+        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, 2000));
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("CM-2"));
+        QCOMPARE(chooser->dropdownPosition()->currentText(), QStringLiteral("CM"));
     }
 
     void searchPagesTenAtATime()

@@ -2,9 +2,12 @@
 // and the pass) and the squad rating, as the editor runs them after every change of a slot.
 #include "squad/formationTemplate.h"
 #include "squad/squadChemistry.h"
+#include "squad/squadModel.h"
 #include "squad/squadRules.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 formationTemplate formation(const char *name)
@@ -53,6 +56,43 @@ void BM_chemistryEvaluate(benchmark::State &state)
     }
 }
 BENCHMARK(BM_chemistryEvaluate);
+
+// The squad model as the editor runs it: a slot changes player (its fit and every line's kind
+// are worked out again), then the chemistry pass over the model's slots and kinds.
+squadModel *filledModel(const char *name)
+{
+    auto *model = new squadModel;
+    const formationTemplate f = formation(name);
+    model->setFormation(f, QString::fromLatin1(name));
+    model->setLinesActive(true);
+    const QList<chemPlayer> players = squadFor(f);
+    for (int i = 0; i < players.size(); ++i)
+        model->setPlayer(i, squadPlayer{players.at(i).playerId, true, QStringLiteral("84"), players.at(i).position,
+                                        players.at(i).clubId, players.at(i).leagueId, players.at(i).nationId,
+                                        QStringLiteral("1")});
+    return model;
+}
+
+void BM_modelSlotChange(benchmark::State &state)
+{
+    std::unique_ptr<squadModel> model(filledModel("3-5-2"));
+    const squadPlayer a = model->player(0);
+    squadPlayer b = a;
+    b.playerId = QStringLiteral("r999");
+    b.clubId = QStringLiteral("1");
+    int k = 0;
+    for (auto _ : state)
+        model->setPlayer(0, (k++ & 1) ? a : b);
+}
+BENCHMARK(BM_modelSlotChange);
+
+void BM_modelChemistryPass(benchmark::State &state)
+{
+    std::unique_ptr<squadModel> model(filledModel("4-4-2"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model->chemistryPass());
+}
+BENCHMARK(BM_modelChemistryPass);
 
 void BM_squadRating(benchmark::State &state)
 {

@@ -10,6 +10,9 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "squad/squadBuilderCreate.h"
+#include "squad/squadChemistry.h"
+#include "squad/squadRules.h"
+#include "data/playerRow.h"
 #include "shell/windowShow.h"
 
 #include <QGuiApplication>
@@ -677,6 +680,50 @@ private Q_SLOTS:
         auto *box = game->find(QStringLiteral("clubFilterBox"));
         auto *popup = box->property("popup").value<QObject *>();
         QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+    }
+
+    // On every formation, a squad put together slot by slot shows on its gauges what the rules
+    // work out from the same players, and saves those figures.
+    void everyFormationShowsTheRulesFigures_data()
+    {
+        QTest::addColumn<QString>("formationName");
+        for (const QString &name : formationTemplate::formationNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyFormationShowsTheRulesFigures()
+    {
+        QFETCH(QString, formationName);
+        QVERIFY(openEditor(formationName));
+        const auto f = formationTemplate::loadFormation(formationName);
+        QVERIFY(f);
+        QList<chemPlayer> players;
+        QStringList ratings;
+        QStringList used;
+        for (int i = 0; i < f->playerSlots.size(); ++i) {
+            // every fourth card plays out of position; the rest come from a spread of the catalogue
+            const QString position = i % 4 == 3 ? QStringLiteral("CM") : f->playerSlots.at(i).position;
+            const QList<catalogueCard> found = pick(QStringLiteral("position = '%1'").arg(position), 40);
+            QVERIFY(!found.isEmpty());
+            QString id;
+            for (int k = (i * 7) % found.size(); id.isEmpty() || used.contains(id); k = (k + 1) % found.size())
+                id = found.at(k).id;
+            used << id;
+            own(id);
+            place(f->playerSlots.at(i).name, id);
+            const playerRow row = playerRow::fromRow(playerController::loadPlayer(id).front());
+            players.append(chemPlayer{id, row.position, row.clubId, row.leagueId, row.nationId});
+            ratings.append(row.rating);
+        }
+        const chemistryResult expected = squadChemistry::evaluate(*f, players);
+        QCOMPARE(builder->chemistry(), expected.shown);
+        QCOMPARE(builder->rating(), squadRules::setRating(0, ratings));
+        builder->saveSquadPre();
+        builder->setSquadNameSelected(QStringLiteral("All ") + formationName);
+        builder->saveSquad();
+        const queryResult rows = savedSquads();
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(entryText(rows.front(), 13), QString::number(squadRules::setRating(0, ratings)));
+        QCOMPARE(entryText(rows.front(), 14), QString::number(expected.shown));
     }
 
     void aSquadOnAFormationThisBuildLacks()

@@ -7,8 +7,8 @@ zembra_add_test(NAME rules-squad-search SOURCES squad/tst_playerSearch.cpp)
 zembra_add_test(NAME rules-squad-formations SOURCES squad/tst_formationTemplate.cpp)
 target_compile_definitions(test_rules_squad_formations PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 # the same templates as the game reads them, from the resources of the screens library
-zembra_add_test(NAME rules-squad-formationResources SOURCES squad/tst_formationResources.cpp LIBS zembra_screens)
-target_compile_definitions(test_rules_squad_formationResources PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+zembra_add_test(NAME assets-squad-formationResources SOURCES squad/tst_formationResources.cpp LIBS zembra_screens)
+target_compile_definitions(test_assets_squad_formationResources PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 # the preset opponents of this build's info19.db against the templates
 zembra_add_test(NAME rules-squad-opponents SOURCES squad/tst_opponentSquads.cpp)
 target_compile_definitions(test_rules_squad_opponents PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

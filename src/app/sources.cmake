@@ -14,6 +14,9 @@ list(APPEND ZEMBRA_QML_FILES
   app/Theme.qml
   app/Toast.qml
   app/GameButton.qml
+  app/GameText.qml
+  app/BackButton.qml
+  app/ScreenHeader.qml
   app/ScreenBackground.qml
 )
 list(APPEND ZEMBRA_QML_SINGLETONS app/Theme.qml)

@@ -150,7 +150,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 70
+            y: 84
             text: script.shortName.length > 0 ? script.shortName.toUpperCase() + " PACK" : "PACK"
             color: Theme.gold
             font.family: Theme.font
@@ -178,18 +178,7 @@ Item {
                 NumberAnimation { from: 1.06; to: 1; duration: GameTime.ms(0.7); easing.type: Easing.InOutQuad }
             }
         }
-        GameButton {
-            objectName: "backButton"
-            x: 20
-            y: 20
-            width: 110
-            height: 48
-            text: "BACK"
-            fontSize: Theme.small + 2
-            plate: Theme.panel
-            labelColor: Theme.text
-            onClicked: backAction.StartOpening()
-        }
+        BackButton { onClicked: backAction.StartOpening() }
     }
 
     // what the tear sets going, all at once from the tap

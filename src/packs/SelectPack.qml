@@ -31,65 +31,19 @@ Item {
 
     ScreenBackground {}
 
-    Item {
+    ScreenHeader {
         id: header
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 120
-
-        RoundButton {
-            objectName: "backButton"
-            x: 20
-            anchors.verticalCenter: title.verticalCenter
-            width: 56
-            height: 56
-            onClicked: back.StartOpening()
-            contentItem: Text {
-                text: "‹"
-                color: Theme.text
-                font.family: Theme.font
-                font.pixelSize: 40
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                topPadding: -6
-            }
-            background: Rectangle { radius: 28; color: "#33000000"; border.color: Theme.panelEdge; border.width: 2 }
-        }
-
-        Column {
-            id: title
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 34
-            spacing: 2
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "PACK STORE"
-                color: Theme.gold
-                font.family: Theme.font
-                font.pixelSize: Theme.title + 6
-                font.bold: true
-                font.letterSpacing: 4
-                style: Text.Raised
-                styleColor: Theme.goldDark
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Tap a pack to open it"
-                color: Theme.textDim
-                font.family: Theme.font
-                font.pixelSize: Theme.small
-            }
-        }
+        title: "PACK STORE"
+        subtitle: "Tap a pack to open it"
+        onBack: back.StartOpening()
 
         RoundButton {
             objectName: "oddsButton"
-            anchors { right: parent.right; rightMargin: 20; verticalCenter: title.verticalCenter }
-            width: 56
-            height: 56
+            anchors.fill: parent
             onClicked: odds.openFor(shop.packIds.length > 0 ? shop.packIds[0] : "1")
-            contentItem: Text {
+            contentItem: GameText {
                 text: "i"
                 color: Theme.night
-                font.family: Theme.font
                 font.italic: true
                 font.bold: true
                 font.pixelSize: 30

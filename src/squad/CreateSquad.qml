@@ -21,19 +21,11 @@ Item {
     ScreenBackground {}
 
     // ---- header: back, formation, save ------------------------------------------------------
-    GameButton {
-        objectName: "backButton"
-        x: 14; y: 14; width: 56; height: 48
-        text: "\u2039"
-        fontSize: 30
-        plate: Theme.panel
-        labelColor: Theme.text
-        onClicked: builder.backButton()
-    }
+    BackButton { onClicked: builder.backButton() }
     ComboBox {
         id: formationBox
         objectName: "formationDropdown"
-        x: 82; y: 14; width: 190; height: 48
+        x: 82; y: 16; width: 190; height: 48
         model: builder.formationNames
         currentIndex: builder.formationNames.indexOf(builder.dropdownTextFormation)
         font.family: Theme.font
@@ -77,7 +69,7 @@ Item {
     }
     GameButton {
         objectName: "saveButton"
-        x: 540 - 14 - width; y: 14; width: 150; height: 48
+        x: 540 - 14 - width; y: 16; width: 150; height: 48
         text: "SAVE"
         fontSize: 20
         onClicked: builder.saveSquadPre()

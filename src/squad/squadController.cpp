@@ -19,7 +19,10 @@ void squadController::startPlayerChoosing(int slot)
             m_playerChooser->show();
             return;
         }
-        Q_EMIT zoomRequested(m_squad->playerId(slot));
+        // with the search open a tap shows that slot's card large; an empty slot has none to show
+        const QString playerId = m_squad->playerId(slot);
+        if (!playerId.isEmpty())
+            Q_EMIT zoomRequested(playerId);
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "slot tap failed:" << e.text();
     }

@@ -21,6 +21,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+#include <optional>
 
 // The squad editor on screen: formations, slots, the gauges, saving, the back key, the player
 // search with its paging and the link lines, against the real catalogue and a real collection.
@@ -400,6 +404,101 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, 2000));
         QCOMPARE(chooser->clickedSlotName(), QStringLiteral("CM-2"));
         QCOMPARE(chooser->dropdownPosition()->currentText(), QStringLiteral("CM"));
+        // the title names the position as the player knows it, not the slot
+        QCOMPARE(game->item(QStringLiteral("chooserTitle"))->property("text").toString(),
+                 QStringLiteral("CHOOSE PLAYER  \u00b7  CM"));
+    }
+
+    // An open search takes every tap inside its area, and a tap on an empty slot never shows an
+    // empty card large: not above the panel, not as the second tap of a double tap, not through a
+    // result card or the panel's own background.
+    void tapsStayWithTheSearch()
+    {
+        QVERIFY(openEditor());
+        const QList<catalogueCard> strikers = pick(QStringLiteral("position = 'ST'"), 3);
+        for (const catalogueCard &c : strikers)
+            own(c.id);
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        QQuickItem *zoom = game->item(QStringLiteral("zoomPanel"));
+        QVERIFY(panel && zoom);
+        // a double tap: the first opens the search, the second lands on the same empty slot
+        QQuickItem *st1 = slotNamed(QStringLiteral("ST-1"));
+        const QPoint st1Point = st1->mapToScene(QPointF(st1->width() / 2, st1->height() / 2)).toPoint();
+        QTest::mouseDClick(game->window(), Qt::LeftButton, Qt::NoModifier, st1Point);
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        game->wait(0.3);
+        QVERIFY(!zoom->isVisible());
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-1"));
+
+        // an empty slot still visible above the panel
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-2"))));
+        game->wait(0.3);
+        QVERIFY(!zoom->isVisible());
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-1"));
+
+        // the panel's background over a slot beneath it: a point of a slot inside the panel that
+        // no control of the panel covers
+        const QRectF panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        QList<QRectF> controls;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (!child->objectName().isEmpty())
+                    controls << child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+                collect(child);
+            }
+        };
+        collect(panel);
+        std::optional<QPointF> onBackground;
+        for (QQuickItem *s : slotItems()) {
+            const QRectF r = s->mapRectToScene(QRectF(0, 0, s->width(), s->height()));
+            for (qreal y = r.top() + 4; y < r.bottom() && !onBackground; y += 4)
+                for (qreal x = r.left() + 4; x < r.right() && !onBackground; x += 4) {
+                    const QPointF p(x, y);
+                    if (panelRect.adjusted(4, 4, -4, -4).contains(p)
+                        && std::none_of(controls.cbegin(), controls.cend(), [&](const QRectF &c) { return c.contains(p); }))
+                        onBackground = p;
+                }
+        }
+        QVERIFY2(onBackground, "no slot lies under a bare part of the panel");
+        QTest::mouseClick(game->window(), Qt::LeftButton, Qt::NoModifier, onBackground->toPoint());
+        game->wait(0.3);
+        QVERIFY(!zoom->isVisible());
+        QVERIFY(panel->isVisible());
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-1"));
+
+        // a result card over an empty slot: the card goes to ST-1, the slot beneath stays as it was
+        QVERIFY(game->tap(QStringLiteral("searchButton")));
+        QVERIFY(fill->count() > 0);
+        // a result card that lies over a slot, tapped where the two overlap
+        QString chosen, under;
+        QPointF overlap;
+        QVERIFY(QTest::qWaitFor([&] { return game->item(QStringLiteral("result-") + fill->ids().first()) != nullptr; }, 1000));
+        for (const QString &id : fill->ids()) {
+            QQuickItem *card = game->item(QStringLiteral("result-") + id);
+            if (!card || !card->isVisible() || !under.isEmpty())
+                continue;
+            const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            const QRectF stripRect = game->item(QStringLiteral("resultStrip"))->mapRectToScene(QRectF(0, 0, 1e4, 1e4));
+            for (QQuickItem *s : slotItems()) {
+                const QRectF both = cardRect.intersected(s->mapRectToScene(QRectF(0, 0, s->width(), s->height())))
+                                        .intersected(stripRect);
+                if (both.width() > 8 && both.height() > 8 && under.isEmpty()) {
+                    chosen = id;
+                    under = s->objectName();
+                    overlap = both.center();
+                }
+            }
+        }
+        QVERIFY2(!under.isEmpty(), "no result lies over a slot");
+        QTest::mouseClick(game->window(), Qt::LeftButton, Qt::NoModifier, overlap.toPoint());
+        QCOMPARE(idIn(QStringLiteral("ST-1")), chosen);
+        QCOMPARE(idIn(under), QString());
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        game->wait(0.3);
+        QVERIFY(!zoom->isVisible());
+        QVERIFY(!panel->isVisible());
     }
 
     void searchPagesTenAtATime()
@@ -450,6 +549,39 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
         QCOMPARE(fill->count(), 0);
         QVERIFY(builder->rating() > 0);
+    }
+
+    // On a desktop the mouse wheel scrolls the result strip, and scrolling it to its end that way
+    // loads the next cards as dragging does.
+    void theWheelScrollsTheStrip()
+    {
+        QVERIFY(openEditor());
+        for (const catalogueCard &c : pick(QStringLiteral("position = 'ST'"), 15))
+            own(c.id);
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-2"))));
+        QVERIFY(game->tap(QStringLiteral("searchButton")));
+        QCOMPARE(fill->count(), 10);
+        auto *strip = qobject_cast<QQuickItem *>(game->find(QStringLiteral("resultStrip")));
+        QVERIFY(strip);
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, 2000));
+        const double before = strip->property("contentX").toDouble();
+        const QPointF at = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2));
+        const auto turn = [&](int angle) {
+            QWheelEvent wheel(at, game->window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(game->window(), &wheel);
+        };
+        turn(-120); // one notch down: along the strip
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() > before; }, 1000));
+        for (int i = 0; i < 40 && fill->count() < 15; ++i) {
+            turn(-120);
+            QTest::qWait(5);
+        }
+        QCOMPARE(fill->count(), 15);
+        // back to the start, and never past it
+        for (int i = 0; i < 60; ++i)
+            turn(120);
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() == strip->property("originX").toDouble(); }, 1000));
     }
 
     void aCardIsNeverOfferedTwice()
@@ -724,6 +856,31 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(entryText(rows.front(), 13), QString::number(squadRules::setRating(0, ratings)));
         QCOMPARE(entryText(rows.front(), 14), QString::number(expected.shown));
+    }
+
+    // No two cards of a formation overlap or touch, so every card and every line between them
+    // shows. The stage scales as a whole with the window, so this holds at every window size.
+    void cardsNeverOverlap_data()
+    {
+        QTest::addColumn<QString>("formationName");
+        for (const QString &name : formationTemplate::formationNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void cardsNeverOverlap()
+    {
+        QFETCH(QString, formationName);
+        QVERIFY(openEditor(formationName));
+        const QList<QQuickItem *> cards = slotItems();
+        QCOMPARE(cards.size(), 11);
+        for (int a = 0; a < cards.size(); ++a)
+            for (int b = a + 1; b < cards.size(); ++b) {
+                const QRectF ra = cards.at(a)->mapRectToScene(QRectF(0, 0, cards.at(a)->width(), cards.at(a)->height()));
+                const QRectF rb = cards.at(b)->mapRectToScene(QRectF(0, 0, cards.at(b)->width(), cards.at(b)->height()));
+                // a gap of a few pixels at least, so no card touches another
+                QVERIFY2(!ra.adjusted(-2, -2, 2, 2).intersects(rb.adjusted(-2, -2, 2, 2)),
+                         qPrintable(cards.at(a)->objectName() + " touches " + cards.at(b)->objectName()));
+            }
+        game->screenshot(QStringLiteral("CreateSquad-formation-") + formationName);
     }
 
     void aSquadOnAFormationThisBuildLacks()

@@ -6,6 +6,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
 list(APPEND ZEMBRA_QML_FILES
   shell/StartScene.qml
   shell/PanelScript.qml
+  shell/StripWheel.qml
 )
 list(APPEND ZEMBRA_RULES_SOURCES
   shell/richText.cpp

@@ -47,9 +47,11 @@ PanelScript {
     }
 
     Text {
+        objectName: "chooserTitle"
         x: 20
         y: 14
-        text: "CHOOSE PLAYER" + (chooserScript.clickedSlotName !== "" ? "  \u00b7  " + chooserScript.clickedSlotName : "")
+        // the slot's position code as the player knows it ("CM", not "CM-3")
+        text: "CHOOSE PLAYER" + (chooserScript.clickedPosition !== "" ? "  \u00b7  " + chooserScript.clickedPosition : "")
         color: Theme.gold
         font.family: Theme.font
         font.pixelSize: Theme.body
@@ -158,6 +160,7 @@ PanelScript {
             clip: true
             model: fillScroll
             boundsBehavior: Flickable.StopAtBounds
+            StripWheel { strip: strip }
             delegate: Item {
                 id: result
                 required property string playerId

@@ -19,6 +19,8 @@ class playerChooserScript : public QObject, public QQmlParserStatus
     // The slot being edited (its index in the squad), set by the slot's click handler; -1 for none.
     Q_PROPERTY(int clickedSlot READ clickedSlot WRITE setClickedSlot NOTIFY clickedObjectChanged)
     Q_PROPERTY(QString clickedSlotName READ clickedSlotName NOTIFY clickedObjectChanged)
+    // The position code of that slot ("CM" for "CM-3"), as the search's title shows it.
+    Q_PROPERTY(QString clickedPosition READ clickedPosition NOTIFY clickedObjectChanged)
     // The squad editor.
     Q_PROPERTY(squadBuilderCreate *canvas READ canvas WRITE setCanvas NOTIFY canvasChanged)
     Q_PROPERTY(searchFilter *dropdownQuality READ dropdownQuality CONSTANT)
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] int clickedSlot() const { return m_clickedSlot; }
     void setClickedSlot(int slot);
     [[nodiscard]] QString clickedSlotName() const { return m_canvas ? m_canvas->squad()->slotName(m_clickedSlot) : QString(); }
+    [[nodiscard]] QString clickedPosition() const { return m_canvas ? m_canvas->squad()->slotPosition(m_clickedSlot) : QString(); }
     [[nodiscard]] squadBuilderCreate *canvas() const { return m_canvas; }
     void setCanvas(squadBuilderCreate *canvas);
     [[nodiscard]] searchFilter *dropdownQuality() const { return m_quality; }

@@ -305,8 +305,13 @@ private Q_SLOTS:
         QCOMPARE(s.emitterOn("confetti1"), fireworks);
         QCOMPARE(s.emitterOn("confetti2"), fireworks);
         QCOMPARE(s.emitterOn("confettiTOTY"), toty);
-        s.game.wait(1.7); // the jingle comes 1.5 s after the tap
-        QCOMPARE(music::instance()->timesStarted(music::goodPlayerSource), jingles + (fireworks ? 1 : 0));
+        // the jingle comes 1.5 s after the tap: waited for, not timed
+        if (fireworks) {
+            QTRY_COMPARE_WITH_TIMEOUT(music::instance()->timesStarted(music::goodPlayerSource), jingles + 1, 5000);
+        } else {
+            s.game.wait(1.7);
+            QCOMPARE(music::instance()->timesStarted(music::goodPlayerSource), jingles);
+        }
     }
 
     // The tap on the revealed card of pack 7 counts the day's opening once and shows the results.

@@ -18,27 +18,22 @@ Item {
 
     ScreenBackground {}
 
-    Text {
-        id: title
-        objectName: "packName"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 40
-        width: 470
-        horizontalAlignment: Text.AlignHCenter
-        text: pack.selectedPackToLoad
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: Theme.text
-        font.family: Theme.font
-        font.pixelSize: Theme.title
-        font.bold: true
+    ScreenHeader {
+        id: header
+        title: pack.selectedPackToLoad
+        titleItem.objectName: "packName"
+        // a name the player typed: shown plainly, as on its tile
+        titleItem.color: Theme.text
+        titleItem.font.pixelSize: Theme.title
+        titleItem.font.letterSpacing: 0
+        titleItem.style: Text.Normal
+        onBack: { Music.buttonClick(); ScreenSwitcher.switchTo("ShowPacks") }
     }
     Text {
         id: scoreLabel
         objectName: "packScore"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: title.bottom
-        anchors.topMargin: 6
+        anchors.top: header.bottom
         horizontalAlignment: Text.AlignHCenter
         text: pack.score
         textFormat: Text.PlainText
@@ -52,7 +47,7 @@ Item {
     Flickable {
         id: flick
         objectName: "packCards"
-        anchors { left: parent.left; right: parent.right; top: scoreLabel.bottom; bottom: back.top; topMargin: 18; bottomMargin: 16 }
+        anchors { left: parent.left; right: parent.right; top: scoreLabel.bottom; bottom: parent.bottom; topMargin: 18; bottomMargin: 20 }
         contentWidth: width
         contentHeight: grid.height + 16
         clip: true
@@ -105,17 +100,6 @@ Item {
                 }
             }
         }
-    }
-
-    GameButton {
-        id: back
-        objectName: "backButton"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
-        width: 150; height: 56
-        text: "BACK"
-        plate: Theme.panel
-        labelColor: Theme.text
-        onClicked: { Music.buttonClick(); ScreenSwitcher.switchTo("ShowPacks") }
     }
 
     ZoomPanel { id: zoom }

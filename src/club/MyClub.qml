@@ -16,19 +16,18 @@ Item {
 
     ScreenBackground {}
 
-    Column {
+    ScreenHeader {
         id: header
+        title: "MY CLUB"
+        onBack: club.goBackDialog()
+    }
+
+    Column {
+        id: identity
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 90
+        anchors.top: header.bottom
+        anchors.topMargin: 46
         spacing: 14
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "MY CLUB"
-            color: Theme.textDim
-            font.family: Theme.font
-            font.pixelSize: Theme.body
-            font.letterSpacing: 8
-        }
         // crest and name
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -84,7 +83,7 @@ Item {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: header.bottom
+        anchors.top: identity.bottom
         anchors.topMargin: 48
         spacing: 16
         GameButton {
@@ -117,16 +116,6 @@ Item {
             labelColor: "#ffb3bf"
             onClicked: club.showDeleteClubDialog()
         }
-    }
-
-    GameButton {
-        objectName: "backButton"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
-        width: 150; height: 56
-        text: "BACK"
-        plate: Theme.panel
-        labelColor: Theme.text
-        onClicked: club.goBackDialog()
     }
 
     ClubNameDialog { id: nameDialog }

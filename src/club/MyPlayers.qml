@@ -15,33 +15,18 @@ Item {
 
     ScreenBackground {}
 
-    Text {
-        id: title
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 40
-        text: "MY PLAYERS"
-        color: Theme.gold
-        font.family: Theme.font
-        font.pixelSize: Theme.title
-        font.bold: true
-        font.letterSpacing: 4
-    }
-    Text {
-        id: owned
-        objectName: "ownedTotal"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: title.bottom
-        anchors.topMargin: 6
-        text: classes.ownedTotal + " of " + classes.catalogueTotal + " cards collected"
-        color: Theme.textDim
-        font.family: Theme.font
-        font.pixelSize: Theme.small
+    ScreenHeader {
+        id: header
+        title: "MY PLAYERS"
+        subtitle: classes.ownedTotal + " of " + classes.catalogueTotal + " cards collected"
+        subtitleItem.objectName: "ownedTotal"
+        onBack: classes.goBackDialog()
     }
 
     GridView {
         id: grid
         objectName: "classGrid"
-        anchors { left: parent.left; right: parent.right; top: owned.bottom; bottom: back.top; leftMargin: 20; rightMargin: 20; topMargin: 20; bottomMargin: 14 }
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; leftMargin: 20; rightMargin: 20; topMargin: 8; bottomMargin: 20 }
         cellWidth: width / 2
         cellHeight: 162
         clip: true
@@ -58,16 +43,5 @@ Item {
                 anchors.margins: 6
             }
         }
-    }
-
-    GameButton {
-        id: back
-        objectName: "backButton"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
-        width: 150; height: 56
-        text: "BACK"
-        plate: Theme.panel
-        labelColor: Theme.text
-        onClicked: classes.goBackDialog()
     }
 }

@@ -20,12 +20,18 @@ Item {
 
     ScreenBackground {}
 
+    ScreenHeader {
+        id: header
+        onBack: navigation.goBack()
+    }
+
+    // the header's title: the share of the class the club owns, with its markup
     Text {
         id: youHave
         objectName: "youHave"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 44
-        width: 480
+        y: header.backButton.y + (header.backButton.height - height) / 2
+        width: header.titleItem.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: fill.youHave
@@ -39,7 +45,7 @@ Item {
     GridView {
         id: view
         objectName: "playerList"
-        anchors { left: parent.left; right: parent.right; top: youHave.bottom; bottom: back.top; leftMargin: 18; rightMargin: 18; topMargin: 22; bottomMargin: 14 }
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; leftMargin: 18; rightMargin: 18; topMargin: 8; bottomMargin: 20 }
         cellWidth: width / 3
         cellHeight: cellWidth * 300 / 240 + 10
         clip: true
@@ -77,17 +83,6 @@ Item {
                 onClicked: fill.openZoomPanel(cell.display)
             }
         }
-    }
-
-    GameButton {
-        id: back
-        objectName: "backButton"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
-        width: 150; height: 56
-        text: "BACK"
-        plate: Theme.panel
-        labelColor: Theme.text
-        onClicked: navigation.goBack()
     }
 
     ZoomPanel { id: zoom }

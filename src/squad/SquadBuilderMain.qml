@@ -13,26 +13,12 @@ Item {
 
     ScreenBackground {}
 
-    Text {
-        id: title
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 56
-        text: "MY SQUADS"
-        color: Theme.gold
-        font.family: Theme.font
-        font.pixelSize: Theme.title
-        font.bold: true
-        font.letterSpacing: 4
-    }
-    Text {
-        objectName: "squadCount"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: title.bottom
-        anchors.topMargin: 6
-        text: squads.fill.count === 1 ? "1 squad" : squads.fill.count + " squads"
-        color: Theme.textDim
-        font.family: Theme.font
-        font.pixelSize: Theme.small
+    ScreenHeader {
+        id: header
+        title: "MY SQUADS"
+        subtitle: squads.fill.count === 1 ? "1 squad" : squads.fill.count + " squads"
+        subtitleItem.objectName: "squadCount"
+        onBack: hub.backButton()
     }
 
     SavedList {
@@ -42,27 +28,16 @@ Item {
         homeScene: "" // the hub's own back key decides
         emptyText: "No saved squads yet.\nBuild your first eleven!"
         readonly property var dialogPanel: squads.canvas.myPanel
-        anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: newSquad.top; margins: 32; topMargin: 48 }
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: newSquad.top; margins: 32; topMargin: 16 }
     }
 
     GameButton {
         id: newSquad
         objectName: "newSquadButton"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: back.top; bottomMargin: 18 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
         width: 360; height: 68
         text: "NEW SQUAD"
         fontSize: 22
         onClicked: hub.createNew()
-    }
-
-    GameButton {
-        id: back
-        objectName: "backButton"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 28 }
-        width: 150; height: 56
-        text: "BACK"
-        plate: Theme.panel
-        labelColor: Theme.text
-        onClicked: hub.backButton()
     }
 }

@@ -303,9 +303,13 @@ private Q_SLOTS:
         builder->saveSquad();
         QCOMPARE(windowShow::instance()->history(), QStringList{toast});
         QCOMPARE(int(savedSquads().size()), rows);
-        // a refused save leaves the dialog open for another name
-        game->wait(0.8);
-        QCOMPARE(saveDialog()->isVisible(), rows == 0);
+        // a refused save leaves the dialog open for another name; a saved one closes it
+        if (rows == 0) {
+            game->wait(0.8);
+            QVERIFY(saveDialog()->isVisible());
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+        }
     }
 
     void backKeyClosesTheDialogAndLeavesInOnePress()

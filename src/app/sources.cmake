@@ -15,6 +15,7 @@ list(APPEND ZEMBRA_QML_FILES
   app/Toast.qml
   app/GameButton.qml
   app/GameText.qml
+  app/GameComboBox.qml
   app/BackButton.qml
   app/ScreenHeader.qml
   app/ScreenBackground.qml

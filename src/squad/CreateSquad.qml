@@ -22,50 +22,18 @@ Item {
 
     // ---- header: back, formation, save ------------------------------------------------------
     BackButton { onClicked: builder.backButton() }
-    ComboBox {
+    GameComboBox {
         id: formationBox
         objectName: "formationDropdown"
         x: 82; y: 16; width: 190; height: 48
         model: builder.formationNames
         currentIndex: builder.formationNames.indexOf(builder.dropdownTextFormation)
-        font.family: Theme.font
-        font.pixelSize: 20
+        displayText: builder.dropdownTextFormation
         font.bold: true
         onActivated: (index) => {
             builder.dropdownTextFormation = builder.formationNames[index]
             builder.loadFormation()
         }
-        contentItem: Text {
-            leftPadding: 14
-            text: builder.dropdownTextFormation
-            color: Theme.text
-            font: formationBox.font
-            verticalAlignment: Text.AlignVCenter
-            textFormat: Text.PlainText
-        }
-        indicator: Text {
-            x: formationBox.width - width - 14
-            anchors.verticalCenter: parent.verticalCenter
-            text: "\u25be"
-            color: Theme.gold
-            font.pixelSize: 20
-        }
-        background: Rectangle { radius: 12; color: Theme.panel; border.color: Theme.panelEdge; border.width: 2 }
-        delegate: ItemDelegate {
-            required property string modelData
-            required property int index
-            width: formationBox.popup.width
-            height: 40
-            contentItem: Text {
-                text: modelData
-                color: index === formationBox.currentIndex ? Theme.gold : Theme.text
-                font.family: Theme.font
-                font.pixelSize: 18
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle { color: highlighted ? Theme.panelEdge : Theme.panel }
-        }
-        popup.background: Rectangle { color: Theme.panel; border.color: Theme.gold; radius: 8 }
     }
     GameButton {
         objectName: "saveButton"

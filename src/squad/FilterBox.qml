@@ -15,7 +15,7 @@ Item {
     signal listOpened()
 
     readonly property alias box: box
-    readonly property bool listOpen: box.popup.visible
+    readonly property bool listOpen: box.listOpen
     function closeList() { box.popup.close() }
 
     implicitWidth: 160
@@ -31,15 +31,22 @@ Item {
         font.letterSpacing: 1
     }
 
-    ComboBox {
+    GameComboBox {
         id: box
         objectName: root.objectName + "Box"
         anchors { left: parent.left; right: parent.right; top: heading.bottom; topMargin: 3 }
         height: 38
         model: root.filter.options
         currentIndex: root.filter.currentIndex
-        font.family: Theme.font
         font.pixelSize: 15
+        plate: root.filter.active ? Theme.deep : "#22000000"
+        edge: root.filter.active ? Theme.gold : Theme.panelEdge
+        edgeWidth: root.filter.active ? 2 : 1
+        radius: 8
+        arrowSize: 16
+        inset: 10
+        rowHeight: 36
+        rowFontSize: 15
         onActivated: (index) => {
             root.filter.currentIndex = index
             root.picked()
@@ -89,38 +96,7 @@ Item {
                 }
             }
         }
-        indicator: Text {
-            x: box.width - width - 10
-            anchors.verticalCenter: parent.verticalCenter
-            visible: !root.filter.active
-            text: "\u25be"
-            color: Theme.gold
-            font.pixelSize: 16
-        }
-        background: Rectangle {
-            radius: 8
-            color: root.filter.active ? Theme.deep : "#22000000"
-            border.color: root.filter.active ? Theme.gold : Theme.panelEdge
-            border.width: root.filter.active ? 2 : 1
-        }
-        delegate: ItemDelegate {
-            required property string modelData
-            required property int index
-            width: box.popup.width
-            height: 36
-            highlighted: box.highlightedIndex === index
-            contentItem: Text {
-                text: modelData
-                color: index === box.currentIndex ? Theme.gold : Theme.text
-                font.family: Theme.font
-                font.pixelSize: 15
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-            }
-            background: Rectangle { color: highlighted ? Theme.panelEdge : Theme.panel }
-        }
-        popup.height: Math.min(320, box.count * 36 + 8)
-        popup.background: Rectangle { color: Theme.panel; border.color: Theme.gold; radius: 6 }
+        indicator.visible: !root.filter.active
+        popup.height: Math.min(320, box.count * box.rowHeight + 8)
     }
 }

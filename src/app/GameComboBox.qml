@@ -1,0 +1,61 @@
+import QtQuick
+import Zembra
+import QtQuick.Controls.Basic
+
+// The game's drop-down: a rounded plate with a gold arrow and the choice in it, and a list of
+// plain-text rows with the chosen one in gold. A screen changes only the sizes and colours it needs.
+ComboBox {
+    id: control
+    property color plate: Theme.panel
+    property color edge: Theme.panelEdge
+    property int edgeWidth: 2
+    property int radius: 12
+    property int arrowSize: 20
+    // the room between the plate's edges and the choice or the arrow
+    property int inset: 14
+    property int rowHeight: 40
+    property int rowFontSize: 18
+    readonly property bool listOpen: popup.visible
+
+    font.family: Theme.font
+    font.pixelSize: 20
+
+    contentItem: GameText {
+        leftPadding: control.inset
+        text: control.displayText
+        font.pixelSize: control.font.pixelSize
+        font.bold: control.font.bold
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    indicator: GameText {
+        x: control.width - width - control.inset
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u25be"
+        color: Theme.gold
+        font.pixelSize: control.arrowSize
+    }
+    background: Rectangle {
+        radius: control.radius
+        color: control.plate
+        border.color: control.edge
+        border.width: control.edgeWidth
+    }
+    delegate: ItemDelegate {
+        id: row
+        required property string modelData
+        required property int index
+        width: control.popup.width
+        height: control.rowHeight
+        highlighted: control.highlightedIndex === index
+        contentItem: GameText {
+            text: row.modelData
+            color: row.index === control.currentIndex ? Theme.gold : Theme.text
+            font.pixelSize: control.rowFontSize
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle { color: row.highlighted ? Theme.panelEdge : Theme.panel }
+    }
+    popup.background: Rectangle { color: Theme.panel; border.color: Theme.gold; radius: 8 }
+}

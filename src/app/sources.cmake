@@ -18,6 +18,7 @@ list(APPEND ZEMBRA_QML_FILES
   app/GameComboBox.qml
   app/BackButton.qml
   app/ScreenHeader.qml
+  app/NameDialog.qml
   app/ScreenBackground.qml
 )
 list(APPEND ZEMBRA_QML_SINGLETONS app/Theme.qml)

@@ -8,6 +8,8 @@ Item {
     property string title
     property alias panel: panel
     property int plateWidth: 440
+    // the panel's objectName; a dialog that moves onto this plate can keep the name it had
+    property string panelName: objectName + "Panel"
     default property alias content: body.data
     anchors.fill: parent
     z: 50
@@ -23,7 +25,7 @@ Item {
 
     PanelScript {
         id: panel
-        objectName: root.objectName + "Panel"
+        objectName: root.panelName
         anchors.centerIn: parent
         width: root.plateWidth
         height: column.implicitHeight + 56

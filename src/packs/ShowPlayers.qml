@@ -15,7 +15,7 @@ Item {
 
     LoadSceneBtn {
         id: buttons
-        dialog: savePanel
+        dialog: saveDialog.panel
     }
 
     function openZoomPanel(playerId) {
@@ -135,7 +135,7 @@ Item {
             plate: Theme.panel
             labelColor: Theme.text
             onClicked: {
-                packName.text = ""
+                saveDialog.text = ""
                 buttons.saveDialog()
             }
         }
@@ -149,11 +149,11 @@ Item {
         }
     }
 
-    // a dimmed backdrop that keeps taps away from the screen while a dialog is open
+    // a dimmed backdrop that keeps taps away from the screen while a card is shown large
     Rectangle {
         anchors.fill: parent
         color: "#99000000"
-        visible: savePanel.visible || zoomPanel.visible
+        visible: zoomPanel.visible
         MouseArea {
             anchors.fill: parent
             onClicked: if (zoomPanel.visible) zoomPanel.closePanel(0)
@@ -179,61 +179,16 @@ Item {
         }
     }
 
-    PanelScript {
-        id: savePanel
-        objectName: "savePanel"
-        width: 440
-        height: 260
-        anchors.centerIn: parent
-        Rectangle {
-            anchors.fill: parent
-            radius: 20
-            color: Theme.panel
-            border.color: Theme.panelEdge
-            border.width: 3
-        }
-        Column {
-            anchors.centerIn: parent
-            spacing: 18
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "SAVE THIS PACK"
-                color: Theme.gold
-                font.family: Theme.font
-                font.pixelSize: 24
-                font.bold: true
-            }
-            TextField {
-                id: packName
-                objectName: "packName"
-                width: 380
-                height: 54
-                placeholderText: "Name of the pack"
-                font.family: Theme.font
-                font.pixelSize: 20
-                color: Theme.night
-                background: Rectangle { radius: 10; color: Theme.text }
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 16
-                GameButton {
-                    objectName: "cancelSave"
-                    width: 170
-                    height: 54
-                    text: "CANCEL"
-                    plate: Theme.panelEdge
-                    labelColor: Theme.text
-                    onClicked: buttons.closeDialog()
-                }
-                GameButton {
-                    objectName: "confirmSave"
-                    width: 170
-                    height: 54
-                    text: "SAVE"
-                    onClicked: if (results.savePackDialog(packName.text)) buttons.closeDialog()
-                }
-            }
-        }
+    NameDialog {
+        id: saveDialog
+        panelName: "savePanel"
+        title: "SAVE THIS PACK"
+        placeholderText: "Name of the pack"
+        confirmText: "SAVE"
+        fieldName: "packName"
+        cancelName: "cancelSave"
+        confirmName: "confirmSave"
+        onCancelled: buttons.closeDialog()
+        onConfirmed: if (results.savePackDialog(saveDialog.text)) buttons.closeDialog()
     }
 }

@@ -98,45 +98,21 @@ Item {
         control: builder.playerChooser
     }
 
-    PanelScript {
+    NameDialog {
         id: saveDialog
-        objectName: "saveSquadPanel"
+        panelName: "saveSquadPanel"
         control: builder.saveSquadPanel
-        x: 40; y: 300; width: 460; height: 260
-
-        MouseArea { anchors.fill: parent }
-        Rectangle { anchors.fill: parent; radius: 18; color: Theme.panel; border.color: Theme.gold; border.width: 2 }
-        Text {
-            x: 24; y: 20
-            text: "SAVE SQUAD"
-            color: Theme.gold
-            font.family: Theme.font; font.pixelSize: Theme.title; font.bold: true
-        }
-        TextField {
-            id: nameField
-            objectName: "squadNameInput"
-            x: 24; y: 82; width: parent.width - 48; height: 56
-            text: builder.squadNameSelected
-            onTextEdited: builder.squadNameSelected = text
-            placeholderText: "Squad name"
-            maximumLength: 40
-            color: Theme.night
-            font.family: Theme.font; font.pixelSize: 22
-            background: Rectangle { radius: 10; color: Theme.text; border.color: nameField.activeFocus ? Theme.gold : Theme.panelEdge; border.width: 2 }
-        }
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-            spacing: 16
-            GameButton {
-                objectName: "saveCancel"; width: 190; height: 56; text: "CANCEL"
-                plate: Theme.deep; labelColor: Theme.text
-                onClicked: builder.saveSquadCancel()
-            }
-            GameButton {
-                objectName: "saveConfirm"; width: 190; height: 56; text: "SAVE"
-                onClicked: builder.saveSquad()
-            }
-        }
+        title: "SAVE SQUAD"
+        text: builder.squadNameSelected
+        onTextEdited: builder.squadNameSelected = text
+        placeholderText: "Squad name"
+        maximumLength: 40
+        confirmText: "SAVE"
+        fieldName: "squadNameInput"
+        cancelName: "saveCancel"
+        confirmName: "saveConfirm"
+        onCancelled: builder.saveSquadCancel()
+        onConfirmed: builder.saveSquad()
     }
 
     PanelScript {

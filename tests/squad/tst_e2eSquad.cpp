@@ -129,6 +129,7 @@ private Q_SLOTS:
         QVERIFY(game.tap(QStringLiteral("saveButton")));
         QQuickItem *dialog = game.item(QStringLiteral("saveSquadPanel"));
         QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() == 1.0; }, 2000));
+        game.screenshot(QStringLiteral("CreateSquad-save"));
         QQuickItem *field = game.item(QStringLiteral("squadNameInput"));
         QVERIFY(game.tapAt(field));
         for (const char c : QByteArrayLiteral("Sunday League"))

@@ -1,0 +1,64 @@
+import QtQuick
+import Zembra
+import QtQuick.Controls.Basic
+
+// Asking for a name: a title, a text field, CANCEL and the confirming button on the game's dialog
+// over a dimmed screen. It opens and closes through `panel` (or the controller's handle given as
+// `control`); the buttons report as cancelled() and confirmed(), the typed text is `text`.
+ClubDialog {
+    id: root
+    property PanelControl control: null
+    property alias text: field.text
+    property alias placeholderText: field.placeholderText
+    property alias maximumLength: field.maximumLength
+    property string confirmText: "OK"
+    // Return in the field confirms as the button does
+    property bool enterConfirms: false
+    // the names of the field and the buttons
+    property string fieldName
+    property string cancelName
+    property string confirmName
+    signal textEdited()
+    signal cancelled()
+    signal confirmed()
+
+    panel.control: root.control
+
+    TextField {
+        id: field
+        objectName: root.fieldName
+        width: parent.width
+        height: 56
+        font.family: Theme.font
+        font.pixelSize: 22
+        color: Theme.text
+        placeholderTextColor: Theme.textDim
+        horizontalAlignment: TextInput.AlignHCenter
+        background: Rectangle {
+            radius: 12
+            color: "#33000000"
+            border.color: field.activeFocus ? Theme.gold : Theme.panelEdge
+            border.width: 2
+        }
+        onTextEdited: root.textEdited()
+        onAccepted: if (root.enterConfirms) root.confirmed()
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 16
+        GameButton {
+            objectName: root.cancelName
+            width: 170; height: 56
+            text: "CANCEL"
+            plate: Theme.panel
+            labelColor: Theme.text
+            onClicked: root.cancelled()
+        }
+        GameButton {
+            objectName: root.confirmName
+            width: 170; height: 56
+            text: root.confirmText
+            onClicked: root.confirmed()
+        }
+    }
+}

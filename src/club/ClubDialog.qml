@@ -48,18 +48,16 @@ Item {
             y: 28
             width: parent.width - 56
             spacing: 20
-            Text {
+            GameText {
                 width: parent.width
                 visible: root.title !== ""
                 text: root.title
                 color: Theme.gold
-                font.family: Theme.font
                 font.pixelSize: 24
                 font.bold: true
                 font.letterSpacing: 2
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
             }
             Column {
                 id: body

@@ -36,27 +36,22 @@ Item {
             color: Theme.panel
             border.color: Theme.gold
             border.width: 3
-            Text {
+            GameText {
                 anchors.centerIn: parent
                 text: nameDialog.clubName.trim().charAt(0).toUpperCase()
                 color: Theme.gold
-                font.family: Theme.font
                 font.pixelSize: 68
                 font.bold: true
-                textFormat: Text.PlainText
             }
         }
-        Text {
+        GameText {
             id: clubLabel
             objectName: "clubName"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 480
             horizontalAlignment: Text.AlignHCenter
             text: nameDialog.clubName
-            textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: Theme.text
-            font.family: Theme.font
             font.pixelSize: 34
             font.bold: true
         }
@@ -67,14 +62,12 @@ Item {
             radius: 23
             color: "#33000000"
             border.color: Theme.goldDark
-            Text {
+            GameText {
                 id: bestPack
                 objectName: "bestPackText"
                 anchors.centerIn: parent
                 text: club.bestPackText
-                textFormat: Text.PlainText
                 color: Theme.gold
-                font.family: Theme.font
                 font.pixelSize: 20
                 font.bold: true
             }

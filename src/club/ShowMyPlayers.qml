@@ -26,7 +26,7 @@ Item {
     }
 
     // the header's title: the share of the class the club owns, with its markup
-    Text {
+    GameText {
         id: youHave
         objectName: "youHave"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -36,8 +36,6 @@ Item {
         wrapMode: Text.WordWrap
         text: fill.youHave
         textFormat: Text.StyledText
-        color: Theme.text
-        font.family: Theme.font
         font.pixelSize: 24
         font.bold: true
     }

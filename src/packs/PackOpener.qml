@@ -86,14 +86,13 @@ Item {
         }
     }
 
-    Text {
+    GameText {
         objectName: "tapToContinue"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 860
         visible: draw.tappable
         text: "TAP THE CARD TO SEE YOUR PACK"
         color: Theme.textDim
-        font.family: Theme.font
         font.pixelSize: Theme.small + 2
         font.bold: true
         font.letterSpacing: 2
@@ -148,27 +147,22 @@ Item {
         z: 5
         visible: !script.torn
 
-        Text {
+        GameText {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 84
             text: script.shortName.length > 0 ? script.shortName.toUpperCase() + " PACK" : "PACK"
             color: Theme.gold
-            font.family: Theme.font
             font.pixelSize: 34
             font.bold: true
             font.letterSpacing: 3
             style: Text.Raised
             styleColor: Theme.goldDark
-            textFormat: Text.PlainText
         }
-        Text {
+        GameText {
             objectName: "tapToOpen"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 820
             text: "TAP THE PACK TO OPEN IT"
-            color: Theme.text
-            font.family: Theme.font
-            font.pixelSize: Theme.body
             font.bold: true
             font.letterSpacing: 2
             SequentialAnimation on scale {

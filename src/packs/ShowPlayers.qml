@@ -29,13 +29,12 @@ Item {
 
     ScreenBackground {}
 
-    Text {
+    GameText {
         objectName: "resultsTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 26
         text: "YOUR PACK"
         color: Theme.gold
-        font.family: Theme.font
         font.pixelSize: 30
         font.bold: true
         font.letterSpacing: 4

@@ -25,23 +25,20 @@ Item {
         y: 110
         spacing: 6
 
-        Text {
+        GameText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "ZEMBRA"
             color: Theme.gold
-            font.family: Theme.font
             font.pixelSize: 76
             font.bold: true
             font.letterSpacing: 8
             style: Text.Raised
             styleColor: Theme.goldDark
         }
-        Text {
+        GameText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "FOOTBALL CARDS"
             color: Theme.textDim
-            font.family: Theme.font
-            font.pixelSize: Theme.body
             font.letterSpacing: 6
         }
         Item { width: 1; height: 24 }
@@ -52,16 +49,12 @@ Item {
             radius: 22
             color: "#33000000"
             border.color: Theme.panelEdge
-            Text {
+            GameText {
                 id: clubLabel
                 objectName: "clubName"
                 anchors.centerIn: parent
                 text: clubNameDialog.clubName
-                color: Theme.text
-                font.family: Theme.font
-                font.pixelSize: Theme.body
                 font.bold: true
-                textFormat: Text.PlainText
             }
         }
     }

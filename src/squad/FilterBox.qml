@@ -21,11 +21,10 @@ Item {
     implicitWidth: 160
     implicitHeight: 58
 
-    Text {
+    GameText {
         id: heading
         text: root.title
         color: Theme.textDim
-        font.family: Theme.font
         font.pixelSize: 12
         font.bold: true
         font.letterSpacing: 1

@@ -58,7 +58,7 @@ bool formationTemplate::isSafeName(const QString &name)
     return true;
 }
 
-std::optional<formationTemplate> formationTemplate::fromJson(const QByteArray &json, QStringList *errors)
+std::optional<formationTemplate> formationTemplate::fromJson(const QByteArray &json, QStringList *errors, kind rules)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -70,7 +70,12 @@ std::optional<formationTemplate> formationTemplate::fromJson(const QByteArray &j
         note(errors, QStringLiteral("the template is not a JSON object"));
         return std::nullopt;
     }
-    const QJsonObject root = doc.object();
+    return fromJsonObject(doc.object(), errors, rules);
+}
+
+std::optional<formationTemplate> formationTemplate::fromJsonObject(const QJsonObject &root, QStringList *errors,
+                                                                   kind rules)
+{
     if (!root.value(QLatin1String("slots")).isArray() || !root.value(QLatin1String("links")).isArray()) {
         note(errors, QStringLiteral("a template needs a \"slots\" and a \"links\" array"));
         return std::nullopt;
@@ -93,6 +98,10 @@ std::optional<formationTemplate> formationTemplate::fromJson(const QByteArray &j
         slot.position = positionOf(slot.name);
         slot.x = x.toDouble();
         slot.y = y.toDouble();
+        const QJsonValue locked = s.value(QLatin1String("locked"));
+        if (!locked.isUndefined() && !locked.isBool())
+            problems.append(QStringLiteral("slot %1 has a \"locked\" that is not true or false").arg(slot.name));
+        slot.locked = locked.toBool(false);
         t.playerSlots.append(slot);
     }
 
@@ -113,7 +122,7 @@ std::optional<formationTemplate> formationTemplate::fromJson(const QByteArray &j
     }
 
     // an unknown slot name was reported above, with the names
-    for (const QString &p : t.validate())
+    for (const QString &p : t.validate(rules))
         if (!problems.contains(p) && !p.endsWith(QLatin1String("names a slot that does not exist")))
             problems.append(p);
     if (!problems.isEmpty()) {
@@ -173,11 +182,14 @@ QStringList formationTemplate::formationNames(const QString &root)
     return names;
 }
 
-QStringList formationTemplate::validate() const
+QStringList formationTemplate::validate(kind rules) const
 {
     QStringList problems;
-    if (playerSlots.size() != slotCount)
+    const bool challenge = rules == kind::challenge;
+    if (!challenge && playerSlots.size() != slotCount)
         problems.append(QStringLiteral("the formation has %1 slots, not %2").arg(playerSlots.size()).arg(slotCount));
+    if (challenge && (playerSlots.isEmpty() || playerSlots.size() > slotCount))
+        problems.append(QStringLiteral("the layout has %1 slots, 1 to %2").arg(playerSlots.size()).arg(slotCount));
 
     QSet<QString> names;
     for (const formationSlot &s : playerSlots) {
@@ -192,6 +204,8 @@ QStringList formationTemplate::validate() const
             problems.append(QStringLiteral("slot %1 has no known position code").arg(s.name));
         if (!(s.x >= 0.0 && s.x <= 1.0 && s.y >= 0.0 && s.y <= 1.0))
             problems.append(QStringLiteral("slot %1 stands off the pitch").arg(s.name));
+        if (s.locked && !challenge)
+            problems.append(QStringLiteral("slot %1 is locked; only a challenge layout locks slots").arg(s.name));
     }
 
     // The match sorts the players into lines by slot code in slot order and takes the last of the
@@ -206,9 +220,10 @@ QStringList formationTemplate::validate() const
         if (backLine.contains(code))
             lastOfBackLine = s.name;
     }
-    if (keepers != 1)
+    // a challenge squad never plays a match, so it may have any back line
+    if (!challenge && keepers != 1)
         problems.append(QStringLiteral("the formation has %1 keepers, not 1").arg(keepers));
-    else if (positionOf(lastOfBackLine) != QLatin1String("GK"))
+    else if (!challenge && positionOf(lastOfBackLine) != QLatin1String("GK"))
         problems.append(QStringLiteral("slot %1 comes after the keeper; the keeper must be the last of GK, RB, CB and LB")
                             .arg(lastOfBackLine));
 
@@ -235,8 +250,13 @@ QStringList formationTemplate::validate() const
         ++linkCount[l.object1];
         ++linkCount[l.object2];
     }
+    // every slot that takes a player links to another, unless a challenge has only one such slot
+    int open = 0;
+    for (const formationSlot &s : playerSlots)
+        open += s.locked ? 0 : 1;
     for (int i = 0; i < n; ++i)
-        if (linkCount.at(i) == 0 && !playerSlots.at(i).name.isEmpty())
+        if (linkCount.at(i) == 0 && !playerSlots.at(i).name.isEmpty() && !playerSlots.at(i).locked
+            && (!challenge || open > 1))
             problems.append(QStringLiteral("slot %1 has no link").arg(playerSlots.at(i).name));
     return problems;
 }

@@ -13,11 +13,17 @@
 // templates list the defenders from right to left, then the keeper, the midfield and the attack:
 // the match takes the last slot coded GK, RB, CB or LB for its keeper, so a template has exactly
 // one keeper and no RB, CB or LB slot after him (wing-backs RWB and LWB do not count).
+//
+// A challenge layout is read the same way with looser rules: at most eleven slots, any mix of
+// positions, and slots marked "locked": true, which stand on the pitch with the locked card look,
+// never take a player and count for nothing.
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class QJsonObject;
 
 struct formationSlot
 {
@@ -25,6 +31,7 @@ struct formationSlot
     QString position;   // the text before the first hyphen, e.g. "CB"
     double x = 0;
     double y = 0;
+    bool locked = false; // a challenge slot that takes no player
 };
 
 struct formationLink
@@ -36,6 +43,9 @@ struct formationLink
 class formationTemplate
 {
 public:
+    // Which rules a template must keep: a formation's, or a challenge layout's.
+    enum class kind { formation, challenge };
+
     static constexpr int slotCount = 11;   // the squad record has room for exactly eleven
     static constexpr int maxLinks = 23;    // line1 .. line23 of the line painter
 
@@ -54,7 +64,12 @@ public:
     // Parse a template from JSON text. Returns no template when the text is not a template or
     // breaks the template rules; the reasons go to *errors when given.
     [[nodiscard]] static std::optional<formationTemplate> fromJson(const QByteArray &json,
-                                                                   QStringList *errors = nullptr);
+                                                                   QStringList *errors = nullptr,
+                                                                   kind rules = kind::formation);
+    // The same from a JSON object already parsed (a challenge layout carries more than the slots).
+    [[nodiscard]] static std::optional<formationTemplate> fromJsonObject(const QJsonObject &root,
+                                                                         QStringList *errors = nullptr,
+                                                                         kind rules = kind::formation);
     // Load "<root>/<resourcePath>.json", e.g. root ":/" and "Formations/4-4-2".
     [[nodiscard]] static std::optional<formationTemplate> loadPath(const QString &resourcePath,
                                                                    const QString &root = QStringLiteral(":/"),
@@ -67,7 +82,7 @@ public:
     [[nodiscard]] static QStringList formationNames(const QString &root = QStringLiteral(":/"));
 
     // Every rule the template breaks, in words; empty when it is a sound template.
-    [[nodiscard]] QStringList validate() const;
+    [[nodiscard]] QStringList validate(kind rules = kind::formation) const;
 
     // The index of the slot with that object name, -1 when there is none.
     [[nodiscard]] int slotIndex(const QString &slotName) const;

@@ -8,7 +8,8 @@ squadController::squadController(QObject *parent) : QObject(parent) {}
 
 void squadController::startPlayerChoosing(int slot)
 {
-    if (!m_squad || slot < 0 || slot >= m_squad->slotCount())
+    // a locked slot of a challenge takes no player and shows nothing large
+    if (!m_squad || slot < 0 || slot >= m_squad->slotCount() || m_squad->isLocked(slot))
         return;
     try {
         if (m_playerChooser && !m_playerChooser->shown()) {

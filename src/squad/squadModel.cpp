@@ -41,6 +41,8 @@ QVariant squadModel::data(const QModelIndex &index, int role) const
         return m_cards.at(i).hasRed;
     case StringLinkNumRole:
         return m_cards.at(i).stringLinkNum;
+    case LockedRole:
+        return s.locked;
     default:
         return {};
     }
@@ -51,7 +53,7 @@ QHash<int, QByteArray> squadModel::roleNames() const
     return {{NameRole, "name"},           {PositionRole, "position"},       {XRole, "px"},
             {YRole, "py"},                {SlotIndexRole, "slotIndex"},     {PlayerIdRole, "playerId"},
             {HasPlayerRole, "hasPlayer"}, {PlayerChemRole, "playerChem"},   {PlayerMaxChemRole, "playerMaxChem"},
-            {HasRedRole, "hasRed"},       {StringLinkNumRole, "stringLinkNum"}};
+            {HasRedRole, "hasRed"},       {StringLinkNumRole, "stringLinkNum"}, {LockedRole, "locked"}};
 }
 
 void squadModel::setFormation(const formationTemplate &formation, const QString &name)
@@ -84,7 +86,7 @@ void squadModel::setFormation(const formationTemplate &formation, const QString 
 
 void squadModel::setPlayer(int slot, const QString &playerId)
 {
-    if (slot < 0 || slot >= slotCount())
+    if (slot < 0 || slot >= slotCount() || isLocked(slot))
         return;
     if (playerId.isEmpty()) {
         clearPlayer(slot);
@@ -96,6 +98,7 @@ void squadModel::setPlayer(int slot, const QString &playerId)
     if (!rows.empty()) {
         const playerRow row = playerRow::fromRow(rows.front());
         player.hasRow = true;
+        player.name = row.name;
         player.rating = row.rating;
         player.position = row.position;
         player.clubId = row.clubId;
@@ -108,7 +111,7 @@ void squadModel::setPlayer(int slot, const QString &playerId)
 
 void squadModel::setPlayer(int slot, const squadPlayer &player)
 {
-    if (slot < 0 || slot >= slotCount())
+    if (slot < 0 || slot >= slotCount() || isLocked(slot))
         return;
     if (player.playerId.isEmpty()) {
         clearPlayer(slot);
@@ -165,6 +168,11 @@ QPointF squadModel::slotPoint(int slot) const
 QString squadModel::playerId(int slot) const
 {
     return slot >= 0 && slot < slotCount() ? m_players.at(slot).playerId : QString();
+}
+
+bool squadModel::isLocked(int slot) const
+{
+    return slot >= 0 && slot < slotCount() && m_formation.playerSlots.at(slot).locked;
 }
 
 int squadModel::indexOfSlot(const QString &slotName) const

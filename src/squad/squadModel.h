@@ -5,6 +5,9 @@
 // match preparation bind their slots, lines and gauges to it; a change goes in here and the
 // rating and chemistry are worked out from it.
 //
+// A challenge layout may lock slots: a locked slot shows the locked card look, takes no player
+// and counts for nothing.
+//
 // The link kinds follow the players at once, except before the template has faded in: until the
 // screen says so (linesActive) every line is of kind none, as the painter draws them red.
 #include "squad/formationTemplate.h"
@@ -22,6 +25,7 @@ struct squadPlayer
 {
     QString playerId;        // empty for an empty slot
     bool hasRow = false;     // false when the id has no row in the catalogue
+    QString name;            // the player's name (a challenge may ask for a card by name)
     QString rating;          // as the row holds it
     QString position;
     QString clubId;
@@ -45,7 +49,7 @@ class squadModel : public QAbstractListModel
 public:
     enum roles {
         NameRole = Qt::UserRole + 1, PositionRole, XRole, YRole, SlotIndexRole, PlayerIdRole, HasPlayerRole,
-        PlayerChemRole, PlayerMaxChemRole, HasRedRole, StringLinkNumRole
+        PlayerChemRole, PlayerMaxChemRole, HasRedRole, StringLinkNumRole, LockedRole
     };
     Q_ENUM(roles)
 
@@ -61,7 +65,7 @@ public:
     [[nodiscard]] QString formationName() const { return m_formationName; }
 
     // Puts a player into a slot: his row is read from the catalogue, his position fit for the
-    // slot's position worked out. An empty id empties the slot.
+    // slot's position worked out. An empty id empties the slot; a locked slot stays empty.
     Q_INVOKABLE void setPlayer(int slot, const QString &playerId);
     // Puts a player whose row the caller already has (tests, the benchmark, opponents).
     void setPlayer(int slot, const squadPlayer &player);
@@ -75,6 +79,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QString slotPosition(int slot) const;
     Q_INVOKABLE [[nodiscard]] QPointF slotPoint(int slot) const;
     Q_INVOKABLE [[nodiscard]] QString playerId(int slot) const;
+    // True for a slot of a challenge layout that takes no player.
+    Q_INVOKABLE [[nodiscard]] bool isLocked(int slot) const;
     Q_INVOKABLE [[nodiscard]] int indexOfSlot(const QString &slotName) const;
     [[nodiscard]] squadPlayer player(int slot) const;
     [[nodiscard]] chemCard card(int slot) const;

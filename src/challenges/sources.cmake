@@ -1,0 +1,6 @@
+# Squad-building challenges: the objectives and their judging, the challenge layouts.
+list(APPEND ZEMBRA_RULES_SOURCES
+  challenges/sbcObjectives.cpp
+  challenges/sbcRules.cpp
+  challenges/challengeLayout.cpp
+)

@@ -44,11 +44,6 @@ ApplicationWindow {
         }
     }
 
-    Connections {
-        target: WindowShow
-        function onToastRequested(text) { toast.show(text) }
-    }
-
     Shortcut {
         sequences: ["Esc", "Back"]
         context: Qt.ApplicationShortcut

@@ -1,7 +1,9 @@
 import QtQuick
 import Zembra
 
-// A short notice near the bottom centre: fades in, stays two seconds in all, fades out.
+// A short notice near the bottom centre: fades in, stays, fades out, two seconds in all. Notices
+// come one at a time from WindowShow's line; the next one starts only once the one before has
+// left the screen, so a text never changes while the player reads it.
 Item {
     id: root
     objectName: "toast"
@@ -9,10 +11,24 @@ Item {
     anchors.fill: parent
     z: 1000
 
-    function show(message) {
-        label.text = message
+    readonly property string notice: WindowShow.showing
+    readonly property int fadeTime: GameTime.ms(0.25)
+
+    function present() {
+        if (notice === "")
+            return
+        label.text = notice
         life.restart()
-        box.opacity = 1
+    }
+    onNoticeChanged: present()
+    Component.onCompleted: present()
+    // notices go with the window that would have shown them
+    Component.onDestruction: WindowShow.forgetNotices()
+
+    Connections {
+        target: WindowShow
+        // asked again while it shows: it stays for another full time
+        function onNoticeAgain() { life.restart() }
     }
 
     Rectangle {
@@ -29,7 +45,6 @@ Item {
         border.width: 1
         opacity: 0
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: GameTime.ms(0.25); easing.type: Easing.OutQuad } }
 
         Text {
             id: label
@@ -45,9 +60,13 @@ Item {
         }
     }
 
-    Timer {
+    SequentialAnimation {
         id: life
-        interval: Math.max(1, GameTime.ms(2) - GameTime.ms(0.25))
-        onTriggered: box.opacity = 0
+        objectName: "toastLife"
+        NumberAnimation { target: box; property: "opacity"; to: 1; duration: root.fadeTime; easing.type: Easing.OutQuad }
+        PauseAnimation { duration: Math.max(1, GameTime.ms(2) - 2 * root.fadeTime) }
+        NumberAnimation { target: box; property: "opacity"; to: 0; duration: root.fadeTime; easing.type: Easing.OutQuad }
+        // the next notice, if any, once this one has gone
+        onFinished: Qt.callLater(() => WindowShow.noticeShown())
     }
 }

@@ -4,3 +4,7 @@ list(APPEND ZEMBRA_RULES_SOURCES
   challenges/sbcRules.cpp
   challenges/challengeLayout.cpp
 )
+# Rewards: reading reward lists and granting them.
+list(APPEND ZEMBRA_RULES_SOURCES
+  challenges/rewardList.cpp
+)

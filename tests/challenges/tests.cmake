@@ -5,3 +5,5 @@ target_compile_definitions(test_rules_challenges_objectives PRIVATE
 zembra_add_test(NAME rules-challenges-layouts SOURCES challenges/tst_challengeLayout.cpp)
 target_compile_definitions(test_rules_challenges_layouts PRIVATE
   ZEMBRA_LAYOUT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/challenges/layouts")
+# Reward lists: reading and granting.
+zembra_add_test(NAME rules-challenges-rewards SOURCES challenges/tst_rewardList.cpp)

@@ -2,82 +2,181 @@
 
 #include "playerCatalogue.h"
 #include "data/sqliteDb.h"
-#include "worldCatalogue.h"
+#include "packs/packCatalogue.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// The id of a card of the class: the best one rated at most maxRating.
-QString rewardCard(const playerCatalogue &players, char letter, int maxRating)
+[[noreturn]] void fail(const QString &file, const QString &what)
 {
-    for (const catalogueCard &card : players.byLetter(letter).cards)
-        if (card.rating <= maxRating)
-            return QLatin1Char(letter) + QString::number(card.id);
-    throw std::logic_error("no card for a reward");
+    throw std::runtime_error((file + QStringLiteral(": ") + what).toStdString());
 }
 
-QString nationName(const worldCatalogue &world, int id)
+QJsonObject readObject(const QString &path)
 {
-    return world.nation(id).name;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(path, QStringLiteral("cannot be read"));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(path, QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    if (!doc.isObject())
+        fail(path, QStringLiteral("not a JSON object"));
+    return doc.object();
+}
+
+// An id names an icon and a layout resource: letters, digits, "_" and "-" only.
+bool safeId(const QString &id)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return pattern.match(id).hasMatch();
+}
+
+QString text(const QJsonObject &object, const char *key, const QString &file)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        fail(file, QStringLiteral("\"%1\" is missing or not a text").arg(QLatin1String(key)));
+    return value.toString();
+}
+
+// The card ids of a player reward, each a class letter and a row of that class's table.
+void checkPlayers(const QString &players, const playerCatalogue &catalogue, const QString &where)
+{
+    static const QRegularExpression cardId(QStringLiteral("^([a-z])([1-9][0-9]*)$"));
+    for (const QString &id : players.split(QLatin1Char('/'))) {
+        const QRegularExpressionMatch match = cardId.match(id);
+        bool known = false;
+        if (match.hasMatch()) {
+            const char letter = match.captured(1).at(0).toLatin1();
+            for (const catalogueClass &c : catalogue.classes())
+                if (c.letter == letter)
+                    known = match.captured(2).toInt() <= int(c.cards.size());
+        }
+        if (!known)
+            fail(where, QStringLiteral("the reward card %1 is not in the player catalogue").arg(id));
+    }
+}
+
+// A reward as the three columns of its row; a missing kind stays NULL.
+void readRewards(const QJsonObject &rewards, const playerCatalogue &catalogue, const QString &where,
+                 challengeRow &row)
+{
+    static const QStringList kinds{QStringLiteral("players"), QStringLiteral("coins"), QStringLiteral("packs")};
+    for (auto it = rewards.begin(); it != rewards.end(); ++it) {
+        if (!kinds.contains(it.key()))
+            fail(where, QStringLiteral("unknown reward kind \"%1\"").arg(it.key()));
+        if (!it.value().isString() || it.value().toString().isEmpty())
+            fail(where, QStringLiteral("the reward \"%1\" is not a reward list").arg(it.key()));
+    }
+    if (rewards.contains(QLatin1String("players"))) {
+        row.rewardPlayers = rewards.value(QLatin1String("players")).toString();
+        checkPlayers(*row.rewardPlayers, catalogue, where);
+    }
+    if (rewards.contains(QLatin1String("coins"))) {
+        row.rewardCoins = rewards.value(QLatin1String("coins")).toString();
+        static const QRegularExpression amount(QStringLiteral("^[1-9][0-9]{0,8}$"));
+        if (!amount.match(*row.rewardCoins).hasMatch())
+            fail(where, QStringLiteral("the coins %1 are not a whole number").arg(*row.rewardCoins));
+    }
+    if (rewards.contains(QLatin1String("packs"))) {
+        row.rewardPack = rewards.value(QLatin1String("packs")).toString();
+        // the lists name one pack entry per row: "pack:count"
+        static const QRegularExpression entry(QStringLiteral("^([0-9]+):([1-9][0-9]?)$"));
+        const QRegularExpressionMatch match = entry.match(*row.rewardPack);
+        if (!match.hasMatch() || !packCatalogue::isPack(match.captured(1)))
+            fail(where, QStringLiteral("the pack reward %1 is not one entry of a known pack").arg(*row.rewardPack));
+    }
 }
 
 } // namespace
 
-challengeCatalogue::challengeCatalogue(const playerCatalogue &players, const worldCatalogue &world)
+challengeCatalogue::challengeCatalogue(const QString &contentDir, const playerCatalogue &players)
 {
-    const QString topLeague = world.league(1).name;
-    const QString topNation = nationName(world, world.league(1).nationId);
-    const std::nullopt_t none = std::nullopt;
-    auto text = [](const char *value) { return std::optional<QString>(QString::fromUtf8(value)); };
+    const QString folder = QDir(contentDir).filePath(QStringLiteral("Sbc"));
+    const QString cataloguePath = QDir(folder).filePath(QStringLiteral("catalogue.json"));
+    const QString prefabs = QDir(folder).filePath(QStringLiteral("Prefabs"));
+    const QJsonObject root = readObject(cataloguePath);
 
-    // Main categories: both parents NULL, no rewards of their own.
-    m_rows.push_back({QStringLiteral("main1"), QStringLiteral("Squad Foundations"),
-                      QStringLiteral("Your first squad building challenges"), none, none, none, none, none});
-    m_rows.push_back({QStringLiteral("main2"), QStringLiteral("Leagues and Nations"),
-                      QStringLiteral("Build your squad around one league or many nations"), none, none, none, none,
-                      none});
-    m_rows.push_back({QStringLiteral("main3"), QStringLiteral("Legends"),
-                      QStringLiteral("Challenges for the greatest players of all time"), none, none, none, none,
-                      none});
-
-    // Sub-categories: their reward is paid once every challenge in them is solved.
-    m_rows.push_back({QStringLiteral("sub1"), QStringLiteral("First Steps"),
-                      QStringLiteral("Solve all three challenges to earn a reward player"), text("main1"), none,
-                      rewardCard(players, 'c', 86), text("10000"), text("102:1")});
-    m_rows.push_back({QStringLiteral("sub2"), QStringLiteral("Rising Quality"),
-                      QStringLiteral("Higher ratings, better rewards"), text("main1"), none,
-                      rewardCard(players, 'c', 99), text("25000"), text("103:1")});
-    m_rows.push_back({QStringLiteral("sub3"), topLeague + QStringLiteral(" Stars"),
-                      QStringLiteral("Challenges around the clubs of the ") + topLeague, text("main2"), none,
-                      rewardCard(players, 'p', 99), text("20000"), text("3:2")});
-    m_rows.push_back({QStringLiteral("sub4"), QStringLiteral("Around the World"),
-                      QStringLiteral("Bring together players from many nations"), text("main2"), none,
-                      rewardCard(players, 'f', 90), text("15000"), text("2:1")});
-
-    // Challenges. The objectives in the descriptions are the ones their layouts check.
-    auto challenge = [&](const char *id, const char *name, const QString &description, const char *sub,
-                         std::optional<QString> playersReward, const char *coins, const char *pack) {
-        m_rows.push_back({QString::fromUtf8(id), QString::fromUtf8(name), description, none, text(sub),
-                          std::move(playersReward), text(coins), text(pack)});
+    std::vector<challengeRow> mains, subs, challenges;
+    QSet<QString> ids;
+    auto newId = [&](const QJsonObject &entry) {
+        const QString id = text(entry, "id", cataloguePath);
+        if (!safeId(id))
+            fail(cataloguePath, QStringLiteral("the id \"%1\" cannot name a resource").arg(id));
+        if (ids.contains(id))
+            fail(cataloguePath, QStringLiteral("the id %1 is used twice").arg(id));
+        ids.insert(id);
+        return id;
     };
-    challenge("sbc1", "Full Eleven", QStringLiteral("Fill every position of the squad"), "sub1", none, "1000", "1:1");
-    challenge("sbc2", "Rated Squad", QStringLiteral("Team rating at least 78"), "sub1", none, "2000", "10:1");
-    challenge("sbc3", "Good Chemistry", QStringLiteral("Team chemistry at least 70"), "sub1", none, "2500", "3:1");
-    challenge("sbc4", "Gold Standard", QStringLiteral("Team rating at least 82"), "sub2", none, "5000", "102:1");
-    challenge("sbc5", "Top Form", QStringLiteral("Team rating at least 85\nTeam chemistry at least 80"), "sub2",
-              rewardCard(players, 'r', 88), "7500", "30:1");
-    challenge("sbc6", "Division Regulars", QStringLiteral("At least 5 players from the ") + topLeague, "sub3", none,
-              "3000", "101:1");
-    challenge("sbc7", "Home Grown",
-              QStringLiteral("At least 4 players from ") + topNation + QStringLiteral("\nAt least 3 players from the ") +
-                  topLeague,
-              "sub3", none, "4000", "10:1");
-    challenge("sbc8", "Five Nations", QStringLiteral("At least 5 different nations"), "sub4", none, "2000", "1:2");
-    challenge("sbc9", "Three Leagues", QStringLiteral("Exactly 3 different leagues\nTeam chemistry at least 60"),
-              "sub4", none, "3500", "102:1");
-    challenge("sbc10", "Club Mates", QStringLiteral("At least 3 players from the same club\nTeam rating at least 80"),
-              "sub4", none, "5000", "301:1");
+
+    const QJsonValue mainList = root.value(QLatin1String("mainCategories"));
+    if (!mainList.isArray() || mainList.toArray().isEmpty())
+        fail(cataloguePath, QStringLiteral("\"mainCategories\" is missing or empty"));
+    for (const QJsonValue &mainValue : mainList.toArray()) {
+        const QJsonObject main = mainValue.toObject();
+        challengeRow mainRow;
+        mainRow.id = newId(main);
+        mainRow.name = text(main, "name", cataloguePath);
+        mainRow.description = text(main, "description", cataloguePath);
+        mains.push_back(mainRow);
+
+        // a main category without sub-categories is listed as coming soon
+        for (const QJsonValue &subValue : main.value(QLatin1String("subCategories")).toArray()) {
+            const QJsonObject sub = subValue.toObject();
+            challengeRow subRow;
+            subRow.id = newId(sub);
+            subRow.name = text(sub, "name", cataloguePath);
+            subRow.description = text(sub, "description", cataloguePath);
+            subRow.category = mainRow.id;
+            readRewards(sub.value(QLatin1String("rewards")).toObject(), players,
+                        cataloguePath + QStringLiteral(" (") + subRow.id + QLatin1Char(')'), subRow);
+            subs.push_back(subRow);
+
+            for (const QJsonValue &challengeValue : sub.value(QLatin1String("challenges")).toArray()) {
+                const QJsonObject challenge = challengeValue.toObject();
+                challengeRow row;
+                row.id = newId(challenge);
+                row.name = text(challenge, "name", cataloguePath);
+                row.description = text(challenge, "description", cataloguePath);
+                row.subCategory = subRow.id;
+                const QString layoutPath = QDir(prefabs).filePath(row.id + QStringLiteral(".json"));
+                if (!QFileInfo::exists(layoutPath))
+                    fail(layoutPath, QStringLiteral("missing: the challenge %1 has no layout").arg(row.id));
+                const QJsonObject layout = readObject(layoutPath);
+                if (!layout.value(QLatin1String("slots")).isArray())
+                    fail(layoutPath, QStringLiteral("has no slots"));
+                readRewards(layout.value(QLatin1String("rewards")).toObject(), players, layoutPath, row);
+                challenges.push_back(row);
+            }
+        }
+    }
+
+    // every layout belongs to a listed challenge
+    const QStringList layouts = QDir(prefabs).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString &file : layouts) {
+        const QString id = file.chopped(5);
+        const bool listed = std::any_of(challenges.cbegin(), challenges.cend(),
+                                        [&](const challengeRow &row) { return row.id == id; });
+        if (!listed)
+            fail(QDir(prefabs).filePath(file), QStringLiteral("no challenge of the catalogue has this layout"));
+    }
+
+    // main categories first, then the sub-categories, then the challenges, each in catalogue order
+    m_rows = std::move(mains);
+    m_rows.insert(m_rows.end(), subs.begin(), subs.end());
+    m_rows.insert(m_rows.end(), challenges.begin(), challenges.end());
 }
 
 void challengeCatalogue::write(sqlConnection &db) const

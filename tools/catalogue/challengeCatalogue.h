@@ -1,13 +1,26 @@
 #pragma once
 // The squad-building challenges of info19.db (table SBC): main categories, their sub-categories
 // and the challenges of each sub-category, with the rewards they pay.
+//
+// The content is written by hand under content/Sbc: catalogue.json lists the categories and the
+// challenges with their names, descriptions and the sub-categories' rewards; each challenge's own
+// rewards come from its layout, content/Sbc/Prefabs/<id>.json, the same file the challenge screen
+// loads, so a reward is written in one place only.
+//
+// catalogue.json:
+//   { "mainCategories": [ { "id": "main1", "name": ..., "description": ..., "emblem": "ball",
+//       "subCategories": [ { "id": "sub1", "name": ..., "description": ..., "emblem": "boot",
+//           "rewards": { "players": "c66", "coins": "10000", "packs": "102:1" },
+//           "challenges": [ { "id": "sbc1", "name": ..., "description": ..., "icon": "bolt" }, ... ] } ] } ] }
+// A main category without sub-categories is listed as coming soon. "emblem" and "icon" are for the
+// art (tools/art draws the icons): a challenge with an "icon" gets its own, the others show their
+// sub-category's challenge icon.
 #include <QString>
 #include <optional>
 #include <vector>
 
 class playerCatalogue;
 class sqlConnection;
-class worldCatalogue;
 
 struct challengeRow
 {
@@ -24,7 +37,11 @@ struct challengeRow
 class challengeCatalogue
 {
 public:
-    challengeCatalogue(const playerCatalogue &players, const worldCatalogue &world);
+    // Reads <contentDir>/Sbc. Throws std::runtime_error, naming the file and the fault, when the
+    // content is broken: a missing or unreadable file, an id that cannot name a resource or is
+    // used twice, a layout without a challenge or a challenge without a layout, a reward card
+    // that is not in the player catalogue or a reward pack that is not a pack.
+    challengeCatalogue(const QString &contentDir, const playerCatalogue &players);
 
     [[nodiscard]] const std::vector<challengeRow> &rows() const { return m_rows; }
 

@@ -1,5 +1,6 @@
-// makeCatalogue <outdir>: writes the delivered databases players19.db, info19.db and the empty
-// saved19.db into outdir. The output is the same at every run: every choice comes from fixed seeds.
+// makeCatalogue <outdir> <contentdir>: writes the delivered databases players19.db, info19.db and the
+// empty saved19.db into outdir, with the challenges written by hand under contentdir/Sbc. The output
+// is the same at every run: every choice comes from fixed seeds.
 #include "catalogueRandom.h"
 #include "challengeCatalogue.h"
 #include "data/dbSchema.h"
@@ -58,11 +59,12 @@ void writeDatabase(const QString &folder, const QString &fileName, const std::fu
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: makeCatalogue <outdir>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: makeCatalogue <outdir> <contentdir>\n");
         return 2;
     }
     const QString folder = QDir::cleanPath(QString::fromLocal8Bit(argv[1]));
+    const QString content = QDir::cleanPath(QString::fromLocal8Bit(argv[2]));
     try {
         QElapsedTimer timer;
         timer.start();
@@ -74,7 +76,7 @@ int main(int argc, char **argv)
         const worldCatalogue world(worldRandom);
         catalogueRandom playerRandom(playerSeed);
         const playerCatalogue players(world, names, playerRandom);
-        const challengeCatalogue challenges(players, world);
+        const challengeCatalogue challenges(content, players);
         catalogueRandom opponentRandom(opponentSeed);
         const opponentSquads opponents(players, opponentRandom);
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zembra
 import QtQuick.Controls.Basic
@@ -47,7 +48,7 @@ ComboBox {
         required property int index
         width: control.popup.width
         height: control.rowHeight
-        highlighted: control.highlightedIndex === index
+        highlighted: control.highlightedIndex === row.index
         contentItem: GameText {
             text: row.modelData
             color: row.index === control.currentIndex ? Theme.gold : Theme.text

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Zembra
 
 // The results of a pack: every card appears in turn, the score counts up, the high score is kept,

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Zembra
 
 // "CreateSquad": a formation on the pitch, its eleven slots filled from the collection through the

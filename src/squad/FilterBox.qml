@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Zembra
 
 // One filter of the player search: a title and a drop-down whose three children are the hint

@@ -26,10 +26,13 @@ Item {
 
     onVisibleChanged: if (control) control.reportShown(visible)
     onControlChanged: if (control) control.reportShown(visible)
+    // a show asked for while the screen was still being made
+    Component.onCompleted: if (control && control.showPending) showPanel(0)
     Connections {
         target: panel.control
         function onShowRequested() { panel.showPanel(0) }
         function onCloseRequested() { panel.closePanel(0) }
+        function onHideRequested() { panel.visible = false }
     }
 
     function showPanel(delay) {

@@ -1,4 +1,5 @@
 #include "shell/music.h"
+#include "shell/panelControl.h"
 #include "screenTest.h"
 #include "data/timeSource.h"
 
@@ -24,6 +25,23 @@ const char *dialogQml = R"(
             Rectangle { anchors.fill: parent; color: "navy" }
         }
     })";
+
+// The same dialog driven by a controller's handle, given while the dialog is made.
+const char *handledDialogQml = R"(
+    import QtQuick
+    import Zembra
+    Item {
+        width: 540; height: 960
+        property alias dialog: dialog
+        property PanelControl handle: null
+        property int closes: 0
+        PanelScript {
+            id: dialog
+            width: 300; height: 200
+            control: parent.handle
+            closeFunction: function() { dialog.parent.closes += 1 }
+        }
+    })";
 } // namespace
 
 class tst_panels : public QObject
@@ -35,6 +53,19 @@ class tst_panels : public QObject
         QQmlComponent component(&game.engine());
         component.setData(dialogQml, QUrl("qrc:/test/dialog.qml"));
         std::unique_ptr<QObject> host(component.create());
+        if (!host) {
+            qWarning() << component.errorString();
+            return host;
+        }
+        qobject_cast<QQuickItem *>(host.get())->setParentItem(game.screen());
+        dialog = host->property("dialog").value<QQuickItem *>();
+        return host;
+    }
+    std::unique_ptr<QObject> makeHandledDialog(screenHarness &game, panelControl *handle, QQuickItem *&dialog)
+    {
+        QQmlComponent component(&game.engine());
+        component.setData(handledDialogQml, QUrl("qrc:/test/handledDialog.qml"));
+        std::unique_ptr<QObject> host(component.createWithInitialProperties({{"handle", QVariant::fromValue(handle)}}));
         if (!host) {
             qWarning() << component.errorString();
             return host;
@@ -112,6 +143,63 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
         QCOMPARE(clicks(), before);
         QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+    }
+
+    // A controller may ask for its dialog while the screen is still being made (the club name's
+    // first-start prompt): the dialog opens as soon as it exists; a close asked for before that
+    // cancels the show.
+    void aShowAskedBeforeTheDialogExistsWaitsForIt_data()
+    {
+        QTest::addColumn<bool>("closedFirst");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("show") << false << true;
+        QTest::newRow("show, then close") << true << false;
+    }
+    void aShowAskedBeforeTheDialogExistsWaitsForIt()
+    {
+        QFETCH(bool, closedFirst);
+        QFETCH(bool, opens);
+        screenHarness game;
+        panelControl handle;
+        handle.show();
+        QVERIFY(handle.showPending());
+        if (closedFirst)
+            handle.close();
+        QCOMPARE(handle.showPending(), opens);
+        QQuickItem *dialog = nullptr;
+        auto host = makeHandledDialog(game, &handle, dialog);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->isVisible(), opens);
+        QCOMPARE(handle.shown(), opens);
+        QVERIFY(!handle.showPending());
+        if (opens) {
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+            QCOMPARE(dialog->opacity(), 1.0);
+        }
+    }
+
+    // Hiding through the handle takes the dialog away at once: no closing animation and no close
+    // action; hiding a hidden dialog does nothing.
+    void aHiddenDialogGoesAtOnce()
+    {
+        screenHarness game;
+        panelControl handle;
+        QQuickItem *dialog = nullptr;
+        auto host = makeHandledDialog(game, &handle, dialog);
+        QVERIFY(dialog);
+        handle.hide();
+        QVERIFY(!dialog->isVisible());
+        handle.show();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+        const int before = clicks();
+        handle.hide();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!handle.shown());
+        QVERIFY(!handle.closing());
+        QCOMPARE(clicks(), before); // no closing sound either
+        game.wait(1.0);
+        QCOMPARE(host->property("closes").toInt(), 0);
     }
 
     void onlyTheOpacityWaitsForTheDelay()

@@ -15,12 +15,14 @@ NameDialog {
     confirmName: "clubNameOk"
     property alias script: script
     property alias clubName: script.clubName
-    property alias canvas: script.canvas
+    // the dialog was put away by its buttons; on the home screen the daily gift's check follows
+    signal promptClosed()
+    control: script.namePanel
 
     ClubNameScript {
         id: script
         objectName: "clubNameScript"
-        namePanel: root.panel
+        onPromptClosed: root.promptClosed()
         clubNameInput: root.text
     }
 

@@ -40,12 +40,6 @@ void FillScrollArea::setIsSquad(bool value)
         fill();
 }
 
-void FillScrollArea::setPanel(QObject *panel)
-{
-    m_panel = panel;
-    Q_EMIT objectsChanged();
-}
-
 void FillScrollArea::setMyCanvas(ShowOrDelete *canvas)
 {
     m_myCanvas = canvas;

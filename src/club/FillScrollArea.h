@@ -1,7 +1,7 @@
 #pragma once
 // A list of saved packs or saved squads as tiles (name, caption, detail) in table order. The
-// screen's tiles come from `tiles`; each tile carries a ShowOrDelete that opens `panel` and hands
-// its name to the screen-level ShowOrDelete `myCanvas`. Each fill fades the list in.
+// screen's tiles come from `tiles`; each tile carries a ShowOrDelete that opens the dialog of the
+// screen-level ShowOrDelete `myCanvas` and hands it its name. Each fill fades the list in.
 #include "club/ShowOrDelete.h"
 #include "club/fadingList.h"
 
@@ -22,7 +22,6 @@ class FillScrollArea : public fadingList, public QQmlParserStatus
     Q_PROPERTY(int count READ count NOTIFY tilesChanged)
     // true once a fill found nothing saved
     Q_PROPERTY(bool noSaved READ noSaved NOTIFY tilesChanged)
-    Q_PROPERTY(QObject *panel READ panel WRITE setPanel NOTIFY objectsChanged)
     Q_PROPERTY(ShowOrDelete *myCanvas READ myCanvas WRITE setMyCanvas NOTIFY objectsChanged)
 
 public:
@@ -38,8 +37,6 @@ public:
     [[nodiscard]] QVariantList tiles() const { return m_tiles; }
     [[nodiscard]] int count() const { return int(m_tiles.size()); }
     [[nodiscard]] bool noSaved() const { return m_filled && m_tiles.isEmpty(); }
-    [[nodiscard]] QObject *panel() const { return m_panel; }
-    void setPanel(QObject *panel);
     [[nodiscard]] ShowOrDelete *myCanvas() const { return m_myCanvas; }
     void setMyCanvas(ShowOrDelete *canvas);
 
@@ -53,6 +50,5 @@ private:
     bool m_complete = false;
     bool m_filled = false;
     QVariantList m_tiles;
-    QPointer<QObject> m_panel;
     QPointer<ShowOrDelete> m_myCanvas;
 };

@@ -9,8 +9,7 @@ Item {
     MyClubController {
         id: club
         objectName: "myClubController"
-        namePanel: nameDialog.panel
-        deletePanel: deleteDialog.panel
+        namePanel: nameDialog.script.namePanel
         onClubReseted: nameDialog.script.showName()
     }
 
@@ -116,6 +115,7 @@ Item {
     ClubDialog {
         id: deleteDialog
         objectName: "deleteClubDialog"
+        panel.control: club.deletePanel
         title: "RESET CLUB?"
         Text {
             width: parent.width

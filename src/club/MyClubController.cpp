@@ -9,7 +9,7 @@
 #include "app/screenSwitcher.h"
 #include "data/sqliteDb.h"
 
-MyClubController::MyClubController(QObject *parent) : QObject(parent)
+MyClubController::MyClubController(QObject *parent) : QObject(parent), m_deletePanel(new panelControl(this))
 {
     connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, &MyClubController::goBackDialog);
 }
@@ -58,17 +58,18 @@ void MyClubController::myPlayersDialog()
 
 void MyClubController::showChangeNameDialog()
 {
-    clubPanels::show(m_namePanel);
+    if (m_namePanel)
+        m_namePanel->show();
 }
 
 void MyClubController::showDeleteClubDialog()
 {
-    clubPanels::show(m_deletePanel);
+    m_deletePanel->show();
 }
 
 void MyClubController::noDialogDelete()
 {
-    clubPanels::close(m_deletePanel);
+    m_deletePanel->close();
 }
 
 void MyClubController::OkDeleteClub()
@@ -83,8 +84,9 @@ void MyClubController::OkDeleteClub()
     } catch (const sqlError &e) {
         // nothing was deleted: the transaction rolled back
         qCWarning(lcClub) << "club reset failed:" << e.text();
+        clubPanels::notice(QStringLiteral("FAILED: Club could not be reset!\nNothing was deleted."));
     }
-    clubPanels::close(m_deletePanel);
+    m_deletePanel->close();
 }
 
 bool MyClubController::ConsistsOfWhiteSpace(const QString &s)
@@ -92,18 +94,10 @@ bool MyClubController::ConsistsOfWhiteSpace(const QString &s)
     return nameRules::ConsistsOfWhiteSpace(s);
 }
 
-void MyClubController::setNamePanel(QObject *panel)
+void MyClubController::setNamePanel(panelControl *panel)
 {
     if (panel == m_namePanel)
         return;
     m_namePanel = panel;
-    Q_EMIT objectsChanged();
-}
-
-void MyClubController::setDeletePanel(QObject *panel)
-{
-    if (panel == m_deletePanel)
-        return;
-    m_deletePanel = panel;
-    Q_EMIT objectsChanged();
+    Q_EMIT namePanelChanged();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The club screen "MyClub": the best saved pack, the ways to the saved packs and the collection,
 // the rename dialog and the club reset.
+#include "shell/panelControl.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -11,8 +13,10 @@ class MyClubController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QObject *namePanel READ namePanel WRITE setNamePanel NOTIFY objectsChanged)
-    Q_PROPERTY(QObject *deletePanel READ deletePanel WRITE setDeletePanel NOTIFY objectsChanged)
+    // The rename dialog belongs to the club name's script, which hands its handle over here.
+    Q_PROPERTY(panelControl *namePanel READ namePanel WRITE setNamePanel NOTIFY namePanelChanged)
+    // The club reset's dialog.
+    Q_PROPERTY(panelControl *deletePanel READ deletePanel CONSTANT)
     Q_PROPERTY(QString bestPackText READ bestPackText NOTIFY bestPackTextChanged)
 
 public:
@@ -30,20 +34,19 @@ public:
     Q_INVOKABLE void OkDeleteClub();
     Q_INVOKABLE [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
 
-    [[nodiscard]] QObject *namePanel() const { return m_namePanel; }
-    void setNamePanel(QObject *panel);
-    [[nodiscard]] QObject *deletePanel() const { return m_deletePanel; }
-    void setDeletePanel(QObject *panel);
+    [[nodiscard]] panelControl *namePanel() const { return m_namePanel; }
+    void setNamePanel(panelControl *panel);
+    [[nodiscard]] panelControl *deletePanel() const { return m_deletePanel; }
     [[nodiscard]] QString bestPackText() const { return m_bestPackText; }
 
 Q_SIGNALS:
-    void objectsChanged();
+    void namePanelChanged();
     void bestPackTextChanged();
     // The club was reset: the screen's labels show the empty club.
     void clubReseted();
 
 private:
-    QPointer<QObject> m_namePanel;
-    QPointer<QObject> m_deletePanel;
+    QPointer<panelControl> m_namePanel;
+    panelControl *m_deletePanel;
     QString m_bestPackText = QStringLiteral("BEST PACK: 0");
 };

@@ -14,13 +14,11 @@ Item {
     ShowOrDelete {
         id: canvas
         objectName: "screenShowOrDelete"
-        myPanel: dialog.panel
     }
 
     FillScrollArea {
         id: fill
         objectName: "fillScrollArea"
-        panel: dialog.panel
         myCanvas: canvas
         onFadeInRequested: fadeIn.restart()
     }
@@ -41,7 +39,6 @@ Item {
             name: modelData.name
             caption: modelData.caption
             detail: modelData.detail
-            panel: fill.panel
             canvas: fill.myCanvas
         }
     }
@@ -61,6 +58,7 @@ Item {
         id: dialog
         objectName: "showOrDeleteDialog"
         parent: root.parent
+        panel.control: canvas.myPanel
         title: canvas.selectedPackObject
         Text {
             width: parent.width

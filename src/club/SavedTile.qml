@@ -2,13 +2,12 @@ import QtQuick
 import Zembra
 
 // One saved pack or squad: its name, "SCORE:" or "FORMATION:" and the score or formation.
-// A tap opens the show/delete dialog for it.
+// A tap opens the show/delete dialog of its list (its canvas) for it.
 Rectangle {
     id: tile
     required property string name
     required property string caption
     required property string detail
-    property alias panel: sod.myPanel
     property alias canvas: sod.canvas
     objectName: "savedTile"
     height: 88

@@ -9,7 +9,7 @@
 #include "data/settingsStore.h"
 #include "shell/music.h"
 
-ShowOrDelete::ShowOrDelete(QObject *parent) : QObject(parent)
+ShowOrDelete::ShowOrDelete(QObject *parent) : QObject(parent), m_myPanel(new panelControl(this))
 {
     connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, &ShowOrDelete::back);
 }
@@ -22,7 +22,8 @@ void ShowOrDelete::back()
 
 void ShowOrDelete::showPanel()
 {
-    clubPanels::show(m_myPanel);
+    // a tile opens the dialog of its screen
+    (m_canvas ? m_canvas->myPanel() : m_myPanel)->show();
     if (m_canvas)
         m_canvas->setSelectedPackObject(m_tileName);
 }
@@ -87,7 +88,7 @@ void ShowOrDelete::deleteSquad()
 
 void ShowOrDelete::closePanel()
 {
-    clubPanels::close(m_myPanel);
+    m_myPanel->close();
 }
 
 void ShowOrDelete::backButton()
@@ -105,12 +106,6 @@ void ShowOrDelete::onClick()
     } catch (const sqlError &e) {
         qCWarning(lcClub) << e.text();
     }
-}
-
-void ShowOrDelete::setMyPanel(QObject *panel)
-{
-    m_myPanel = panel;
-    Q_EMIT objectsChanged();
 }
 
 void ShowOrDelete::setCanvas(ShowOrDelete *canvas)

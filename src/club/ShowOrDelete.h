@@ -1,7 +1,9 @@
 #pragma once
 // A saved pack's or squad's tile with its show/delete dialog, and the class tile of the
-// collection. A tile's instance opens the dialog and hands its name to the screen-level instance
-// (`canvas`), whose operations the dialog's buttons call.
+// collection. A tile's instance opens the screen-level instance's (`canvas`) dialog and hands it
+// its name; the dialog's buttons call the screen-level instance's operations.
+#include "shell/panelControl.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -10,7 +12,8 @@ class ShowOrDelete : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *myPanel READ myPanel WRITE setMyPanel NOTIFY objectsChanged)
+    // The show/delete dialog (the screen-level instance's is the one on screen).
+    Q_PROPERTY(panelControl *myPanel READ myPanel CONSTANT)
     Q_PROPERTY(ShowOrDelete *canvas READ canvas WRITE setCanvas NOTIFY objectsChanged)
     // the name of the tile last tapped (held by the screen-level instance)
     Q_PROPERTY(QString selectedPackObject READ selectedPackObject WRITE setSelectedPackObject NOTIFY selectedPackObjectChanged)
@@ -32,8 +35,7 @@ public:
     Q_INVOKABLE void backButton();
     Q_INVOKABLE void onClick();
 
-    [[nodiscard]] QObject *myPanel() const { return m_myPanel; }
-    void setMyPanel(QObject *panel);
+    [[nodiscard]] panelControl *myPanel() const { return m_myPanel; }
     [[nodiscard]] ShowOrDelete *canvas() const { return m_canvas; }
     void setCanvas(ShowOrDelete *canvas);
     [[nodiscard]] QString selectedPackObject() const { return m_selected; }
@@ -53,7 +55,7 @@ Q_SIGNALS:
 
 private:
     void back();
-    QPointer<QObject> m_myPanel;
+    panelControl *m_myPanel;
     QPointer<ShowOrDelete> m_canvas;
     QString m_selected;
     QString m_homeScene;

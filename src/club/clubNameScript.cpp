@@ -2,13 +2,15 @@
 
 #include "data/nameRules.h"
 
-#include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/devLog.h"
 #include "data/settingsKeys.h"
 #include "data/sqliteDb.h"
 
-clubNameScript::clubNameScript(QObject *parent) : QObject(parent), m_clubName(keys::defaultClubName) {}
+clubNameScript::clubNameScript(QObject *parent)
+    : QObject(parent), m_clubName(keys::defaultClubName), m_namePanel(new panelControl(this))
+{
+}
 
 void clubNameScript::componentComplete()
 {
@@ -51,7 +53,7 @@ void clubNameScript::showName()
 
 void clubNameScript::showChangeNameDialog()
 {
-    clubPanels::show(m_namePanel);
+    m_namePanel->show();
 }
 
 void clubNameScript::changeDialog()
@@ -67,38 +69,13 @@ void clubNameScript::changeDialog()
 
 void clubNameScript::hideChangeNameDialog()
 {
-    clubPanels::close(m_namePanel);
-    if (!m_canvas)
-        return;
-    // the daily gift follows the first-start prompt on the home screen, when the home screen has one
-    QObject *homeButtons = m_canvas->objectName() == QLatin1String("homeButtons")
-        ? m_canvas.data()
-        : m_canvas->findChild<QObject *>(QStringLiteral("homeButtons"));
-    if (homeButtons && homeButtons->metaObject()->indexOfMethod("checkDailyReward(QVariant)") >= 0)
-        QMetaObject::invokeMethod(homeButtons, "checkDailyReward", Q_ARG(QVariant, QVariant(true)));
-    else if (homeButtons && homeButtons->metaObject()->indexOfMethod("checkDailyReward(bool)") >= 0)
-        QMetaObject::invokeMethod(homeButtons, "checkDailyReward", Q_ARG(bool, true));
+    m_namePanel->close();
+    Q_EMIT promptClosed();
 }
 
 bool clubNameScript::ConsistsOfWhiteSpace(const QString &s)
 {
     return nameRules::ConsistsOfWhiteSpace(s);
-}
-
-void clubNameScript::setNamePanel(QObject *panel)
-{
-    if (panel == m_namePanel)
-        return;
-    m_namePanel = panel;
-    Q_EMIT objectsChanged();
-}
-
-void clubNameScript::setCanvas(QObject *canvas)
-{
-    if (canvas == m_canvas)
-        return;
-    m_canvas = canvas;
-    Q_EMIT objectsChanged();
 }
 
 void clubNameScript::setClubNameInput(const QString &text)

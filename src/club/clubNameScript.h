@@ -1,8 +1,9 @@
 #pragma once
 // The club name label with its rename dialog, on the home screen and the club screen. As its
 // screen opens it shows the name and, on the very first start, opens the dialog once.
+#include "shell/panelControl.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 
@@ -13,10 +14,8 @@ class clubNameScript : public QObject, public QQmlParserStatus
     QML_NAMED_ELEMENT(ClubNameScript)
     // What the label shows.
     Q_PROPERTY(QString clubName READ clubName NOTIFY clubNameChanged)
-    // The rename dialog (a PanelScript).
-    Q_PROPERTY(QObject *namePanel READ namePanel WRITE setNamePanel NOTIFY objectsChanged)
-    // On the home screen: the object carrying homeButtons, whose daily gift follows the prompt.
-    Q_PROPERTY(QObject *canvas READ canvas WRITE setCanvas NOTIFY objectsChanged)
+    // The rename dialog.
+    Q_PROPERTY(panelControl *namePanel READ namePanel CONSTANT)
     // The text of the dialog's input field.
     Q_PROPERTY(QString clubNameInput READ clubNameInput WRITE setClubNameInput NOTIFY clubNameInputChanged)
 
@@ -34,22 +33,20 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
 
     [[nodiscard]] QString clubName() const { return m_clubName; }
-    [[nodiscard]] QObject *namePanel() const { return m_namePanel; }
-    void setNamePanel(QObject *panel);
-    [[nodiscard]] QObject *canvas() const { return m_canvas; }
-    void setCanvas(QObject *canvas);
+    [[nodiscard]] panelControl *namePanel() const { return m_namePanel; }
     [[nodiscard]] QString clubNameInput() const { return m_clubNameInput; }
     void setClubNameInput(const QString &text);
 
 Q_SIGNALS:
     void clubNameChanged();
-    void objectsChanged();
     void clubNameInputChanged();
+    // The dialog's buttons put it away (a name taken or refused, or cancelled); on the home
+    // screen the daily gift's check follows.
+    void promptClosed();
 
 private:
     void setShown(const QString &name);
     QString m_clubName;
-    QPointer<QObject> m_namePanel;
-    QPointer<QObject> m_canvas;
+    panelControl *m_namePanel;
     QString m_clubNameInput;
 };

@@ -116,5 +116,5 @@ Item {
     }
 
     // the club's name, and the prompt for one on the very first start
-    ClubNameDialog { id: clubNameDialog; canvas: root }
+    ClubNameDialog { id: clubNameDialog }
 }

@@ -5,8 +5,6 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-
-#include <QVariant>
 #include "shell/music.h"
 
 squadBuilderMain::squadBuilderMain(QObject *parent) : QObject(parent) {}
@@ -16,7 +14,7 @@ void squadBuilderMain::componentComplete()
     connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, &squadBuilderMain::back);
 }
 
-void squadBuilderMain::setListPanel(QObject *panel)
+void squadBuilderMain::setListPanel(panelControl *panel)
 {
     if (m_listPanel == panel)
         return;
@@ -46,8 +44,8 @@ void squadBuilderMain::back()
 {
     music::click();
     // an open show/delete dialog is hidden at once and the screen stays
-    if (m_listPanel && m_listPanel->property("visible").toBool()) {
-        m_listPanel->setProperty("visible", false);
+    if (m_listPanel && m_listPanel->shown()) {
+        m_listPanel->hide();
         return;
     }
     screenSwitcher::instance()->switchTo(QStringLiteral("StartScene"));

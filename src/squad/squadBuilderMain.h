@@ -1,6 +1,8 @@
 #pragma once
 // The squads hub "SquadBuilderMain": the saved squads as tiles, the way to a new squad, and the
 // back key (which first closes the show/delete dialog when it is open).
+#include "shell/panelControl.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -12,8 +14,8 @@ class squadBuilderMain : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     // the screen file is SquadBuilderMain.qml, so the controller takes another QML name
     QML_NAMED_ELEMENT(SquadBuilderMainController)
-    // the saved-squad list's show/delete dialog
-    Q_PROPERTY(QObject *listPanel READ listPanel WRITE setListPanel NOTIFY listPanelChanged)
+    // the saved-squad list's show/delete dialog (its list's handle, handed over by the screen)
+    Q_PROPERTY(panelControl *listPanel READ listPanel WRITE setListPanel NOTIFY listPanelChanged)
 
 public:
     explicit squadBuilderMain(QObject *parent = nullptr);
@@ -23,13 +25,13 @@ public:
     Q_INVOKABLE void backButton();
     Q_INVOKABLE void createNew();
 
-    [[nodiscard]] QObject *listPanel() const { return m_listPanel; }
-    void setListPanel(QObject *panel);
+    [[nodiscard]] panelControl *listPanel() const { return m_listPanel; }
+    void setListPanel(panelControl *panel);
 
 Q_SIGNALS:
     void listPanelChanged();
 
 private:
     void back();
-    QPointer<QObject> m_listPanel;
+    QPointer<panelControl> m_listPanel;
 };

@@ -71,10 +71,11 @@ private Q_SLOTS:
                 width: 540; height: 960
                 property var gifts: []
                 Item {
+                    id: homeButtons
                     objectName: "homeButtons"
                     function checkDailyReward(forceShow) { home.gifts = home.gifts.concat([forceShow]) }
                 }
-                ClubNameDialog { objectName: "giftNameDialog"; canvas: home }
+                ClubNameDialog { objectName: "giftNameDialog"; onPromptClosed: homeButtons.checkDailyReward(true) }
             })", QUrl("qrc:/qt/qml/Zembra/GiftHost.qml"));
         std::unique_ptr<QObject> host(component.create());
         QVERIFY2(host, qPrintable(component.errorString()));

@@ -39,7 +39,9 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("StartScene"));
         // the very first start asks for the club's name: close the prompt without one
-        QTRY_VERIFY(game.tap(QStringLiteral("clubNameCancel")));
+        // one tap: a tap retried by QTRY could land again after the dialog has gone
+        QTRY_VERIFY(game.item(QStringLiteral("clubNameCancel")) && game.item(QStringLiteral("clubNameCancel"))->isVisible());
+        QVERIFY(game.tap(QStringLiteral("clubNameCancel")));
         QTRY_VERIFY(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible());
         const qint64 before = collectionSize();
         QCOMPARE(before, 0);

@@ -71,9 +71,7 @@ private Q_SLOTS:
         screenHarness game;
         saveSquad("Weekend XI", "4-4-2");
         QVERIFY(game.switchTo("SquadBuilderMain"));
-        QObject *canvas = game.item("savedSquads")->property("canvas").value<QObject *>();
-        QVERIFY(canvas);
-        QObject *panel = canvas->property("myPanel").value<QObject *>();
+        QObject *panel = game.item("showOrDeleteDialogPanel");
         QVERIFY(panel);
         QMetaObject::invokeMethod(panel, "showPanel", Q_ARG(QVariant, 0));
         QVERIFY(panel->property("visible").toBool());

@@ -8,3 +8,11 @@ list(APPEND ZEMBRA_RULES_SOURCES
 list(APPEND ZEMBRA_RULES_SOURCES
   challenges/rewardList.cpp
 )
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  challenges/rewardsPanelScript.cpp challenges/rewardsPanelScript.h
+)
+list(APPEND ZEMBRA_QML_FILES
+  challenges/RewardItem.qml
+  challenges/RewardsPanel.qml
+  challenges/DailyRewardStrip.qml
+)

@@ -7,3 +7,4 @@ target_compile_definitions(test_rules_challenges_layouts PRIVATE
   ZEMBRA_LAYOUT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/challenges/layouts")
 # Reward lists: reading and granting.
 zembra_add_test(NAME rules-challenges-rewards SOURCES challenges/tst_rewardList.cpp)
+zembra_add_test(NAME screen-challenges-rewardsPanel SCREEN SOURCES challenges/tst_rewardsPanel.cpp)

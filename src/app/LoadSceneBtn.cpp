@@ -7,15 +7,7 @@
 #include "data/sqliteDb.h"
 #include "shell/music.h"
 
-LoadSceneBtn::LoadSceneBtn(QObject *parent) : QObject(parent) {}
-
-void LoadSceneBtn::setDialog(QObject *dialog)
-{
-    if (m_dialog == dialog)
-        return;
-    m_dialog = dialog;
-    Q_EMIT dialogChanged();
-}
+LoadSceneBtn::LoadSceneBtn(QObject *parent) : QObject(parent), m_dialog(new panelControl(this)) {}
 
 void LoadSceneBtn::NewGame()
 {
@@ -29,28 +21,12 @@ void LoadSceneBtn::NewGame()
     screenSwitcher::instance()->switchTo(pack == QLatin1String("7") ? QStringLiteral("SelectPack") : m_startagain);
 }
 
-namespace {
-// A dialog with the panel animation opens through it; a plain item just shows or hides.
-void showDialog(QObject *dialog, bool show)
-{
-    if (!dialog)
-        return;
-    const char *method = show ? "showPanel" : "closePanel";
-    if (dialog->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method).append("(QVariant)")) >= 0)
-        QMetaObject::invokeMethod(dialog, method, Q_ARG(QVariant, QVariant(0.0)));
-    else if (dialog->metaObject()->indexOfMethod(QByteArray(method).append("(double)")) >= 0)
-        QMetaObject::invokeMethod(dialog, method, Q_ARG(double, 0.0));
-    else
-        dialog->setProperty("visible", show);
-}
-} // namespace
-
 void LoadSceneBtn::saveDialog()
 {
-    showDialog(m_dialog, true);
+    m_dialog->show();
 }
 
 void LoadSceneBtn::closeDialog()
 {
-    showDialog(m_dialog, false);
+    m_dialog->close();
 }

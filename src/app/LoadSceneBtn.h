@@ -1,7 +1,8 @@
 #pragma once
 // The results screen's buttons: another pack, or the save dialog.
+#include "shell/panelControl.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 
 class LoadSceneBtn : public QObject
@@ -9,12 +10,12 @@ class LoadSceneBtn : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString startagain MEMBER m_startagain NOTIFY startagainChanged)
-    Q_PROPERTY(QObject *dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
+    // The save dialog.
+    Q_PROPERTY(panelControl *dialog READ dialog CONSTANT)
 
 public:
     explicit LoadSceneBtn(QObject *parent = nullptr);
-    [[nodiscard]] QObject *dialog() const { return m_dialog; }
-    void setDialog(QObject *dialog);
+    [[nodiscard]] panelControl *dialog() const { return m_dialog; }
 
     // Pack 7 goes back to the store (its openings are counted); any other pack opens the next one.
     Q_INVOKABLE void NewGame();
@@ -23,9 +24,8 @@ public:
 
 Q_SIGNALS:
     void startagainChanged();
-    void dialogChanged();
 
 private:
     QString m_startagain = QStringLiteral("PackOpener");
-    QPointer<QObject> m_dialog;
+    panelControl *m_dialog;
 };

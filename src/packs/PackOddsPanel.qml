@@ -36,6 +36,7 @@ Item {
     PanelScript {
         id: dialog
         objectName: "oddsDialog"
+        control: root.store.oddsPanel
         width: 500
         height: 900
         anchors.centerIn: parent

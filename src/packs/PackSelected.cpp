@@ -39,8 +39,8 @@ void PackSelected::startOpening()
 
 void PackSelected::ShowRewardAd()
 {
-    if (m_store && m_store->panel())
-        QMetaObject::invokeMethod(m_store->panel(), "closePanel", Q_ARG(QVariant, QVariant(0)));
+    if (m_store)
+        m_store->oddsPanel()->close();
     // the advertisement is optional: without an ad manager the pack simply opens
     if (adManager *ads = adManager::instance())
         ads->ShowInterstitial();

@@ -15,7 +15,6 @@ Item {
 
     OnSelectPack {
         id: shop
-        panel: odds
         onFadeIn: fade.restart()
     }
 

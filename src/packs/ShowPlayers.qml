@@ -12,10 +12,7 @@ Item {
         objectName: "loadPlayerImageFull"
     }
 
-    LoadSceneBtn {
-        id: buttons
-        dialog: saveDialog.panel
-    }
+    LoadSceneBtn { id: buttons }
 
     function openZoomPanel(playerId) {
         zoomCard.images.hideImages()
@@ -180,6 +177,7 @@ Item {
     NameDialog {
         id: saveDialog
         panelName: "savePanel"
+        control: buttons.dialog
         title: "SAVE THIS PACK"
         placeholderText: "Name of the pack"
         confirmText: "SAVE"

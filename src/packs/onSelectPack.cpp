@@ -32,7 +32,7 @@ QPair<QString, QString> badgeOf(const QString &packId)
 }
 } // namespace
 
-onSelectPack::onSelectPack(QObject *parent) : QObject(parent) {}
+onSelectPack::onSelectPack(QObject *parent) : QObject(parent), m_oddsPanel(new panelControl(this)) {}
 
 void onSelectPack::componentComplete()
 {
@@ -53,14 +53,6 @@ QStringList onSelectPack::packIds() const
             ids << id;
     }
     return ids;
-}
-
-void onSelectPack::setPanel(QObject *panel)
-{
-    if (m_panel == panel)
-        return;
-    m_panel = panel;
-    Q_EMIT panelChanged();
 }
 
 void onSelectPack::fillScrollArea()

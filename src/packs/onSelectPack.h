@@ -1,8 +1,9 @@
 #pragma once
 // The pack store's list: builds the tiles from the store rules when the screen opens, fades the
 // list in, and answers the information panel with each pack's odds.
+#include "shell/panelControl.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QStringList>
@@ -19,8 +20,8 @@ class onSelectPack : public QObject, public QQmlParserStatus
     // The distinct pack ids of the list, in its order (what the information panel can explain).
     Q_PROPERTY(QStringList packIds READ packIds NOTIFY tilesChanged)
     Q_PROPERTY(qreal listOpacity READ listOpacity WRITE tweenOnUpdateCallBack NOTIFY listOpacityChanged)
-    // The store's information panel (a PanelScript); a tile about to show an advertisement closes it.
-    Q_PROPERTY(QObject *panel READ panel WRITE setPanel NOTIFY panelChanged)
+    // The store's information panel; a tile about to show an advertisement closes it.
+    Q_PROPERTY(panelControl *oddsPanel READ oddsPanel CONSTANT)
 
 public:
     explicit onSelectPack(QObject *parent = nullptr);
@@ -30,8 +31,7 @@ public:
     [[nodiscard]] QVariantList tiles() const { return m_tiles; }
     [[nodiscard]] QStringList packIds() const;
     [[nodiscard]] qreal listOpacity() const { return m_listOpacity; }
-    [[nodiscard]] QObject *panel() const { return m_panel; }
-    void setPanel(QObject *panel);
+    [[nodiscard]] panelControl *oddsPanel() const { return m_oddsPanel; }
 
     // Builds the list from the inventory and the regular packs, then fades it in.
     Q_INVOKABLE void fillScrollArea();
@@ -50,12 +50,11 @@ public:
 Q_SIGNALS:
     void tilesChanged();
     void listOpacityChanged();
-    void panelChanged();
     // The screen runs the fade (0 to 1 in 0.8 s, ease-out-quad) through tweenOnUpdateCallBack.
     void fadeIn();
 
 private:
     QVariantList m_tiles;
     qreal m_listOpacity = 0.0;
-    QPointer<QObject> m_panel;
+    panelControl *m_oddsPanel;
 };

@@ -127,8 +127,17 @@ private Q_SLOTS:
                 property alias back: back
                 property alias buttons: buttons
                 LoadStartScene { id: back; packOpenScene: "StartScene" }
-                LoadSceneBtn { id: buttons; startagain: "StartScene"; dialog: panel }
-                Rectangle { id: panel; objectName: "panel"; visible: false }
+                LoadSceneBtn { id: buttons; startagain: "StartScene" }
+                // a plain item as the dialog: it shows and hides at once as the handle asks
+                Rectangle {
+                    id: panel; objectName: "panel"; visible: false
+                    onVisibleChanged: buttons.dialog.reportShown(visible)
+                    Connections {
+                        target: buttons.dialog
+                        function onShowRequested() { panel.visible = true }
+                        function onCloseRequested() { panel.visible = false }
+                    }
+                }
             })", QUrl("qrc:/test/switching.qml"));
         std::unique_ptr<QObject> host(component.create());
         QVERIFY2(host, qPrintable(component.errorString()));

@@ -10,6 +10,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <map>
 
@@ -276,6 +277,42 @@ private Q_SLOTS:
         QVERIFY(game.tap("claim"));
         QCOMPARE(collectionText(), collectionAfter);
         QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
+    }
+
+    // A claim that cannot be written (a full disk) keeps nothing, says so, and can be tried again.
+    void aFailedClaimKeepsNothingAndCanBeRetried()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        settingsStore::setString(keys::myPacks, "2");
+        {
+            sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readWrite);
+            raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON savedPlayers BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        }
+        auto screen = game.makeItem(panelScreen, "RewardsTest", 100);
+        auto *script = scriptOf(game.item("rewardsPanel"));
+        QVERIFY(script);
+        QSignalSpy failed(script, &rewardsPanelScript::grantFailed);
+        script->setRewardPlayer("r1");
+        script->setRewardPack("3:2");
+        script->fillRewardsScroll(false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("disk full"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not granted"));
+        QVERIFY(game.tap("claim"));
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(!script->dropped());
+        QCOMPARE(collectionText(), QString());
+        QCOMPARE(settingsStore::getString(keys::myPacks), QString("2")); // the packs went back with the card
+
+        {
+            sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readWrite);
+            raw.exec("DROP TRIGGER refuse");
+        }
+        QVERIFY(game.tap("claim"));
+        QTRY_VERIFY(script->dropped());
+        QCOMPARE(collectionText(), QString("r1=1"));
+        QCOMPARE(settingsStore::getString(keys::myPacks), QString("2:3:3"));
+        QCOMPARE(failed.size(), 1);
     }
 
     // Filled with dropImmediate the rewards are granted at once; rewards set again are new rewards,

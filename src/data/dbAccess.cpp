@@ -1,15 +1,12 @@
 #include "data/dbAccess.h"
 
+#include "data/catalogueCopy.h"
 #include "data/dbSchema.h"
 #include "data/devLog.h"
 #include "data/platform.h"
 #include "data/randomSource.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 #include <sqlite3.h>
 
@@ -36,20 +33,6 @@ bool savedSchemaChecked(const QString &path)
         return true;
     checked << path;
     return false;
-}
-
-// Copies a delivered file over its working copy; the old copy stays until the new one is whole.
-void copyDelivered(const QString &name)
-{
-    const QString source = platform::packagedFile(name);
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw sqlError(QStringLiteral("cannot read the delivered file %1: %2").arg(source, in.errorString()));
-    const QByteArray content = in.readAll();
-    QSaveFile out(platform::userFile(name));
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        throw sqlError(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
-    qCDebug(lcData) << "copied" << source << "to" << platform::userFile(name);
 }
 
 QString stripClosingQuote(const QString &value)
@@ -88,19 +71,9 @@ void dbAccess::openConnection(const QString &path, bool writable)
     sqlite3_create_function(m_connection->handle(), "random", 0, SQLITE_UTF8, nullptr, &sqlRandom, nullptr, nullptr);
 }
 
-namespace {
-// The catalogue already checked against "lastDbUpdate" in this run (folder and version), so that
-// loading a card does not read the settings every time; a change of that key forgets it.
-QString &checkedCatalogue()
-{
-    static QString checked;
-    return checked;
-}
-} // namespace
-
 void dbAccess::forgetCatalogueCheck()
 {
-    checkedCatalogue().clear();
+    catalogueCopy::forget();
 }
 
 void dbAccess::OpenDB(const QString &p)
@@ -108,16 +81,11 @@ void dbAccess::OpenDB(const QString &p)
     if (p != playersFile() && p != infoFile())
         throw sqlError(QStringLiteral("OpenDB opens the delivered catalogue only, not %1").arg(p));
     const QString path = platform::userFile(p);
-    const QString version = platform::appVersion();
-    const QString checkKey = platform::userDataDir() + QLatin1Char('\n') + version;
-    if (!QFileInfo::exists(path)
-        || (checkedCatalogue() != checkKey && settingsStore::getString(keys::lastDbUpdate, QString()) != version)) {
-        copyDelivered(playersFile());
-        copyDelivered(infoFile());
-        settingsStore::setString(keys::lastDbUpdate, version);
-    }
-    checkedCatalogue() = checkKey;
+    if (!QFileInfo::exists(path))
+        catalogueCopy::forget(); // a copy gone since the last look: look again
+    catalogueCopy::ensureCurrent();
     openConnection(path, false);
+    m_catalogueName = p;
 }
 
 void dbAccess::OpenStaticDB(const QString &p)
@@ -126,7 +94,7 @@ void dbAccess::OpenStaticDB(const QString &p)
         throw sqlError(QStringLiteral("OpenStaticDB opens the saved file only, not %1").arg(p));
     const QString path = platform::userFile(p);
     if (!QFileInfo::exists(path))
-        copyDelivered(p);
+        catalogueCopy::copyDelivered(p);
     openConnection(path, true);
     if (!savedSchemaChecked(path))
         dbSchema::ensureSavedSchema(*m_connection);
@@ -136,7 +104,29 @@ void dbAccess::CloseDB()
 {
     m_connection.reset();
     m_path.clear();
+    m_catalogueName.clear();
     m_lastCommand.clear();
+}
+
+// A read of the catalogue that finds its working copy damaged copies the delivered file again and
+// runs once more on the fresh copy; the player's own file is never replaced here.
+template <typename Read>
+auto dbAccess::readCatalogue(Read &&read)
+{
+    try {
+        return read();
+    } catch (const sqlError &e) {
+        if (m_catalogueName.isEmpty() || !e.damagedFile())
+            throw;
+        const QString name = m_catalogueName;
+        const QString command = m_lastCommand;
+        qCWarning(lcData) << name << "answered" << e.text() << "- copying it again from the delivered file";
+        CloseDB();
+        catalogueCopy::replaceDamaged(name);
+        OpenDB(name);
+        m_lastCommand = command;
+        return read();
+    }
 }
 
 dbTransaction dbAccess::transaction()
@@ -209,14 +199,16 @@ queryResult dbAccess::selectWhere(const QString &tableName, const QString &itemT
     const condition where = parseCondition(wCol, wPar, wValue);
     m_lastCommand = QStringLiteral("SELECT ") + selection(itemToSelect) + QStringLiteral(" FROM ") + table(tableName)
         + QStringLiteral(" WHERE ") + where.sql;
-    sqlStatement statement(connection(), m_lastCommand);
-    if (where.hasValue) {
-        if (wPar.trimmed().endsWith(QLatin1Char('\'')))
-            statement.bind(1, where.value);
-        else
-            statement.bindValue(1, where.value);
-    }
-    return statement.all();
+    return readCatalogue([&] {
+        sqlStatement statement(connection(), m_lastCommand);
+        if (where.hasValue) {
+            if (wPar.trimmed().endsWith(QLatin1Char('\'')))
+                statement.bind(1, where.value);
+            else
+                statement.bindValue(1, where.value);
+        }
+        return statement.all();
+    });
 }
 
 queryResult dbAccess::SingleSelectWhere(const QString &tableName, const QString &itemToSelect, const QString &wCol,
@@ -243,12 +235,12 @@ queryResult dbAccess::MultipleSelectWhereAll(const QString &tableName, const QSt
 int dbAccess::scalar(const QString &sql, const QStringList &values)
 {
     m_lastCommand = sql;
-    sqlStatement statement(connection(), sql);
-    for (int i = 0; i < values.size(); ++i)
-        statement.bind(i + 1, values[i]);
-    if (!statement.step())
-        return 0;
-    return statement.text(0).toInt();
+    return readCatalogue([&] {
+        sqlStatement statement(connection(), sql);
+        for (int i = 0; i < values.size(); ++i)
+            statement.bind(i + 1, values[i]);
+        return statement.step() ? statement.text(0).toInt() : 0;
+    });
 }
 
 void dbAccess::runWrite(const QString &sql, const QStringList &values)
@@ -400,15 +392,17 @@ QStringList dbAccess::SelectMyPlayersSort(const QString &tableName, const QStrin
         throw sqlError(QStringLiteral("page offset is not a number: %1").arg(DbPosition));
 
     m_lastCommand = sql;
-    sqlStatement statement(connection(), sql);
-    int index = 1;
-    for (const QString &value : values)
-        statement.bindValue(index++, value);
-    statement.bind(index, offset);
-    QStringList ids;
-    while (statement.step())
-        ids << statement.text(0);
-    return ids;
+    return readCatalogue([&] {
+        sqlStatement statement(connection(), sql);
+        int index = 1;
+        for (const QString &value : values)
+            statement.bindValue(index++, value);
+        statement.bind(index, offset);
+        QStringList ids;
+        while (statement.step())
+            ids << statement.text(0);
+        return ids;
+    });
 }
 
 // ---- pack draw picks ------------------------------------------------------------------------
@@ -421,9 +415,11 @@ QString dbAccess::getOverridePlayer(int minRating, const QString &currentQuality
         + QStringLiteral(" WHERE rating >= ? AND rating < ?");
     const auto pick = [&](const QString &sql) -> QString {
         m_lastCommand = sql;
-        sqlStatement statement(connection(), sql);
-        statement.bind(1, minRating).bind(2, max);
-        return statement.step() ? statement.text(0) : QString();
+        return readCatalogue([&] {
+            sqlStatement statement(connection(), sql);
+            statement.bind(1, minRating).bind(2, max);
+            return statement.step() ? statement.text(0) : QString();
+        });
     };
     if (r <= 74 && currentQuality == QLatin1String("INFORM")) {
         const QString fresh = pick(from + QStringLiteral(" AND ISNEWTOTW = 1 ORDER BY RANDOM() LIMIT 1"));
@@ -438,8 +434,10 @@ QString dbAccess::getInformPlayer()
     const int r = randomSource::instance().range(1, 100);
     m_lastCommand = r > 74 ? QStringLiteral("SELECT * FROM inform ORDER BY RANDOM() LIMIT 1")
                            : QStringLiteral("SELECT * FROM inform WHERE ISNEWTOTW = 1 ORDER BY RANDOM() LIMIT 1");
-    sqlStatement statement(connection(), m_lastCommand);
-    return statement.step() ? statement.text(0) : QString();
+    return readCatalogue([&] {
+        sqlStatement statement(connection(), m_lastCommand);
+        return statement.step() ? statement.text(0) : QString();
+    });
 }
 
 // ---- saved packs ----------------------------------------------------------------------------
@@ -534,8 +532,10 @@ void dbAccess::DeleteAllSavedSquads()
 queryResult dbAccess::SelectMainSBC()
 {
     m_lastCommand = QStringLiteral("SELECT * FROM SBC WHERE Category IS NULL AND SubCategory IS NULL");
-    sqlStatement statement(connection(), m_lastCommand);
-    return statement.all();
+    return readCatalogue([&] {
+        sqlStatement statement(connection(), m_lastCommand);
+        return statement.all();
+    });
 }
 
 void dbAccess::insertSBC(const QString &id, const QString &SubCategory)

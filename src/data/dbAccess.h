@@ -23,7 +23,9 @@ public:
 
     // Opening and closing -------------------------------------------------------------------
     // players19.db or info19.db: copies both delivered files into the per-user folder first when a
-    // working copy is missing or the game's version differs from "lastDbUpdate".
+    // working copy is missing, the delivered files differ from the ones copied, or the game's version
+    // differs from "lastDbUpdate" (catalogueCopy). A read that finds the working copy damaged
+    // ("malformed", "not a database") copies that file again and runs once more.
     void OpenDB(const QString &p);
     // saved19.db: copies the delivered empty file only when the working copy is missing.
     void OpenStaticDB(const QString &p);
@@ -116,9 +118,12 @@ private:
     [[nodiscard]] int scalar(const QString &sql, const QStringList &values);
     void runWrite(const QString &sql, const QStringList &values);
     void openConnection(const QString &path, bool writable);
+    template <typename Read>
+    auto readCatalogue(Read &&read);
 
     std::shared_ptr<sqlConnection> m_connection;
     QString m_path;
+    QString m_catalogueName; // the catalogue file opened with OpenDB, "" for the player's file
     QString m_lastCommand;
 };
 

@@ -2,6 +2,7 @@ list(APPEND ZEMBRA_RULES_SOURCES
   data/sqliteDb.cpp
   data/dbSchema.cpp
   data/dbAccess.cpp
+  data/catalogueCopy.cpp
   data/devLog.cpp
   data/platform.cpp
   data/randomSource.cpp

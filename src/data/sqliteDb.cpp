@@ -7,6 +7,12 @@ sqlError::sqlError(const QString &message, int code)
 {
 }
 
+bool sqlError::damagedFile() const
+{
+    const int primary = m_code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 sqlConnection::sqlConnection(const QString &path, mode openMode) : m_path(path)
 {
     int flags = SQLITE_OPEN_FULLMUTEX;

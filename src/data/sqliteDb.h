@@ -18,6 +18,8 @@ public:
     explicit sqlError(const QString &message, int code = 0);
     [[nodiscard]] int code() const { return m_code; }
     [[nodiscard]] QString text() const { return QString::fromUtf8(what()); }
+    // The statement failed because its file is damaged: "malformed" or "not a database".
+    [[nodiscard]] bool damagedFile() const;
 
 private:
     int m_code;

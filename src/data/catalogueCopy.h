@@ -1,0 +1,42 @@
+#pragma once
+// The working copies of the delivered catalogue (players19.db, info19.db) in the per-user folder.
+//
+// Whether the copies are current is decided by what the delivered files hold, not by the game's
+// version: the delivered version is a hash of the delivered files' bytes, and the version of the
+// copies is written beside them (catalogue.version) once both are in place. A catalogue rebuilt
+// without a new version number therefore still reaches every user folder, and a copy that matches
+// is left alone. An update of the game ("lastDbUpdate" differs from the version string) copies
+// them again as well.
+#include <QString>
+#include <QStringList>
+
+class catalogueCopy
+{
+public:
+    // The hash of the delivered files, read once per run (and again after forget()).
+    [[nodiscard]] static QString deliveredVersion();
+    // The version recorded beside the working copies; "" when there is none.
+    [[nodiscard]] static QString copiedVersion();
+
+    // Copies both delivered files into the user folder when a working copy is missing, the copies'
+    // version differs from the delivered one, or the game was updated. After the first call in a run
+    // this costs nothing until forget().
+    static void ensureCurrent();
+
+    // What a start of the game does: ensureCurrent(), then a look at each working copy's schema
+    // (no full check). A copy that is not a database or lacks one of its tables is copied again.
+    // Returns the names of the files copied again because they were damaged.
+    static QStringList checkAtStart();
+
+    // Copies one delivered file again over its working copy (players19.db or info19.db).
+    static void replaceDamaged(const QString &name);
+    // Copies a delivered file (any of the three) over its working copy, which stays in place until
+    // the new one is whole.
+    static void copyDelivered(const QString &name);
+
+    // Forgets what this run knows about the copies (the next ensureCurrent() looks again).
+    static void forget();
+
+    // The name of the file beside the working copies that holds their version.
+    [[nodiscard]] static QString versionFile() { return QStringLiteral("catalogue.version"); }
+};

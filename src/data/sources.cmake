@@ -3,6 +3,8 @@ list(APPEND ZEMBRA_RULES_SOURCES
   data/dbSchema.cpp
   data/dbAccess.cpp
   data/catalogueCopy.cpp
+  data/savedFileCheck.cpp
+  data/savedFileSalvage.cpp
   data/devLog.cpp
   data/platform.cpp
   data/randomSource.cpp

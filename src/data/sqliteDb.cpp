@@ -116,6 +116,12 @@ sqlStatement &sqlStatement::bindNull(int index)
     return *this;
 }
 
+sqlStatement &sqlStatement::bindColumn(int index, const sqlStatement &from, int column)
+{
+    checkBind(sqlite3_bind_value(m_stmt, index, sqlite3_column_value(from.m_stmt, column)), m_connection, m_sql);
+    return *this;
+}
+
 sqlStatement &sqlStatement::bindValue(int index, const QString &value)
 {
     bool isInteger = false;

@@ -74,6 +74,9 @@ public:
     sqlStatement &bind(int index, int value) { return bind(index, static_cast<qint64>(value)); }
     sqlStatement &bind(int index, double value);
     sqlStatement &bindNull(int index);
+    // Binds the value of a column of another statement's current row exactly as it is stored
+    // (its type included), so a row can be copied from one file to another.
+    sqlStatement &bindColumn(int index, const sqlStatement &from, int column);
     // Binds a text that looks like a number as that number (so integer columns compare numerically),
     // anything else as text.
     sqlStatement &bindValue(int index, const QString &value);

@@ -2,4 +2,7 @@ zembra_add_test(NAME rules-dbAccess SOURCES data/tst_dbAccess.cpp)
 zembra_add_test(NAME rules-playerController SOURCES data/tst_playerController.cpp)
 zembra_add_test(NAME rules-settings SOURCES data/tst_settings.cpp)
 zembra_add_test(NAME screen-window SCREEN SOURCES data/tst_window.cpp)
+zembra_add_test(NAME rules-savedFileCheck SOURCES data/tst_savedFileCheck.cpp data/savedFileFixture.h)
+# re-runs itself with --repair as the child that is killed
+zembra_add_test(NAME rules-savedFileRepairKill SOURCES data/tst_savedFileRepairKill.cpp data/savedFileFixture.h TIMEOUT 200)
 zembra_add_test(NAME rules-catalogueCopy SOURCES data/tst_catalogueCopy.cpp data/savedFileFixture.h)

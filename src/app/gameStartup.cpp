@@ -1,6 +1,8 @@
 #include "app/gameStartup.h"
 
+#include "data/catalogueCopy.h"
 #include "data/devLog.h"
+#include "data/savedFileCheck.h"
 #include "packs/pendingPack.h"
 #include "cards/pictureServer.h"
 #include "data/randomSource.h"
@@ -9,6 +11,7 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "app/transferObjectScript.h"
+#include "shell/windowShow.h"
 
 #include <QCommandLineParser>
 #include <QFont>
@@ -16,6 +19,45 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <memory>
+
+namespace {
+// What the start found wrong with the player's file, told once the window is up.
+QString &startNotice()
+{
+    static QString notice;
+    return notice;
+}
+
+void tellPlayer(const savedFileReport &report)
+{
+    const QString notice = report.notice();
+    if (!notice.isEmpty())
+        windowShow::instance()->showToastOnUiThread(notice);
+}
+
+// The full check of the player's file waits for the first frame and runs on a worker thread.
+void checkSavedFileAfterFirstFrame(QQmlApplicationEngine &engine)
+{
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window) {
+        savedFileCheck::startFullCheck(&engine, tellPlayer);
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(
+        window, &QQuickWindow::frameSwapped, &engine,
+        [once, &engine] {
+            if (!*once)
+                return;
+            QObject::disconnect(*once);
+            *once = {};
+            savedFileCheck::startFullCheck(&engine, tellPlayer);
+        },
+        Qt::QueuedConnection);
+}
+} // namespace
 
 namespace gameStartup {
 
@@ -64,6 +106,19 @@ void prepare(QGuiApplication &app, bool readCommandLine)
     font.setPixelSize(16);
     QGuiApplication::setFont(font);
 
+    // the player's file first: the settings, and with them the catalogue's record, live in it
+    startNotice().clear();
+    try {
+        startNotice() = savedFileCheck::atStart().notice();
+    } catch (const sqlError &e) {
+        qCWarning(lcData) << "the saved game could not be checked:" << e.text();
+    }
+    try {
+        catalogueCopy::checkAtStart();
+    } catch (const sqlError &e) {
+        qCWarning(lcData) << "the catalogue could not be checked:" << e.text();
+    }
+
     try {
         settingsStore::setInt(keys::timesPlayed, 0);
     } catch (const sqlError &e) {
@@ -99,7 +154,13 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
             qCWarning(lcPacks) << e.text();
         }
     }
-    return screenSwitcher::instance()->switchNow(screen);
+    const bool switched = screenSwitcher::instance()->switchNow(screen);
+    if (!startNotice().isEmpty()) {
+        windowShow::instance()->showToastOnUiThread(startNotice());
+        startNotice().clear();
+    }
+    checkSavedFileAfterFirstFrame(engine);
+    return switched;
 }
 
 } // namespace gameStartup

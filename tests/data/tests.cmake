@@ -6,3 +6,4 @@ zembra_add_test(NAME rules-savedFileCheck SOURCES data/tst_savedFileCheck.cpp da
 # re-runs itself with --repair as the child that is killed
 zembra_add_test(NAME rules-savedFileRepairKill SOURCES data/tst_savedFileRepairKill.cpp data/savedFileFixture.h TIMEOUT 200)
 zembra_add_test(NAME rules-catalogueCopy SOURCES data/tst_catalogueCopy.cpp data/savedFileFixture.h)
+zembra_add_test(NAME screen-damagedStart SCREEN SOURCES data/tst_damagedStart.cpp data/savedFileFixture.h)

@@ -9,8 +9,6 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 
-#include <QVariant>
-
 FillPlayerScroll::FillPlayerScroll(QObject *parent) : fadingList(parent) {}
 
 void FillPlayerScroll::componentComplete()
@@ -93,23 +91,5 @@ void FillPlayerScroll::UpdateNewLocation()
 
 void FillPlayerScroll::openZoomPanel(const QString &playerId)
 {
-    if (!m_zoomCard)
-        return;
-    if (auto *images = m_zoomCard->property("images").value<QObject *>())
-        QMetaObject::invokeMethod(images, "hideImages");
-    clubPanels::show(m_zoomPanel);
-    m_zoomCard->setProperty("playerId", playerId);
-    QMetaObject::invokeMethod(m_zoomCard, "setPlayer", Q_ARG(bool, false));
-}
-
-void FillPlayerScroll::setZoomPanel(QObject *panel)
-{
-    m_zoomPanel = panel;
-    Q_EMIT objectsChanged();
-}
-
-void FillPlayerScroll::setZoomCard(QObject *card)
-{
-    m_zoomCard = card;
-    Q_EMIT objectsChanged();
+    Q_EMIT zoomRequested(playerId);
 }

@@ -4,7 +4,6 @@
 // fades in with its first cards.
 #include "club/fadingList.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QStringListModel>
@@ -24,9 +23,6 @@ class FillPlayerScroll : public fadingList, public QQmlParserStatus
     Q_PROPERTY(QString youHave READ youHave NOTIFY summaryChanged)
     // true while no further page may be loaded
     Q_PROPERTY(bool isFilling READ isFilling NOTIFY isFillingChanged)
-    Q_PROPERTY(QObject *zoomPanel READ zoomPanel WRITE setZoomPanel NOTIFY objectsChanged)
-    // the zoom panel's large card (its cardLoader)
-    Q_PROPERTY(QObject *zoomCard READ zoomCard WRITE setZoomCard NOTIFY objectsChanged)
 
 public:
     explicit FillPlayerScroll(QObject *parent = nullptr);
@@ -37,6 +33,7 @@ public:
     // normalizedPosition: 1 at the top of the list, 0 at its end
     Q_INVOKABLE void onScroll(double normalizedPosition);
     Q_INVOKABLE void UpdateNewLocation();
+    // A tap on a card: the screen shows it large.
     Q_INVOKABLE void openZoomPanel(const QString &playerId);
 
     [[nodiscard]] QStringListModel *cards() { return &m_cards; }
@@ -46,16 +43,13 @@ public:
     [[nodiscard]] QString youHaveMarkup() const { return m_youHaveMarkup; }
     [[nodiscard]] QString youHave() const;
     [[nodiscard]] bool isFilling() const { return m_isFilling; }
-    [[nodiscard]] QObject *zoomPanel() const { return m_zoomPanel; }
-    void setZoomPanel(QObject *panel);
-    [[nodiscard]] QObject *zoomCard() const { return m_zoomCard; }
-    void setZoomCard(QObject *card);
 
 Q_SIGNALS:
     void shownChanged();
     void summaryChanged();
     void isFillingChanged();
-    void objectsChanged();
+    // Show this card large (the screen's zoom panel).
+    void zoomRequested(const QString &playerId);
 
 private:
     void setFilling(bool value);
@@ -64,6 +58,4 @@ private:
     QString m_percent;
     QString m_youHaveMarkup;
     bool m_isFilling = false;
-    QPointer<QObject> m_zoomPanel;
-    QPointer<QObject> m_zoomCard;
 };

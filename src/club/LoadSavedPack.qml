@@ -11,8 +11,7 @@ Item {
         id: pack
         objectName: "loadSelectedPack"
         score: "SCORE:\n-"
-        zoomPanel: zoom.panel
-        zoomCard: zoom.card.loader
+        onZoomRequested: (playerId) => zoom.show(playerId)
     }
     ShowOrDelete { homeScene: "ShowPacks" }
 

@@ -13,8 +13,7 @@ Item {
         id: fill
         objectName: "fillPlayerScroll"
         onFadeInRequested: fadeIn.restart()
-        zoomPanel: zoom.panel
-        zoomCard: zoom.card.loader
+        onZoomRequested: (playerId) => zoom.show(playerId)
     }
     ListFade { id: fadeIn; target: fill }
 

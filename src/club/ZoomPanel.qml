@@ -1,28 +1,99 @@
 import QtQuick
 import Zembra
 
-// One card shown large; a tap anywhere closes it. `card.loader` is the large card's widget.
-ClubDialog {
-    id: root
+// One card shown large over its screen: show(playerId) opens it, and a tap on it (or on the dim
+// beside it, or on its CLOSE button) closes it. The back key does what its screen's back key does.
+// Every screen that zooms a card uses it; its look follows the screen:
+//   framed: the card on the club's dialog plate, with a CLOSE button;
+//   modal:  the screen dimmed behind it, taking no taps; an unframed card that is not modal
+//           stands on a dark tile and leaves the rest of the screen usable.
+// `card` is the large Card.
+PanelScript {
+    id: zoom
     objectName: "zoomPanel"
-    plateWidth: 400
-    property alias card: bigCard
+    property bool framed: true
+    property bool modal: true
+    readonly property alias card: bigCard
 
-    Card {
-        id: bigCard
-        objectName: "zoomCard"
-        anchors.horizontalCenter: parent.horizontalCenter
-        autoLoad: false
-        compact: false
-        width: 330
+    anchors.centerIn: parent
+    z: 50
+    width: framed || !modal ? 400 : 360
+    height: framed ? column.implicitHeight + 56 : (modal ? bigCard.height + 30 : 560)
+
+    function show(playerId) {
+        bigCard.images.hideImages()
+        zoom.showPanel(0)
+        bigCard.playerId = playerId
+        bigCard.loader.setPlayer(false)
     }
-    GameButton {
-        objectName: "zoomClose"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 200; height: 56
-        text: "CLOSE"
-        plate: Theme.panel
-        labelColor: Theme.text
-        onClicked: root.panel.closePanel(0)
+    function close() { zoom.closePanel(0) }
+
+    // the dim lies on the screen itself, so that it neither grows nor rises with the card
+    Rectangle {
+        parent: zoom.parent
+        anchors.fill: parent
+        z: zoom.z - 1
+        visible: zoom.modal && zoom.visible
+        color: "black"
+        opacity: zoom.opacity * 0.6
+        MouseArea { anchors.fill: parent; onClicked: zoom.close() }
+    }
+
+    Item {
+        objectName: zoom.objectName + "Panel"
+        readonly property bool moving: zoom.moving
+        anchors.fill: parent
+
+        Rectangle {
+            anchors.fill: parent
+            visible: zoom.framed
+            radius: 22
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#20386e" }
+                GradientStop { position: 1; color: Theme.night }
+            }
+            border.color: Theme.gold
+            border.width: 2
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: !zoom.framed && !zoom.modal
+            radius: 20
+            color: "#e0061020"
+            border.color: Theme.panelEdge
+            border.width: 2
+        }
+        MouseArea {
+            objectName: "zoomClose"
+            anchors.fill: parent
+            onClicked: zoom.close()
+        }
+
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: zoom.framed ? undefined : parent.verticalCenter
+            y: 28
+            width: zoom.framed ? parent.width - 56 : bigCard.width
+            spacing: 14
+            Card {
+                id: bigCard
+                objectName: "zoomCard"
+                anchors.horizontalCenter: parent.horizontalCenter
+                autoLoad: false
+                compact: false
+                width: zoom.framed ? 330 : 340
+            }
+            GameButton {
+                objectName: "zoomCloseButton"
+                visible: zoom.framed
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200; height: 56
+                text: "CLOSE"
+                plate: Theme.panel
+                labelColor: Theme.text
+                onClicked: zoom.close()
+            }
+        }
     }
 }

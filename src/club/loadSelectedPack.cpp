@@ -1,15 +1,12 @@
 #include "club/loadSelectedPack.h"
 
 #include "ads/adManager.h"
-#include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/devLog.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "data/timeSource.h"
-
-#include <QVariant>
 
 loadSelectedPack::loadSelectedPack(QObject *parent) : QObject(parent) {}
 
@@ -63,13 +60,7 @@ void loadSelectedPack::cardAppearing(int k)
 
 void loadSelectedPack::openZoomPanel(const QString &playerId)
 {
-    if (!m_zoomCard)
-        return;
-    if (auto *images = m_zoomCard->property("images").value<QObject *>())
-        QMetaObject::invokeMethod(images, "hideImages");
-    clubPanels::show(m_zoomPanel);
-    m_zoomCard->setProperty("playerId", playerId);
-    QMetaObject::invokeMethod(m_zoomCard, "setPlayer", Q_ARG(bool, false));
+    Q_EMIT zoomRequested(playerId);
 }
 
 void loadSelectedPack::setScore(const QString &text)
@@ -78,16 +69,4 @@ void loadSelectedPack::setScore(const QString &text)
         return;
     m_score = text;
     Q_EMIT scoreChanged();
-}
-
-void loadSelectedPack::setZoomCard(QObject *card)
-{
-    m_zoomCard = card;
-    Q_EMIT objectsChanged();
-}
-
-void loadSelectedPack::setZoomPanel(QObject *panel)
-{
-    m_zoomPanel = panel;
-    Q_EMIT objectsChanged();
 }

@@ -2,7 +2,6 @@
 // The saved-pack screen "LoadSavedPack": the cards of the pack named by "choosenPack" appear one
 // after another with the stored score. Showing them never touches the collection.
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QStringList>
@@ -16,9 +15,6 @@ class loadSelectedPack : public QObject, public QQmlParserStatus
     Q_PROPERTY(QStringList selectedPlayers READ selectedPlayers NOTIFY packChanged)
     // "SCORE:\n" and the stored score; keeps the text it was given when the pack is not found
     Q_PROPERTY(QString score READ score WRITE setScore NOTIFY scoreChanged)
-    // the large card of the zoom panel (its cardLoader) and the panel
-    Q_PROPERTY(QObject *zoomCard READ zoomCard WRITE setZoomCard NOTIFY objectsChanged)
-    Q_PROPERTY(QObject *zoomPanel READ zoomPanel WRITE setZoomPanel NOTIFY objectsChanged)
     // false until the last card has started to appear
     Q_PROPERTY(bool touchable READ touchable NOTIFY touchableChanged)
 
@@ -32,29 +28,25 @@ public:
     Q_INVOKABLE [[nodiscard]] int appearDelay(int k) const;
     // Card k starts to fade in; after the last card the advert may show and the screen takes taps.
     Q_INVOKABLE void cardAppearing(int k);
+    // A tap on a card: the screen shows it large.
     Q_INVOKABLE void openZoomPanel(const QString &playerId);
 
     [[nodiscard]] QString selectedPackToLoad() const { return m_selectedPackToLoad; }
     [[nodiscard]] QStringList selectedPlayers() const { return m_selectedPlayers; }
     [[nodiscard]] QString score() const { return m_score; }
     void setScore(const QString &text);
-    [[nodiscard]] QObject *zoomCard() const { return m_zoomCard; }
-    void setZoomCard(QObject *card);
-    [[nodiscard]] QObject *zoomPanel() const { return m_zoomPanel; }
-    void setZoomPanel(QObject *panel);
     [[nodiscard]] bool touchable() const { return m_touchable; }
 
 Q_SIGNALS:
     void packChanged();
     void scoreChanged();
-    void objectsChanged();
+    // Show this card large (the screen's zoom panel).
+    void zoomRequested(const QString &playerId);
     void touchableChanged();
 
 private:
     QString m_selectedPackToLoad;
     QStringList m_selectedPlayers;
     QString m_score;
-    QPointer<QObject> m_zoomCard;
-    QPointer<QObject> m_zoomPanel;
     bool m_touchable = false;
 };

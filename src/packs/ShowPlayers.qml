@@ -14,15 +14,6 @@ Item {
 
     LoadSceneBtn { id: buttons }
 
-    function openZoomPanel(playerId) {
-        zoomCard.images.hideImages()
-        zoomPanel.showPanel(0)
-        if (zoomCard.playerId === playerId)
-            zoomCard.loader.setPlayer(false)
-        else
-            zoomCard.playerId = playerId
-    }
-
     ScreenBackground {}
 
     GameText {
@@ -110,7 +101,7 @@ Item {
                     tappable: results.buttonsEnabled
                     onAppearing: function(k) { results.cardAppearing(k) }
                     onShown: results.lastCardShown()
-                    onTapped: function(playerId) { root.openZoomPanel(playerId) }
+                    onTapped: function(playerId) { zoom.show(playerId) }
                     onWantsView: function(item) { list.show(item) }
                 }
             }
@@ -144,35 +135,8 @@ Item {
         }
     }
 
-    // a dimmed backdrop that keeps taps away from the screen while a card is shown large
-    Rectangle {
-        anchors.fill: parent
-        color: "#99000000"
-        visible: zoomPanel.visible
-        MouseArea {
-            anchors.fill: parent
-            onClicked: if (zoomPanel.visible) zoomPanel.closePanel(0)
-        }
-    }
-
-    PanelScript {
-        id: zoomPanel
-        objectName: "zoomPanel"
-        width: 360
-        height: zoomCard.height + 30
-        anchors.centerIn: parent
-        Card {
-            id: zoomCard
-            objectName: "zoomCard"
-            anchors.centerIn: parent
-            width: 340
-        }
-        MouseArea {
-            objectName: "zoomClose"
-            anchors.fill: parent
-            onClicked: zoomPanel.closePanel(0)
-        }
-    }
+    // a card shown large over the dimmed screen
+    ZoomPanel { id: zoom; framed: false }
 
     NameDialog {
         id: saveDialog

@@ -114,29 +114,11 @@ Item {
         onConfirmed: builder.saveSquad()
     }
 
-    PanelScript {
+    // a slot's card shown large; the search stays usable beside it
+    ZoomPanel {
         id: zoom
-        objectName: "zoomPanel"
-        readonly property alias card: zoomCard
-        x: 70; y: 150; width: 400; height: 560
-
-        Rectangle { anchors.fill: parent; radius: 20; color: "#e0061020"; border.color: Theme.panelEdge; border.width: 2 }
-        Card {
-            id: zoomCard
-            objectName: "zoomCard"
-            autoLoad: false
-            compact: false
-            width: 340
-            anchors.centerIn: parent
-        }
-        TapHandler { onTapped: zoom.closePanel(0) }
-
-        // shows a slot's card large
-        function show(playerId) {
-            zoomCard.images.hideImages()
-            zoom.showPanel(0)
-            zoomCard.playerId = playerId
-            zoomCard.loader.setPlayer(false)
-        }
+        framed: false
+        modal: false
+        anchors.verticalCenterOffset: -50
     }
 }

@@ -6,3 +6,4 @@ zembra_add_test(NAME screen-showPacks SCREEN SOURCES club/tst_showPacks.cpp club
 zembra_add_test(NAME screen-myPlayers SCREEN SOURCES club/tst_myPlayers.cpp club/clubFixture.h club/clubScreens.h)
 zembra_add_test(NAME e2e-club SCREEN SOURCES club/tst_e2eClub.cpp club/clubFixture.h club/clubScreens.h)
 zembra_add_test(NAME e2e-clubFromPacks SCREEN SOURCES club/tst_e2eClubFromPacks.cpp club/clubFixture.h club/clubScreens.h)
+zembra_add_test(NAME screen-zoomPanel SCREEN SOURCES club/tst_zoomPanel.cpp club/clubFixture.h club/clubScreens.h)

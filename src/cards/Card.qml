@@ -6,7 +6,8 @@ import Zembra
 //     Card { playerId: "r12"; compact: false; width: 180 }
 // The card keeps its proportions: give it a width and its height follows. Children declared
 // inside a Card sit on top of it; the first of them is a squad slot's position label, which
-// gives way when a player is placed in the slot (squad: true).
+// gives way when a player is placed in the slot (squad: true). The pictures show what the image
+// loader holds, and fade in by its asking.
 Item {
     id: card
     objectName: "card"
@@ -19,6 +20,9 @@ Item {
     readonly property alias loader: cardLoader
     readonly property alias images: cardLoader.images
     default property alias slotContent: slotHolder.data
+    // The walk-out uncovers a card part by part: when set, five opacities, for the face with the
+    // player picture, the flag, the name, the badge, and rating, position, lines and stats.
+    property var uncover: null
 
     readonly property real designWidth: compact ? 178 : 330
     readonly property real designHeight: compact ? 178 * 300 / 240 : 330 * 500 / 360
@@ -31,12 +35,29 @@ Item {
         id: cardLoader
         objectName: "cardLoader"
         autoLoad: true
-        slotContent: slotHolder
-        images.playerImageObject: playerPicture
-        images.playerNationObject: nationFlag
-        images.playerClubObject: clubBadge
-        images.fadeObject: fadeOverlay
+        images.playerSlot: playerPicture.shownSize
+        images.nationSlot: nationFlag.shownSize
+        images.clubSlot: clubBadge.shownSize
+        onSlotFilled: if (slotHolder.children.length > 0) slotHolder.children[0].visible = false
     }
+
+    // the pictures' fades, as the image loader asks for them
+    Connections {
+        target: cardLoader.images
+        function onFadeRequested(kind, from, to, seconds) {
+            const fade = card.fades[kind]
+            fade.stop()
+            fade.from = from
+            fade.to = to
+            fade.duration = GameTime.ms(seconds)
+            fade.start()
+        }
+        function onFadeStopRequested(kind) { card.fades[kind].stop() }
+    }
+    readonly property var fades: [playerFade, nationFade, clubFade]
+    NumberAnimation { id: playerFade; target: cardLoader.images; property: "playerOpacity" }
+    NumberAnimation { id: nationFade; target: cardLoader.images; property: "nationOpacity" }
+    NumberAnimation { id: clubFade; target: cardLoader.images; property: "clubOpacity" }
 
     // Everything is laid out in the card's own units and scaled as one piece, so a card reads the
     // same at 90 and at 360 pixels wide.
@@ -59,11 +80,18 @@ Item {
             smooth: true
             mipmap: true
             clip: true
+            opacity: card.uncover ? card.uncover[0] : 1
 
             CardPicture {
                 id: playerPicture
                 objectName: "playerPicture"
-                opacity: 0
+                image: cardLoader.images.playerImage
+                opacity: card.uncover ? card.uncover[0] : cardLoader.images.playerOpacity
+                x: cardLoader.images.playerGeometry.x
+                y: cardLoader.images.playerGeometry.y
+                z: cardLoader.images.playerZ
+                width: cardLoader.images.playerGeometry.width
+                height: cardLoader.images.playerGeometry.height
                 fadeBottom: fadeOverlay.visible
             }
 
@@ -71,7 +99,7 @@ Item {
             Item {
                 id: fadeOverlay
                 objectName: "fadeOverlay"
-                visible: false
+                visible: cardLoader.images.fadeOverlay
             }
         }
 
@@ -90,6 +118,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: cardLoader.playerRatingText
+                opacity: card.uncover ? card.uncover[4] : 1
                 color: cardLoader.textColor
                 font.family: Theme.condensed
                 font.bold: true
@@ -101,6 +130,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: cardLoader.playerPositionText
+                opacity: card.uncover ? card.uncover[4] : 1
                 color: cardLoader.textColor
                 font.family: Theme.condensed
                 font.bold: true
@@ -114,7 +144,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 50
                 height: 32
-                opacity: 0
+                image: cardLoader.images.nationImage
+                opacity: card.uncover ? card.uncover[1] : cardLoader.images.nationOpacity
             }
             Item { width: 1; height: 6; visible: !card.compact }
             CardPicture {
@@ -124,7 +155,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 44
                 height: 44
-                opacity: 0
+                image: cardLoader.images.clubImage
+                opacity: card.uncover ? card.uncover[3] : cardLoader.images.clubOpacity
             }
         }
 
@@ -138,6 +170,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: cardLoader.playerNameText
+            opacity: card.uncover ? card.uncover[2] : 1
             color: cardLoader.textColor
             font.family: Theme.condensed
             font.bold: true
@@ -157,6 +190,7 @@ Item {
             z: 2
             anchors.fill: parent
             visible: !card.compact && cardLoader.background !== ""
+            opacity: card.uncover ? card.uncover[4] : 1
             Rectangle { x: 50; y: 352; width: 230; height: 2; color: cardLoader.lineColor }
             Rectangle { x: 164; y: 362; width: 2; height: 76; color: cardLoader.lineColor }
             Rectangle { x: 135; y: 456; width: 60; height: 2; color: cardLoader.lineColor; visible: false }
@@ -166,6 +200,7 @@ Item {
         Grid {
             objectName: "cardStats"
             visible: !card.compact
+            opacity: card.uncover ? card.uncover[4] : 1
             z: 2
             x: 61
             y: 357

@@ -1,7 +1,6 @@
 #include "cards/LoadMyPlayerImages.h"
 
 #include "cards/cardLooks.h"
-#include "cards/cardPicture.h"
 #include "data/devLog.h"
 #include "data/timeSource.h"
 
@@ -11,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QVariantAnimation>
 
 namespace {
 pictureServer::kind serverKind(LoadMyPlayerImages::pictureKind kind)
@@ -29,25 +27,13 @@ pictureServer::kind serverKind(LoadMyPlayerImages::pictureKind kind)
 
 // A picture for a slot that has no size yet (an item not laid out): about a full card's head.
 constexpr QSize fallbackSlot(256, 256);
-
-QSize slotOf(QObject *target)
-{
-    const QSize size = cardPicture::pixelSize(qobject_cast<QQuickItem *>(target));
-    return size.width() > 0 && size.height() > 0 ? size : fallbackSlot;
-}
 } // namespace
 
 LoadMyPlayerImages::LoadMyPlayerImages(QObject *parent) : QObject(parent) {}
 
 LoadMyPlayerImages::~LoadMyPlayerImages()
 {
-    for (auto &reply : m_ownLoads)
-        if (reply) {
-            reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
-        }
-    for (auto &reply : m_overrideLoads)
+    for (auto &reply : m_loads)
         if (reply) {
             reply->disconnect(this);
             reply->abort();
@@ -73,19 +59,19 @@ void LoadMyPlayerImages::startLoadingForced(bool dontFadeOverride)
     LoadPlayerImage();
 }
 
-void LoadMyPlayerImages::LoadPlayerImage(QObject *overrideObject)
+void LoadMyPlayerImages::LoadPlayerImage()
 {
-    load(Player, overrideObject);
+    load(Player);
 }
 
-void LoadMyPlayerImages::LoadNationImage(QObject *overrideObject)
+void LoadMyPlayerImages::LoadNationImage()
 {
-    load(Nation, overrideObject);
+    load(Nation);
 }
 
-void LoadMyPlayerImages::LoadClubImage(QObject *overrideObject)
+void LoadMyPlayerImages::LoadClubImage()
 {
-    load(Club, overrideObject);
+    load(Club);
 }
 
 QString LoadMyPlayerImages::idOf(pictureKind kind) const
@@ -101,21 +87,17 @@ QString LoadMyPlayerImages::idOf(pictureKind kind) const
     return QString();
 }
 
-void LoadMyPlayerImages::load(pictureKind kind, QObject *overrideObject)
+void LoadMyPlayerImages::load(pictureKind kind)
 {
-    QQuickItem *own = m_objects[kind];
-    if (own) {
-        stopFade(own);
-        own->setOpacity(0);
-    }
+    stopFade(kind);
+    setOpacity(kind, 0);
     if (kind == Player)
         place();
 
-    const bool overrideGiven = overrideObject != nullptr;
-    if (!overrideGiven && m_ownLoads[kind]) {
+    if (m_loads[kind]) {
         // the previous player's picture of this kind is no longer wanted
-        QNetworkReply *old = m_ownLoads[kind];
-        m_ownLoads[kind] = nullptr;
+        QNetworkReply *old = m_loads[kind];
+        m_loads[kind] = nullptr;
         old->abort();
     }
 
@@ -123,9 +105,7 @@ void LoadMyPlayerImages::load(pictureKind kind, QObject *overrideObject)
     changePending(+1);
     if (address.isEmpty()) {
         // nothing to fetch: the load ends as a failed one, on the next turn of the event loop
-        QMetaObject::invokeMethod(
-            this, [this, kind, target = QPointer<QObject>(overrideObject), overrideGiven] { finish(kind, nullptr, target, overrideGiven, false); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, kind] { finish(kind, nullptr, false); }, Qt::QueuedConnection);
         return;
     }
 
@@ -133,10 +113,7 @@ void LoadMyPlayerImages::load(pictureKind kind, QObject *overrideObject)
     request.setRawHeader("User-Agent", "Mozilla/5.0");
     request.setTransferTimeout(pictureServer::transferTimeoutMs());
     QNetworkReply *reply = network()->get(request);
-    if (overrideGiven)
-        m_overrideLoads.append(reply);
-    else
-        m_ownLoads[kind] = reply;
+    m_loads[kind] = reply;
 
     const qint64 maxBytes = pictureServer::maxPictureBytes();
     auto tooLarge = std::make_shared<bool>(false);
@@ -146,55 +123,42 @@ void LoadMyPlayerImages::load(pictureKind kind, QObject *overrideObject)
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, kind, reply, target = QPointer<QObject>(overrideObject), overrideGiven, tooLarge] {
-                finish(kind, reply, target, overrideGiven, *tooLarge);
-            });
+    connect(reply, &QNetworkReply::finished, this, [this, kind, reply, tooLarge] { finish(kind, reply, *tooLarge); });
 }
 
-void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, QPointer<QObject> overrideObject,
-                                bool overrideGiven, bool tooLarge)
+void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool tooLarge)
 {
     changePending(-1);
-    bool superseded = false;
     QImage picture;
     if (reply) {
         reply->deleteLater();
-        m_overrideLoads.removeAll(reply);
-        if (!overrideGiven) {
-            superseded = m_ownLoads[kind] != reply;
-            if (!superseded)
-                m_ownLoads[kind] = nullptr;
-        }
-        if (superseded) {
+        if (m_loads[kind] != reply) {
+            // superseded by a newer load, or cancelled
             Q_EMIT loadFinished(kind, false);
             return;
         }
+        m_loads[kind] = nullptr;
         if (tooLarge) {
             qCWarning(lcCards) << "picture too large, refused:" << reply->url().toString();
         } else if (reply->error() != QNetworkReply::NoError) {
             qCDebug(lcCards) << "picture not loaded:" << reply->url().toString() << reply->errorString();
         } else {
             const QByteArray data = reply->readAll();
-            QObject *target = overrideGiven ? overrideObject.data() : m_objects[kind].data();
             if (data.size() > pictureServer::maxPictureBytes())
                 qCWarning(lcCards) << "picture too large, refused:" << reply->url().toString();
-            else if (target)
-                picture = decodePicture(data, slotOf(target));
+            else
+                picture = decodePicture(data, m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind]);
         }
     }
 
-    bool applied = false;
-    if (!picture.isNull()) {
-        QObject *target = overrideGiven ? overrideObject.data() : m_objects[kind].data();
-        if (target) {
-            // the target lets go of its previous picture here; this loader keeps no copy
-            target->setProperty("image", QVariant::fromValue(picture));
-            applied = true;
-        }
+    const bool applied = !picture.isNull();
+    if (applied) {
+        // the previous picture of this kind is let go here
+        m_images[kind] = picture;
+        Q_EMIT picturesChanged();
     }
-    if (!overrideGiven && !m_dontFade && m_objects[kind])
-        Fade(m_objects[kind], 0, 1);
+    if (!m_dontFade)
+        Fade(kind, 0, 1);
     Q_EMIT loadFinished(kind, applied);
 }
 
@@ -227,59 +191,34 @@ QImage LoadMyPlayerImages::decodePicture(const QByteArray &data, QSize slot)
 
 void LoadMyPlayerImages::place()
 {
-    QQuickItem *picture = m_objects[Player];
-    if (!picture)
-        return;
     const picturePlacement where = cardLooks::placePlayerPicture(m_playerImageId, m_backgroundName);
-    picture->setX(where.x);
-    picture->setY(where.y);
-    picture->setZ(where.z);
-    picture->setWidth(where.width);
-    picture->setHeight(where.height);
-    if (m_fadeObject && where.fade != picturePlacement::overlay::unchanged)
-        m_fadeObject->setVisible(where.fade == picturePlacement::overlay::shown);
+    const QRectF geometry(where.x, where.y, where.width, where.height);
+    if (geometry != m_playerGeometry || where.z != m_playerZ) {
+        m_playerGeometry = geometry;
+        m_playerZ = where.z;
+        Q_EMIT placementChanged();
+    }
+    if (where.fade != picturePlacement::overlay::unchanged)
+        setFadeOverlay(where.fade == picturePlacement::overlay::shown);
 }
 
-void LoadMyPlayerImages::Fade(QQuickItem *obj, double fadeFrom, double fadeTo)
+void LoadMyPlayerImages::Fade(pictureKind kind, double fadeFrom, double fadeTo)
 {
-    if (!obj || fadeFrom >= fadeTo)
+    if (fadeFrom >= fadeTo)
         return;
-    stopFade(obj);
-    obj->setOpacity(fadeFrom);
-    auto *fade = new QVariantAnimation(this);
-    fade->setObjectName(QStringLiteral("fade"));
-    fade->setProperty("target", QVariant::fromValue(obj));
-    fade->setStartValue(fadeFrom);
-    fade->setEndValue(fadeTo);
-    fade->setDuration(timeSource::ms((fadeTo - fadeFrom) / 2.0));
-    QPointer<QQuickItem> item(obj);
-    connect(fade, &QVariantAnimation::valueChanged, obj, [item](const QVariant &value) {
-        if (item)
-            item->setOpacity(value.toDouble());
-    });
-    connect(fade, &QVariantAnimation::finished, this, [this, item, fade] {
-        if (item)
-            item->setOpacity(1);
-        m_fades.removeAll(fade);
-    });
-    m_fades.append(fade);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    stopFade(kind);
+    setOpacity(kind, fadeFrom);
+    Q_EMIT fadeRequested(kind, fadeFrom, fadeTo, (fadeTo - fadeFrom) / 2.0);
 }
 
-void LoadMyPlayerImages::stopFade(QQuickItem *obj)
+void LoadMyPlayerImages::stopFade(pictureKind kind)
 {
-    for (QPointer<QVariantAnimation> &fade : m_fades)
-        if (fade && fade->property("target").value<QQuickItem *>() == obj) {
-            fade->disconnect(this);
-            fade->stop(); // it deletes itself
-            fade = nullptr;
-        }
-    m_fades.removeAll(nullptr);
+    Q_EMIT fadeStopRequested(kind);
 }
 
 void LoadMyPlayerImages::cancelOwnLoads()
 {
-    for (auto &reply : m_ownLoads)
+    for (auto &reply : m_loads)
         if (reply) {
             QNetworkReply *old = reply;
             reply = nullptr;
@@ -290,11 +229,10 @@ void LoadMyPlayerImages::cancelOwnLoads()
 void LoadMyPlayerImages::hideImages()
 {
     cancelOwnLoads();
-    for (const auto &item : m_objects)
-        if (item) {
-            stopFade(item);
-            item->setOpacity(0);
-        }
+    for (pictureKind kind : {Player, Nation, Club}) {
+        stopFade(kind);
+        setOpacity(kind, 0);
+    }
 }
 
 void LoadMyPlayerImages::clearIds()
@@ -312,20 +250,28 @@ void LoadMyPlayerImages::changePending(int delta)
     Q_EMIT pendingLoadsChanged();
 }
 
-void LoadMyPlayerImages::setObject(pictureKind kind, QQuickItem *item)
+void LoadMyPlayerImages::setOpacity(pictureKind kind, double value)
 {
-    if (m_objects[kind] == item)
+    if (m_opacities[kind] == value)
         return;
-    m_objects[kind] = item;
-    Q_EMIT objectsChanged();
+    m_opacities[kind] = value;
+    Q_EMIT opacitiesChanged();
 }
 
-void LoadMyPlayerImages::setFadeObject(QQuickItem *item)
+void LoadMyPlayerImages::setSlot(pictureKind kind, QSize size)
 {
-    if (m_fadeObject == item)
+    if (m_slots[kind] == size)
         return;
-    m_fadeObject = item;
-    Q_EMIT objectsChanged();
+    m_slots[kind] = size;
+    Q_EMIT slotsChanged();
+}
+
+void LoadMyPlayerImages::setFadeOverlay(bool shown)
+{
+    if (m_fadeOverlay == shown)
+        return;
+    m_fadeOverlay = shown;
+    Q_EMIT placementChanged();
 }
 
 #define ZEMBRA_ID_SETTER(setter, member)                                                                                 \

@@ -1,7 +1,9 @@
 #pragma once
 // The image loader every card view carries: fetches the player's picture, the nation's flag and
 // the club's badge from the picture server (the bundled folders by default), places the player
-// picture by the kind of picture and of card, and fades the pictures in.
+// picture by the kind of picture and of card, and fades the pictures in. It holds what the
+// card's pictures show (picture, opacity, the player picture's place, the fade overlay) as
+// properties the card binds to; the fades are the card's animations, asked for by fadeRequested.
 //
 // Each picture is decoded at the pixel size of its slot; the previous picture of a kind is
 // dropped when a new one is shown, so a card holds at most three pictures at any time. A failed,
@@ -14,20 +16,34 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQuickItem>
+#include <QRectF>
+#include <QSize>
 #include <array>
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QVariantAnimation;
 
 class LoadMyPlayerImages : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem *playerImageObject READ playerImageObject WRITE setPlayerImageObject NOTIFY objectsChanged)
-    Q_PROPERTY(QQuickItem *playerNationObject READ playerNationObject WRITE setPlayerNationObject NOTIFY objectsChanged)
-    Q_PROPERTY(QQuickItem *playerClubObject READ playerClubObject WRITE setPlayerClubObject NOTIFY objectsChanged)
+    // What the three pictures show and how opaque they are.
+    Q_PROPERTY(QImage playerImage READ playerImage NOTIFY picturesChanged)
+    Q_PROPERTY(QImage nationImage READ nationImage NOTIFY picturesChanged)
+    Q_PROPERTY(QImage clubImage READ clubImage NOTIFY picturesChanged)
+    Q_PROPERTY(double playerOpacity READ playerOpacity WRITE setPlayerOpacity NOTIFY opacitiesChanged)
+    Q_PROPERTY(double nationOpacity READ nationOpacity WRITE setNationOpacity NOTIFY opacitiesChanged)
+    Q_PROPERTY(double clubOpacity READ clubOpacity WRITE setClubOpacity NOTIFY opacitiesChanged)
+    // The device pixels each picture covers on screen (its CardPicture's shownSize): a picture is
+    // decoded at that size.
+    Q_PROPERTY(QSize playerSlot READ playerSlot WRITE setPlayerSlot NOTIFY slotsChanged)
+    Q_PROPERTY(QSize nationSlot READ nationSlot WRITE setNationSlot NOTIFY slotsChanged)
+    Q_PROPERTY(QSize clubSlot READ clubSlot WRITE setClubSlot NOTIFY slotsChanged)
+    // Where the player picture goes on the card face, and above what.
+    Q_PROPERTY(QRectF playerGeometry READ playerGeometry NOTIFY placementChanged)
+    Q_PROPERTY(double playerZ READ playerZ NOTIFY placementChanged)
+    // The card's fade overlay under a full-figure picture.
+    Q_PROPERTY(bool fadeOverlay READ fadeOverlay WRITE setFadeOverlay NOTIFY placementChanged)
     Q_PROPERTY(QString playerImageId READ playerImageId WRITE setPlayerImageId NOTIFY idsChanged)
     Q_PROPERTY(QString playerNationId READ playerNationId WRITE setPlayerNationId NOTIFY idsChanged)
     Q_PROPERTY(QString playerClubId READ playerClubId WRITE setPlayerClubId NOTIFY idsChanged)
@@ -36,8 +52,6 @@ class LoadMyPlayerImages : public QObject
     // The name of the card's background ("CardLooks/goldRareSmall", "empty"): decides whether the
     // player picture goes on a full or a compact card.
     Q_PROPERTY(QString backgroundName READ backgroundName WRITE setBackgroundName NOTIFY backgroundNameChanged)
-    // The card's fade overlay under a full-figure picture; may be absent.
-    Q_PROPERTY(QQuickItem *fadeObject READ fadeObject WRITE setFadeObject NOTIFY objectsChanged)
     // Loads started and not yet finished.
     Q_PROPERTY(int pendingLoads READ pendingLoads NOTIFY pendingLoadsChanged)
 
@@ -50,27 +64,37 @@ public:
 
     // Sets dontFade, then loads the nation, the club and the player picture.
     Q_INVOKABLE void startLoadingForced(bool dontFadeOverride);
-    // One load each. With an override object (an item with an "image" property, such as a
-    // CardPicture) the finished picture goes there instead of the card's own, and nothing fades.
-    Q_INVOKABLE void LoadPlayerImage(QObject *overrideObject = nullptr);
-    Q_INVOKABLE void LoadNationImage(QObject *overrideObject = nullptr);
-    Q_INVOKABLE void LoadClubImage(QObject *overrideObject = nullptr);
-    // Fades obj in from fadeFrom to fadeTo at two units a second (0 to 1 in half a second of
+    // One load each: the picture goes invisible, and fades in when the load ends (unless dontFade).
+    Q_INVOKABLE void LoadPlayerImage();
+    Q_INVOKABLE void LoadNationImage();
+    Q_INVOKABLE void LoadClubImage();
+    // Fades a picture in from fadeFrom to fadeTo at two units a second (0 to 1 in half a second of
     // game time); nothing when fadeFrom >= fadeTo.
-    Q_INVOKABLE void Fade(QQuickItem *obj, double fadeFrom, double fadeTo);
+    Q_INVOKABLE void Fade(LoadMyPlayerImages::pictureKind kind, double fadeFrom, double fadeTo);
     // The three pictures become invisible at once, and loads still running are cancelled.
     Q_INVOKABLE void hideImages();
     // Forgets the four ids and hides the pictures (a card that shows nobody).
     Q_INVOKABLE void clearIds();
 
-    [[nodiscard]] QQuickItem *playerImageObject() const { return m_objects[Player]; }
-    [[nodiscard]] QQuickItem *playerNationObject() const { return m_objects[Nation]; }
-    [[nodiscard]] QQuickItem *playerClubObject() const { return m_objects[Club]; }
-    void setPlayerImageObject(QQuickItem *item) { setObject(Player, item); }
-    void setPlayerNationObject(QQuickItem *item) { setObject(Nation, item); }
-    void setPlayerClubObject(QQuickItem *item) { setObject(Club, item); }
-    [[nodiscard]] QQuickItem *fadeObject() const { return m_fadeObject; }
-    void setFadeObject(QQuickItem *item);
+    [[nodiscard]] QImage playerImage() const { return m_images[Player]; }
+    [[nodiscard]] QImage nationImage() const { return m_images[Nation]; }
+    [[nodiscard]] QImage clubImage() const { return m_images[Club]; }
+    [[nodiscard]] double playerOpacity() const { return m_opacities[Player]; }
+    [[nodiscard]] double nationOpacity() const { return m_opacities[Nation]; }
+    [[nodiscard]] double clubOpacity() const { return m_opacities[Club]; }
+    void setPlayerOpacity(double value) { setOpacity(Player, value); }
+    void setNationOpacity(double value) { setOpacity(Nation, value); }
+    void setClubOpacity(double value) { setOpacity(Club, value); }
+    [[nodiscard]] QSize playerSlot() const { return m_slots[Player]; }
+    [[nodiscard]] QSize nationSlot() const { return m_slots[Nation]; }
+    [[nodiscard]] QSize clubSlot() const { return m_slots[Club]; }
+    void setPlayerSlot(QSize size) { setSlot(Player, size); }
+    void setNationSlot(QSize size) { setSlot(Nation, size); }
+    void setClubSlot(QSize size) { setSlot(Club, size); }
+    [[nodiscard]] QRectF playerGeometry() const { return m_playerGeometry; }
+    [[nodiscard]] double playerZ() const { return m_playerZ; }
+    [[nodiscard]] bool fadeOverlay() const { return m_fadeOverlay; }
+    void setFadeOverlay(bool shown);
 
     [[nodiscard]] QString playerImageId() const { return m_playerImageId; }
     [[nodiscard]] QString playerNationId() const { return m_playerNationId; }
@@ -95,35 +119,45 @@ public:
     [[nodiscard]] static QNetworkAccessManager *network();
 
 Q_SIGNALS:
-    void objectsChanged();
+    void picturesChanged();
+    void opacitiesChanged();
+    void slotsChanged();
+    void placementChanged();
     void idsChanged();
     void dontFadeChanged();
     void backgroundNameChanged();
     void pendingLoadsChanged();
+    // The card animates kind's opacity from `from` to `to` over `seconds` of game time, or stops
+    // that animation where it is.
+    void fadeRequested(LoadMyPlayerImages::pictureKind kind, double from, double to, double seconds);
+    void fadeStopRequested(LoadMyPlayerImages::pictureKind kind);
     // A load ended: applied is true when a new picture went on its target.
     void loadFinished(LoadMyPlayerImages::pictureKind kind, bool applied);
 
 private:
-    void load(pictureKind kind, QObject *overrideObject);
-    void finish(pictureKind kind, QNetworkReply *reply, QPointer<QObject> overrideObject, bool overrideGiven, bool tooLarge);
+    void load(pictureKind kind);
+    void finish(pictureKind kind, QNetworkReply *reply, bool tooLarge);
     void place();
-    void setObject(pictureKind kind, QQuickItem *item);
+    void setOpacity(pictureKind kind, double value);
+    void setSlot(pictureKind kind, QSize size);
     void cancelOwnLoads();
-    void stopFade(QQuickItem *obj);
+    void stopFade(pictureKind kind);
     void changePending(int delta);
     [[nodiscard]] QString idOf(pictureKind kind) const;
 
-    std::array<QPointer<QQuickItem>, 3> m_objects;
-    QPointer<QQuickItem> m_fadeObject;
+    std::array<QImage, 3> m_images;
+    std::array<double, 3> m_opacities{0, 0, 0};
+    std::array<QSize, 3> m_slots;
+    QRectF m_playerGeometry;
+    double m_playerZ = 0;
+    bool m_fadeOverlay = false;
     QString m_playerImageId;
     QString m_playerNationId;
     QString m_playerClubId;
     QString m_playerLeagueId;
     bool m_dontFade = false;
     QString m_backgroundName;
-    // the requests filling the card's own player, nation and club picture (empty between loads)
-    std::array<QPointer<QNetworkReply>, 3> m_ownLoads;
-    QList<QPointer<QNetworkReply>> m_overrideLoads;
-    QList<QPointer<QVariantAnimation>> m_fades;
+    // the requests filling the player, nation and club picture (empty between loads)
+    std::array<QPointer<QNetworkReply>, 3> m_loads;
     int m_pending = 0;
 };

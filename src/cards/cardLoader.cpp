@@ -84,11 +84,8 @@ void cardLoader::setPlayer(bool isSquad)
 
     m_images->startLoadingForced(false);
 
-    if (isSquad && m_slotContent) {
-        const QList<QQuickItem *> children = m_slotContent->childItems();
-        if (!children.isEmpty())
-            children.first()->setVisible(false);
-    }
+    if (isSquad)
+        Q_EMIT slotFilled();
 }
 
 void cardLoader::clearPlayer()
@@ -233,14 +230,6 @@ void cardLoader::setSquad(bool value)
         return;
     m_squad = value;
     Q_EMIT squadChanged();
-}
-
-void cardLoader::setSlotContent(QQuickItem *item)
-{
-    if (m_slotContent == item)
-        return;
-    m_slotContent = item;
-    Q_EMIT slotContentChanged();
 }
 
 #define ZEMBRA_CHEM_SETTER(setter, member)                                                                               \

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 #include <QUrl>
 
 class cardLoader : public QObject, public QQmlParserStatus
@@ -27,8 +26,6 @@ class cardLoader : public QObject, public QQmlParserStatus
     // When set, every change of playerId shows that player (as a squad slot when squad is set).
     Q_PROPERTY(bool autoLoad READ autoLoad WRITE setAutoLoad NOTIFY autoLoadChanged)
     Q_PROPERTY(bool squad READ squad WRITE setSquad NOTIFY squadChanged)
-    // The item whose first child is a squad slot's position label; a player in the slot hides it.
-    Q_PROPERTY(QQuickItem *slotContent READ slotContent WRITE setSlotContent NOTIFY slotContentChanged)
 
     // What the nine labels show.
     Q_PROPERTY(QString playerNameText READ playerNameText NOTIFY labelsChanged)
@@ -74,7 +71,7 @@ public:
     explicit cardLoader(QObject *parent = nullptr);
 
     // Shows the player named by playerId; isSquad for a squad slot, whose position label then
-    // gives way to the player. An id without a row leaves the card blank.
+    // gives way to the player (slotFilled). An id without a row leaves the card blank.
     Q_INVOKABLE void setPlayer(bool isSquad = false);
     // Forgets the shown player: rating and position go blank, the pictures invisible; the name
     // and the stats keep their text.
@@ -96,8 +93,6 @@ public:
     void setAutoLoad(bool value);
     [[nodiscard]] bool squad() const { return m_squad; }
     void setSquad(bool value);
-    [[nodiscard]] QQuickItem *slotContent() const { return m_slotContent; }
-    void setSlotContent(QQuickItem *item);
 
     [[nodiscard]] QString playerNameText() const { return m_labels[0]; }
     [[nodiscard]] QString playerRatingText() const { return m_labels[1]; }
@@ -147,7 +142,8 @@ Q_SIGNALS:
     void compactChanged();
     void autoLoadChanged();
     void squadChanged();
-    void slotContentChanged();
+    // A player was placed in a squad slot: the card hides the slot's position label.
+    void slotFilled();
     void labelsChanged();
     void looksChanged();
     void newPlayerChanged();
@@ -163,7 +159,6 @@ private:
     bool m_autoLoad = false;
     bool m_squad = false;
     bool m_complete = false;
-    QPointer<QQuickItem> m_slotContent;
     std::array<QString, 9> m_labels; // name, rating, position, six stats
     QString m_background;
     QColor m_textColor;

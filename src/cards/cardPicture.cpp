@@ -50,6 +50,36 @@ QImage cardPicture::shownImage() const
     return faded;
 }
 
+void cardPicture::measure()
+{
+    const QSize size = pixelSize(this);
+    if (size == m_shownSize)
+        return;
+    m_shownSize = size;
+    Q_EMIT shownSizeChanged();
+}
+
+void cardPicture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    measure();
+}
+
+void cardPicture::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        // what scales the item from above has no signal of its own: every frame is measured,
+        // after the animations moved and before the frame is drawn
+        disconnect(m_frames);
+        if (value.window)
+            m_frames = connect(value.window, &QQuickWindow::afterAnimating, this, &cardPicture::measure);
+        measure();
+    } else if (change == ItemParentHasChanged || change == ItemDevicePixelRatioHasChanged) {
+        measure();
+    }
+}
+
 QSize cardPicture::pixelSize(const QQuickItem *item)
 {
     if (!item)

@@ -18,10 +18,8 @@ Item {
     LoadPlayerImage {
         id: draw
         objectName: "loadPlayerImage"
-        revealCard: reveal
-        walkFlag: walkOut.flag
-        walkName: walkOut.nameLabel
-        walkBadge: walkOut.badge
+        revealCard: reveal.loader
+        walkImages: walkOut.images
     }
 
     PackScript {
@@ -66,6 +64,7 @@ Item {
         anchors.fill: parent
         card: reveal
         name: draw.walkOutName
+        uncover: draw.phaseOpacities
         z: 2
     }
 
@@ -73,6 +72,7 @@ Item {
         id: reveal
         objectName: "revealCard"
         autoLoad: false
+        uncover: draw.phaseOpacities
         width: 320
         x: (root.width - width) / 2
         y: 200

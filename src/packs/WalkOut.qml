@@ -2,7 +2,8 @@ import QtQuick
 import Zembra
 
 // The walk-out around the reveal card: the nation flag on the left, the club badge on the right
-// and the player's name under the card. The reveal phases give each its opacity.
+// and the player's name under the card. The reveal phases give each its opacity (`uncover`, the
+// five phases' opacities); `images` loads the flag and the badge at their size here.
 Item {
     id: root
     objectName: "walkOut"
@@ -11,8 +12,18 @@ Item {
     property alias nameLabel: nameText
     property alias badge: badgePicture
     property string name: ""
+    property var uncover: null
+    readonly property alias images: walkImages
     // the card the walk-out stands around
     property Item card: null
+
+    LoadMyPlayerImages {
+        id: walkImages
+        objectName: "walkOutImages"
+        dontFade: true
+        nationSlot: flagPicture.shownSize
+        clubSlot: badgePicture.shownSize
+    }
 
     Rectangle {
         id: flagPlate
@@ -31,7 +42,8 @@ Item {
             anchors.centerIn: parent
             width: 74
             height: 50
-            opacity: 0
+            image: walkImages.nationImage
+            opacity: root.uncover ? root.uncover[1] : 0
         }
     }
 
@@ -51,7 +63,8 @@ Item {
             anchors.centerIn: parent
             width: 66
             height: 66
-            opacity: 0
+            image: walkImages.clubImage
+            opacity: root.uncover ? root.uncover[3] : 0
         }
     }
 
@@ -63,7 +76,7 @@ Item {
         y: root.card ? root.card.y + root.card.height + 18 : 0
         horizontalAlignment: Text.AlignHCenter
         text: root.name
-        opacity: 0
+        opacity: root.uncover ? root.uncover[2] : 0
         color: Theme.gold
         font.family: Theme.condensed
         font.bold: true

@@ -2,8 +2,6 @@
 
 #include "data/playerRow.h"
 
-#include "cards/LoadMyPlayerImages.h"
-#include "cards/cardLoader.h"
 #include "data/devLog.h"
 #include "packs/packDraw.h"
 #include "app/screenSwitcher.h"
@@ -11,20 +9,6 @@
 #include "app/transferObjectScript.h"
 
 #include <algorithm>
-
-namespace {
-QQuickItem *findNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    return nullptr;
-}
-} // namespace
 
 loadPlayerImage::loadPlayerImage(QObject *parent) : QObject(parent) {}
 
@@ -50,26 +34,20 @@ void loadPlayerImage::layOut()
 {
     if (!m_revealCard)
         return;
-    auto *loader = m_revealCard->property("loader").value<cardLoader *>();
-    if (!loader)
-        return;
-    loader->setPlayerId(m_bestPlayerId);
+    m_revealCard->setPlayerId(m_bestPlayerId);
     if (!m_bestPlayerId.isEmpty())
-        loader->setPlayer(false);
-    if (LoadMyPlayerImages *images = loader->images()) {
-        // the phases give the pictures their opacity; nothing fades by itself
-        images->startLoadingForced(true);
-        if (m_walkFlag)
-            images->LoadNationImage(m_walkFlag);
-        if (m_walkBadge)
-            images->LoadClubImage(m_walkBadge);
+        m_revealCard->setPlayer(false);
+    LoadMyPlayerImages *images = m_revealCard->images();
+    // the phases give the pictures their opacity; nothing fades by itself
+    images->startLoadingForced(true);
+    if (m_walkImages) {
+        // the walk-out shows the same flag and badge, larger
+        m_walkImages->setDontFade(true);
+        m_walkImages->setPlayerNationId(images->playerNationId());
+        m_walkImages->setPlayerClubId(images->playerClubId());
+        m_walkImages->LoadNationImage();
+        m_walkImages->LoadClubImage();
     }
-    applyReveal();
-}
-
-QQuickItem *loadPlayerImage::part(const QString &objectName) const
-{
-    return findNamed(m_revealCard, objectName);
 }
 
 double loadPlayerImage::phaseOpacity(int k, double revealTime)
@@ -77,39 +55,12 @@ double loadPlayerImage::phaseOpacity(int k, double revealTime)
     return std::clamp(revealTime - (k - 1), 0.0, 1.0);
 }
 
-QStringList loadPlayerImage::phaseParts(int k)
+QList<qreal> loadPlayerImage::phaseOpacities() const
 {
-    switch (k) {
-    case 1:
-        return {QStringLiteral("cardBackground"), QStringLiteral("playerPicture")};
-    case 2:
-        return {QStringLiteral("nationFlag")};
-    case 3:
-        return {QStringLiteral("playerName")};
-    case 4:
-        return {QStringLiteral("clubBadge")};
-    case 5:
-        return {QStringLiteral("playerRating"), QStringLiteral("playerPosition"), QStringLiteral("cardLines"),
-                QStringLiteral("cardStats")};
-    default:
-        return {};
-    }
-}
-
-void loadPlayerImage::applyReveal()
-{
-    for (int k = 1; k <= phases; ++k) {
-        const double opacity = phaseOpacity(k, m_revealTime);
-        for (const QString &name : phaseParts(k))
-            if (QQuickItem *item = part(name))
-                item->setOpacity(opacity);
-    }
-    if (m_walkFlag)
-        m_walkFlag->setOpacity(phaseOpacity(2, m_revealTime));
-    if (m_walkName)
-        m_walkName->setOpacity(phaseOpacity(3, m_revealTime));
-    if (m_walkBadge)
-        m_walkBadge->setOpacity(phaseOpacity(4, m_revealTime));
+    QList<qreal> opacities;
+    for (int k = 1; k <= phases; ++k)
+        opacities << phaseOpacity(k, m_revealTime);
+    return opacities;
 }
 
 void loadPlayerImage::setRevealTime(double t)
@@ -120,7 +71,6 @@ void loadPlayerImage::setRevealTime(double t)
     m_revealTime = t;
     if (m_walkOutName.isEmpty() && t > 2.0) // the name walks out with the third phase
         m_walkOutName = m_bestName;
-    applyReveal();
     Q_EMIT revealChanged();
 }
 
@@ -140,7 +90,6 @@ void loadPlayerImage::revealEnded()
     m_ended = true;
     m_walkOutName = m_bestName;
     m_revealTime = phases;
-    applyReveal();
     m_tappable = true;
     Q_EMIT revealChanged();
 }
@@ -159,34 +108,18 @@ bool loadPlayerImage::cardTapped(qint64 pendingId)
     return true;
 }
 
-void loadPlayerImage::setRevealCard(QQuickItem *item)
+void loadPlayerImage::setRevealCard(cardLoader *card)
 {
-    if (m_revealCard == item)
+    if (m_revealCard == card)
         return;
-    m_revealCard = item;
+    m_revealCard = card;
     Q_EMIT partsChanged();
 }
 
-void loadPlayerImage::setWalkFlag(QQuickItem *item)
+void loadPlayerImage::setWalkImages(LoadMyPlayerImages *images)
 {
-    if (m_walkFlag == item)
+    if (m_walkImages == images)
         return;
-    m_walkFlag = item;
-    Q_EMIT partsChanged();
-}
-
-void loadPlayerImage::setWalkName(QQuickItem *item)
-{
-    if (m_walkName == item)
-        return;
-    m_walkName = item;
-    Q_EMIT partsChanged();
-}
-
-void loadPlayerImage::setWalkBadge(QQuickItem *item)
-{
-    if (m_walkBadge == item)
-        return;
-    m_walkBadge = item;
+    m_walkImages = images;
     Q_EMIT partsChanged();
 }

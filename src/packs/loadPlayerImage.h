@@ -2,12 +2,15 @@
 // The reveal card of the pack-opening screen: draws the pack when the screen opens (one more
 // "timesPlayed", the cards, the best card and its "bestPlayerRating" / "bestPlayerQ"), hands the
 // ids to the carrier of selected players, lays the best card out on the reveal card and the
-// walk-out (flag, name, badge), uncovers it in five one-second phases driven by revealTime, and
-// reacts to the tap on the revealed card.
+// walk-out (flag, name, badge), uncovers it in five one-second phases driven by revealTime (the
+// screen binds the parts' opacities to phaseOpacities), and reacts to the tap on the revealed card.
+#include "cards/LoadMyPlayerImages.h"
+#include "cards/cardLoader.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QStringList>
 
 class loadPlayerImage : public QObject
@@ -23,15 +26,17 @@ class loadPlayerImage : public QObject
     // The text beside the card during the walk-out: the best card's name once its phase began.
     Q_PROPERTY(QString walkOutName READ walkOutName NOTIFY revealChanged)
 
-    // The reveal card (a Card) and the walk-out's own flag and badge pictures (CardPicture items).
-    Q_PROPERTY(QQuickItem *revealCard READ revealCard WRITE setRevealCard NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *walkFlag READ walkFlag WRITE setWalkFlag NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *walkName READ walkName WRITE setWalkName NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *walkBadge READ walkBadge WRITE setWalkBadge NOTIFY partsChanged)
+    // The reveal card's widget, and the walk-out's own loader for its larger flag and badge.
+    Q_PROPERTY(cardLoader *revealCard READ revealCard WRITE setRevealCard NOTIFY partsChanged)
+    Q_PROPERTY(LoadMyPlayerImages *walkImages READ walkImages WRITE setWalkImages NOTIFY partsChanged)
 
     // Seconds into the reveal, 0 to 5: phase k (1..5) shows its elements at opacity
     // revealTime - (k - 1), clamped to 0..1.
     Q_PROPERTY(double revealTime READ revealTime WRITE setRevealTime NOTIFY revealChanged)
+    // The opacity of each phase's parts now (phaseOpacity of phases 1 to 5): the card's face and
+    // picture, the flag, the name, the badge, the rest of the card; the walk-out's flag, name and
+    // badge go with phases 2, 3 and 4.
+    Q_PROPERTY(QList<qreal> phaseOpacities READ phaseOpacities NOTIFY revealChanged)
     // The phase running now (0 before the reveal, 6 once it ended).
     Q_PROPERTY(int phase READ phase NOTIFY revealChanged)
     // The revealed card takes its tap once the reveal has ended.
@@ -56,24 +61,18 @@ public:
     [[nodiscard]] int bestRating() const { return m_bestRating; }
     [[nodiscard]] QString bestClass() const { return m_bestClass; }
     [[nodiscard]] QString walkOutName() const { return m_walkOutName; }
-    [[nodiscard]] QQuickItem *revealCard() const { return m_revealCard; }
-    void setRevealCard(QQuickItem *item);
-    [[nodiscard]] QQuickItem *walkFlag() const { return m_walkFlag; }
-    void setWalkFlag(QQuickItem *item);
-    [[nodiscard]] QQuickItem *walkName() const { return m_walkName; }
-    void setWalkName(QQuickItem *item);
-    [[nodiscard]] QQuickItem *walkBadge() const { return m_walkBadge; }
-    void setWalkBadge(QQuickItem *item);
+    [[nodiscard]] cardLoader *revealCard() const { return m_revealCard; }
+    void setRevealCard(cardLoader *card);
+    [[nodiscard]] LoadMyPlayerImages *walkImages() const { return m_walkImages; }
+    void setWalkImages(LoadMyPlayerImages *images);
     [[nodiscard]] double revealTime() const { return m_revealTime; }
     void setRevealTime(double t);
+    [[nodiscard]] QList<qreal> phaseOpacities() const;
     [[nodiscard]] int phase() const;
     [[nodiscard]] bool tappable() const { return m_tappable; }
 
     // The opacity of phase k's elements revealTime seconds into the reveal.
     [[nodiscard]] static double phaseOpacity(int k, double revealTime);
-    // The reveal card's elements of each phase, by objectName: the card and its player picture;
-    // the nation flag; the name; the club badge; rating, position, lines and stats.
-    [[nodiscard]] static QStringList phaseParts(int k);
 
 Q_SIGNALS:
     void drawn();
@@ -82,8 +81,6 @@ Q_SIGNALS:
 
 private:
     void layOut();
-    void applyReveal();
-    [[nodiscard]] QQuickItem *part(const QString &objectName) const;
 
     QString m_selectedPack;
     QStringList m_selectedPlayers;
@@ -92,10 +89,8 @@ private:
     int m_bestRating = 0;
     QString m_bestClass;
     QString m_walkOutName;
-    QPointer<QQuickItem> m_revealCard;
-    QPointer<QQuickItem> m_walkFlag;
-    QPointer<QQuickItem> m_walkName;
-    QPointer<QQuickItem> m_walkBadge;
+    QPointer<cardLoader> m_revealCard;
+    QPointer<LoadMyPlayerImages> m_walkImages;
     double m_revealTime = 0;
     bool m_ended = false;
     bool m_tappable = false;

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(c.player);
         auto *overlay = c.card->findChild<QQuickItem *>("fadeOverlay");
         QVERIFY(overlay);
-        overlay->setVisible(overlayBefore);
+        c.images->setFadeOverlay(overlayBefore);
         c.images->LoadPlayerImage();
         QCOMPARE(QRectF(c.player->x(), c.player->y(), c.player->width(), c.player->height()), geometry);
         QCOMPARE(c.player->z(), 1.0);
@@ -283,34 +283,41 @@ private Q_SLOTS:
             QCOMPARE(p->opacity(), 0.0);
         }
         // the caller fades them itself
-        c.images->Fade(c.player, 0, 1);
+        c.images->Fade(LoadMyPlayerImages::Player, 0, 1);
         QTRY_COMPARE(c.player->opacity(), 1.0);
-        c.images->Fade(c.nation, 1, 0.5); // backwards: nothing
+        c.images->Fade(LoadMyPlayerImages::Nation, 1, 0.5); // backwards: nothing
         QCOMPARE(c.nation->opacity(), 0.0);
     }
 
-    void anOverrideTargetGetsThePictureInstead()
+    // The walk-out's case: a second loader for the same ids fills its own pictures, at their own
+    // size, and leaves the card's alone.
+    void aSecondLoaderFillsItsOwnPictures()
     {
         screenHarness game;
         m_server->setAnswer("/nations/45.png", pictureServerFixture::answer::picture, Qt::magenta, QSize(300, 200));
-        m_server->setAnswer("/clubs/678.png", pictureServerFixture::answer::notFound);
         loadedCard c = cardWithIds(game, "7");
         QVERIFY(c.images && c.player && c.nation && c.club);
-        auto reveal = makeCard(game, "CardPicture { width: 60; height: 40 }");
-        auto *target = qobject_cast<cardPicture *>(reveal.get());
+        auto walk = makeCard(game, "CardPicture { id: flag; width: 60; height: 40; image: pictures.nationImage\n"
+                                   "  property alias images: pictures\n"
+                                   "  LoadMyPlayerImages { id: pictures; dontFade: true; playerNationId: \"45\"\n"
+                                   "                       nationSlot: flag.shownSize } }");
+        auto *target = qobject_cast<cardPicture *>(walk.get());
         QVERIFY(target);
-        c.images->LoadNationImage(target);
-        QVERIFY(loadsEnd(c.images));
+        auto *walkImages = walk->property("images").value<LoadMyPlayerImages *>();
+        QVERIFY(walkImages);
+        walkImages->LoadNationImage();
+        QVERIFY(loadsEnd(walkImages));
         QCOMPARE(QColor(centreColour(target)), QColor(Qt::magenta));
         QCOMPARE(target->image().size(), QSize(60, 40) * game.window()->effectiveDevicePixelRatio());
         QVERIFY(!c.nation->hasImage());
         game.wait(1.0);
         QCOMPARE(c.nation->opacity(), 0.0); // nothing of the card's own fades
 
-        // a failure leaves the override target as it was
+        // a failure leaves the second loader's picture as it was
         const qint64 before = target->image().cacheKey();
-        c.images->LoadClubImage(target);
-        QVERIFY(loadsEnd(c.images));
+        m_server->setAnswer("/nations/45.png", pictureServerFixture::answer::notFound);
+        walkImages->LoadNationImage();
+        QVERIFY(loadsEnd(walkImages));
         QCOMPARE(target->image().cacheKey(), before);
     }
 

@@ -5,9 +5,11 @@
 //                                           pictures <genDir>/{Regular,Special}Packs/pack<key>.png
 //   makeArt pictures <dataDir>              reads players19.db and info19.db in dataDir, writes
 //                                           <dataDir>/pictures/{players,nations,clubs}/<id>.png
+//   makeArt icons <catalogue.json> <genDir> writes the challenge icons <genDir>/Sbc/icons/<name>.png
 //   makeArt --contact-sheet <out.png> <dataDir>   one picture with samples of all of it
 #include "artCatalogue.h"
 #include "cardBackgrounds.h"
+#include "challengeIcons.h"
 #include "contactSheet.h"
 #include "crests.h"
 #include "packArt.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -139,6 +142,33 @@ int writePictures(const QString &dataDir)
     return failures == 0 ? 0 : 1;
 }
 
+int writeIcons(const QString &cataloguePath, const QString &genDir)
+{
+    std::vector<challengeIcons::icon> icons;
+    try {
+        icons = challengeIcons::fromCatalogue(cataloguePath);
+    } catch (const std::exception &e) {
+        err() << "makeArt: " << e.what() << '\n';
+        return 1;
+    }
+    const QString out = QDir(genDir).filePath(QStringLiteral("Sbc/icons"));
+    if (!QDir().mkpath(out)) {
+        err() << "makeArt: cannot create " << out << '\n';
+        return 1;
+    }
+    std::vector<job> jobs;
+    int failures = 0;
+    for (const challengeIcons::icon &icon : icons) {
+        if (!challengeIcons::emblems().contains(icon.emblem)) {
+            err() << "makeArt: the icon " << icon.name << " names no emblem it can draw: \"" << icon.emblem << "\"\n";
+            ++failures;
+            continue;
+        }
+        jobs.push_back({out + QLatin1Char('/') + icon.name + QStringLiteral(".png"), [icon] { return challengeIcons::draw(icon); }});
+    }
+    return runJobs(jobs) == 0 && failures == 0 ? 0 : 1;
+}
+
 int writeContactSheet(const QString &outFile, const QString &dataDir)
 {
     artCatalogue cat;
@@ -165,7 +195,7 @@ int writeContactSheet(const QString &outFile, const QString &dataDir)
 
 int usage()
 {
-    err() << "usage: makeArt looks <genDir> | makeArt pictures <dataDir> | "
+    err() << "usage: makeArt looks <genDir> | makeArt pictures <dataDir> | makeArt icons <catalogue.json> <genDir> | "
              "makeArt --contact-sheet <out.png> <dataDir>\n";
     return 2;
 }
@@ -185,6 +215,8 @@ int main(int argc, char **argv)
         rc = writeLooks(args[1]);
     else if (args.size() == 2 && args[0] == QLatin1String("pictures"))
         rc = writePictures(args[1]);
+    else if (args.size() == 3 && args[0] == QLatin1String("icons"))
+        rc = writeIcons(args[1], args[2]);
     else if (args.size() == 3 && args[0] == QLatin1String("--contact-sheet"))
         rc = writeContactSheet(args[1], args[2]);
     else

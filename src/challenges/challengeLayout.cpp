@@ -18,22 +18,16 @@ QString joinRoot(const QString &root, const QString &relative)
     return root + QLatin1Char('/') + relative;
 }
 
-// A reward list as text; a coin amount may also be written as a number.
-bool readReward(const QJsonObject &rewards, const char *key, bool numberAllowed, QString &out, QStringList &problems)
+// A reward list as text.
+void readReward(const QJsonObject &rewards, const char *key, QString &out, QStringList &problems)
 {
     const QJsonValue value = rewards.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (value.isString()) {
+    if (value.isUndefined())
+        return;
+    if (value.isString())
         out = value.toString().trimmed();
-        return true;
-    }
-    if (numberAllowed && value.isDouble() && value.toDouble() >= 0 && value.toDouble() == double(qint64(value.toDouble()))) {
-        out = QString::number(qint64(value.toDouble()));
-        return true;
-    }
-    problems.append(QStringLiteral("the reward \"%1\" is not a reward list").arg(QLatin1String(key)));
-    return false;
+    else
+        problems.append(QStringLiteral("the reward \"%1\" is not a reward list").arg(QLatin1String(key)));
 }
 } // namespace
 
@@ -85,9 +79,9 @@ std::optional<challengeLayout> challengeLayout::fromJson(const QByteArray &json,
     const QJsonValue rewardsValue = root.value(QLatin1String("rewards"));
     if (rewardsValue.isObject()) {
         const QJsonObject rewards = rewardsValue.toObject();
-        readReward(rewards, "players", false, layout.rewardPlayer, problems);
-        readReward(rewards, "coins", true, layout.rewardCoins, problems);
-        readReward(rewards, "packs", false, layout.rewardPack, problems);
+        readReward(rewards, "players", layout.rewardPlayer, problems);
+        readReward(rewards, "coins", layout.rewardCoins, problems);
+        readReward(rewards, "packs", layout.rewardPack, problems);
         for (auto it = rewards.begin(); it != rewards.end(); ++it)
             if (!QStringList{"players", "coins", "packs"}.contains(it.key()))
                 problems.append(QStringLiteral("no reward is called %1").arg(it.key()));

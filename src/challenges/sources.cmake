@@ -3,6 +3,16 @@ list(APPEND ZEMBRA_RULES_SOURCES
   challenges/sbcObjectives.cpp
   challenges/sbcRules.cpp
   challenges/challengeLayout.cpp
+  challenges/sbcSubmit.cpp
+)
+# The challenge screen "SBC": its editor, the objective record and the objectives list.
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  challenges/SBC.cpp challenges/SBC.h
+  challenges/squadBuilderChallenge.cpp challenges/squadBuilderChallenge.h
+)
+list(APPEND ZEMBRA_QML_FILES
+  challenges/SBC.qml
+  challenges/ObjectiveRow.qml
 )
 # Rewards: reading reward lists and granting them.
 list(APPEND ZEMBRA_RULES_SOURCES

@@ -8,6 +8,8 @@ PanelScript {
     objectName: "playerChooser"
 
     property SquadBuilderCreate canvas: null
+    // the challenge screen offers only cards owned more than once
+    property bool isSBC: false
     readonly property alias script: chooserScript
     readonly property alias fill: fillScroll
     // one of the five filter lists is open
@@ -30,6 +32,7 @@ PanelScript {
         chooser: chooserScript
         squad: panel.canvas ? panel.canvas.squad : null
         panel: panel.control
+        isSBC: panel.isSBC
     }
     // every close of the panel leaves the strip empty
     Component.onCompleted: panel.closeFunction = function() { fillScroll.clearCurrentResults() }

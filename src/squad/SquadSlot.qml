@@ -4,7 +4,7 @@ import Zembra
 // One slot of a formation: a compact card named by its slot ("CB-1"), standing where the
 // template puts it and showing the squad's player of that slot. Its position label sits on top
 // of an empty card until a player is placed; a tap hands the slot's index to the formation's
-// click handler.
+// click handler. A locked slot of a challenge shows the locked card, takes no tap and no player.
 Card {
     id: slot
 
@@ -13,6 +13,7 @@ Card {
     property SquadController controller: null
     readonly property int slotIndex: index
     readonly property alias positionLabel: label
+    readonly property bool locked: model.locked === true
     // the card's chemistry as the squad worked it out
     readonly property var chemistryShown: [model.playerChem, model.playerMaxChem, model.hasRed, model.stringLinkNum]
 
@@ -28,7 +29,7 @@ Card {
     function showPlayer() {
         if (slot.playerId === "") {
             slot.loader.clearPlayer()
-            label.visible = true
+            label.visible = !slot.locked
         } else {
             // the placed card hides the position label
             slot.loader.setPlayer(true)
@@ -53,6 +54,7 @@ Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
         text: slot.model.position
+        visible: !slot.locked
         color: Theme.text
         font.family: Theme.condensed
         font.bold: true
@@ -69,13 +71,27 @@ Card {
             objectName: index === 0 ? slot.objectName + "-empty" : ""
             anchors.fill: parent
             source: "qrc:/CardLooks/empty.png"
-            visible: !slot.loader.hasPlayer
+            visible: !slot.loader.hasPlayer && !slot.locked
+            smooth: true
+            mipmap: true
+        }
+    }
+
+    // the locked card, laid three deep as the empty one
+    Repeater {
+        model: slot.locked ? 3 : 0
+        Image {
+            required property int index
+            objectName: index === 0 ? slot.objectName + "-locked" : ""
+            anchors.fill: parent
+            source: "qrc:/CardLooks/locked.png"
             smooth: true
             mipmap: true
         }
     }
 
     TapHandler {
+        enabled: !slot.locked
         onTapped: if (slot.controller) slot.controller.startPlayerChoosing(slot.slotIndex)
     }
 }

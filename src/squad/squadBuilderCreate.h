@@ -66,8 +66,8 @@ public:
     Q_INVOKABLE void backButton();
     Q_INVOKABLE [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
     // The back key: closes an open list and stops; else closes the save dialog, then the search
-    // (and stops there), else leaves.
-    Q_INVOKABLE void backKey();
+    // (and stops there), else leaves. The challenge screen has steps of its own.
+    Q_INVOKABLE virtual void backKey();
     // Closes the search panel unless it is hidden or already closing.
     Q_INVOKABLE void closeChooser();
 

@@ -8,3 +8,8 @@ target_compile_definitions(test_rules_challenges_layouts PRIVATE
 # Reward lists: reading and granting.
 zembra_add_test(NAME rules-challenges-rewards SOURCES challenges/tst_rewardList.cpp)
 zembra_add_test(NAME screen-challenges-rewardsPanel SCREEN SOURCES challenges/tst_rewardsPanel.cpp)
+# The challenge screen on the test layouts, compiled into the test's own resources.
+zembra_add_test(NAME screen-challenges-sbc SCREEN SOURCES challenges/tst_sbcScreen.cpp challenges/sbcFixture.h)
+qt_add_resources(test_screen_challenges_sbc "sbc_test_layouts" PREFIX / BASE challenges/layouts
+  FILES challenges/layouts/Sbc/Prefabs/testLocked.json challenges/layouts/Sbc/Prefabs/testFree.json
+        challenges/layouts/Sbc/Prefabs/testEveryObjective.json challenges/layouts/Sbc/Prefabs/testEleven.json)

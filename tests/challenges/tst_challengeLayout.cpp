@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(o.differentLeagueNum, 3);
         QCOMPARE(o.differentLeagueNumMin, 2);
         QCOMPARE(layout->rewardPlayer, QString("r2/r3"));
-        QCOMPARE(layout->rewardCoins, QString("250")); // written as a number
+        QCOMPARE(layout->rewardCoins, QString("250"));
         QCOMPARE(layout->rewardPack, QString("1:1/10:2"));
         // a layout without a keeper is fine: a challenge squad never plays
         QCOMPARE(layout->formation.playerSlots.size(), 4);
@@ -133,6 +133,8 @@ private Q_SLOTS:
         QTest::newRow("unknown reward") << toJson(with(sound, "rewards", QJsonObject{{"pack", "1:2"}})) << "no reward is called pack";
         QTest::newRow("players as a number") << toJson(with(sound, "rewards", QJsonObject{{"players", 12}}))
                                              << "the reward \"players\" is not a reward list";
+        QTest::newRow("coins as a number") << toJson(with(sound, "rewards", QJsonObject{{"coins", 500}}))
+                                           << "the reward \"coins\" is not a reward list";
         QTest::newRow("locked as text") << toJson(withSlotField(sound, 1, "locked", "yes")) << "slot CB-1 has a \"locked\"";
         QTest::newRow("unknown position") << toJson(withSlotField(sound, 1, "name", "XB-1")) << "no known position code";
         QTest::newRow("off the pitch") << toJson(withSlotField(sound, 1, "y", 1.5)) << "stands off the pitch";
@@ -264,7 +266,7 @@ private Q_SLOTS:
         QStringList errors;
         QVERIFY(!challengeLayout::load("noSuchChallenge", layoutDir, &errors));
         QVERIFY2(errors.join("").contains("no layout at"), qPrintable(errors.join("; ")));
-        QCOMPARE(challengeLayout::layoutIds(layoutDir), QStringList({"testEleven", "testEveryObjective", "testLocked"}));
+        QCOMPARE(challengeLayout::layoutIds(layoutDir), QStringList({"testEleven", "testEveryObjective", "testFree", "testLocked"}));
         QVERIFY(challengeLayout::layoutIds(layoutDir + "/nowhere").isEmpty());
     }
 };

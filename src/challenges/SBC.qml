@@ -1,0 +1,211 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zembra
+
+// "SBC": a squad-building challenge. The challenge's layout on the pitch (locked slots shown
+// locked), its slots filled from the cards owned more than once, the rating and chemistry, the
+// objectives with their counter, and the submit that shows the rewards and completes the challenge.
+Item {
+    id: root
+    objectName: "SBC"
+
+    SquadBuilderChallenge {
+        id: builder
+        // the back key closes an open list before anything else
+        listOpen: chooser.listOpen
+        onCloseLists: chooser.closeLists()
+        onFillRewards: {
+            rewards.script.destroyReward()
+            rewards.script.rewardPlayer = builder.sbc.rewardPlayer
+            rewards.script.rewardCoins = builder.sbc.rewardCoins
+            rewards.script.rewardPack = builder.sbc.rewardPack
+            rewards.script.fillRewardsScroll(false)
+        }
+    }
+
+    ScreenBackground {}
+
+    // ---- header: back, objectives with their counter, submit --------------------------------
+    BackButton { onClicked: builder.backButtonSBC() }
+    GameButton {
+        id: objectivesButton
+        objectName: "objectives"
+        x: 82; y: 16; width: 250; height: 48
+        plate: Theme.panel
+        labelColor: Theme.text
+        onClicked: builder.objectivesPanelShow()
+        contentItem: Item {
+            // the counter is the first label of the button
+            GameText {
+                id: counter
+                objectName: "objectivesCounter"
+                anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                text: RichText.toHtml(builder.sbc.counterText)
+                textFormat: Text.StyledText
+                font.family: Theme.condensed
+                font.pixelSize: 22
+                font.bold: true
+            }
+            GameText {
+                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                text: "OBJECTIVES"
+                font.pixelSize: 18
+                font.bold: true
+            }
+        }
+    }
+    GameButton {
+        objectName: "submit"
+        x: 540 - 14 - width; y: 16; width: 176; height: 48
+        text: "SUBMIT"
+        fontSize: 20
+        plate: Theme.accent
+        enabled: builder.canSubmit
+        onClicked: builder.rewardsPanelShow()
+    }
+
+    // ---- gauges -------------------------------------------------------------------------------
+    Row {
+        x: 20; y: 76
+        spacing: 40
+        Gauge {
+            objectName: "rating"
+            width: 230
+            title: "RATING"
+            value: builder.rating
+            barColour: builder.ratingColour
+            fill: builder.ratingFill
+        }
+        Gauge {
+            objectName: "chemistry"
+            width: 230
+            title: "CHEMISTRY"
+            value: builder.chemistry
+            barColour: builder.chemistryColour
+            fill: builder.chemistryFill
+        }
+    }
+
+    // ---- the pitch with the challenge's layout ------------------------------------------------
+    Pitch {
+        x: 10; y: 142
+        width: 520; height: 808
+
+        Item {
+            objectName: "mySquad"
+            anchors.fill: parent
+            anchors.topMargin: -20
+            anchors.bottomMargin: 10
+
+            FormationInstance {
+                squad: builder.squad
+                painter: builder.lines
+                playerChooser: builder.playerChooser
+                chooserScript: chooser.script
+                onZoomRequested: (playerId) => zoom.show(playerId)
+            }
+        }
+    }
+
+    // ---- panels -------------------------------------------------------------------------------
+    PlayerChooser {
+        id: chooser
+        x: 8
+        y: 960 - height - 10
+        canvas: builder
+        control: builder.playerChooser
+        isSBC: true
+    }
+
+    ClubDialog {
+        id: objectivesDialog
+        panelName: "objectivesPanel"
+        title: "OBJECTIVES"
+        plateWidth: 500
+        panel.control: builder.objectivesPanel
+
+        ListView {
+            id: objectivesList
+            objectName: "objectivesList"
+            width: parent.width
+            height: Math.min(contentHeight, 6 * 70)
+            spacing: 6
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            model: builder.sbc.rows
+            delegate: ObjectiveRow { width: objectivesList.width }
+        }
+        GameText {
+            width: parent.width
+            visible: builder.sbc.total === 0
+            horizontalAlignment: Text.AlignHCenter
+            text: "This challenge sets no objectives."
+            color: Theme.textDim
+        }
+        GameButton {
+            objectName: "objectivesClose"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200; height: 56
+            text: "CLOSE"
+            plate: Theme.panel
+            labelColor: Theme.text
+            onClicked: builder.objectivesPanelHide()
+        }
+    }
+
+    ClubDialog {
+        id: rewardsDialog
+        panelName: "rewardPanel"
+        title: "REWARDS"
+        plateWidth: 500
+        panel.control: builder.rewardPanel
+        // every close of the panel leaves it empty
+        Component.onCompleted: rewardsDialog.panel.closeFunction = function() { rewards.script.destroyReward() }
+
+        RewardsPanel {
+            id: rewards
+            objectName: "rewardsList"
+            width: parent.width
+            itemWidth: 136
+            itemHeight: 218
+            spacing: 12
+        }
+        GameText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: rewards.script.items.length === 0 ? "This challenge pays no reward. Every card of the squad leaves your club."
+                                                    : "Every card of the squad leaves your club."
+            color: Theme.textDim
+            font.pixelSize: Theme.small
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            GameButton {
+                objectName: "rewardsCancel"
+                width: 190; height: 56
+                text: "CANCEL"
+                plate: Theme.panel
+                labelColor: Theme.text
+                onClicked: builder.rewardsPanelHide()
+            }
+            GameButton {
+                objectName: "rewardsConfirm"
+                width: 190; height: 56
+                text: "SUBMIT"
+                enabled: builder.canSubmit
+                onClicked: builder.rewardsPanelSubmit()
+            }
+        }
+    }
+
+    // a slot's card shown large; the search stays usable beside it
+    ZoomPanel {
+        id: zoom
+        framed: false
+        modal: false
+        anchors.verticalCenterOffset: -50
+    }
+}

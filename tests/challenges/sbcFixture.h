@@ -1,0 +1,108 @@
+#pragma once
+// What the challenge tests set up and read back: cards owned in the collection, challenge rows in
+// the working copy of the catalogue (for the test layouts, which the delivered catalogue does not
+// list), and the solved challenges.
+#include "data/dbAccess.h"
+#include "data/platform.h"
+#include "data/playerController.h"
+#include "data/playerRow.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <map>
+
+namespace sbcFixture {
+// A card of the catalogue with the fields the judging reads.
+struct card
+{
+    QString id;
+    QString name;
+    QString position;
+    QString club;
+    QString league;
+    QString nation;
+};
+
+// Cards of the RARE table picked by a condition on its columns (test-only SQL).
+inline QList<card> pick(const QString &where, int limit)
+{
+    dbAccess db;
+    db.OpenDB(dbAccess::playersFile());
+    sqlStatement statement(db.connection(), QStringLiteral("SELECT id, name, position, clubId, leagueId, nationId FROM 'RARE' WHERE ")
+                                                + where + QStringLiteral(" ORDER BY id LIMIT ") + QString::number(limit));
+    const queryResult rows = statement.all();
+    db.CloseDB();
+    QList<card> cards;
+    for (const dbRow &row : rows)
+        cards.append({QStringLiteral("r") + entryText(row, 0), entryText(row, 1), entryText(row, 2), entryText(row, 3),
+                      entryText(row, 4), entryText(row, 5)});
+    return cards;
+}
+
+// Puts copies of a catalogue card into the collection, with the values a pack stores.
+inline void own(const QString &id, int copies)
+{
+    const queryResult rows = playerController::loadPlayer(id);
+    QVERIFY2(!rows.empty(), qPrintable(id));
+    const playerRow r = playerRow::fromRow(rows.front());
+    dbAccess db;
+    db.OpenStaticDB(dbAccess::savedFile());
+    for (int i = 0; i < copies; ++i)
+        db.InsertIntoPlayerSave(id, r.classWorth, r.rating, r.position, r.leagueId, r.clubId, r.nationId);
+    db.CloseDB();
+}
+
+// The collection as card id -> copies, read straight from the file.
+inline std::map<QString, qint64> collection()
+{
+    sqlConnection raw(platform::userFile(dbAccess::savedFile()), sqlConnection::mode::readOnly);
+    sqlStatement s(raw, QStringLiteral("SELECT playerName, count FROM savedPlayers"));
+    std::map<QString, qint64> cards;
+    while (s.step())
+        cards[s.text(0)] = s.integer(1);
+    return cards;
+}
+
+inline qint64 copies(const QString &id)
+{
+    const auto cards = collection();
+    const auto it = cards.find(id);
+    return it == cards.end() ? 0 : it->second;
+}
+
+// The rows of savedSBC as "id:Category:SubCategory" (NULL as "-").
+inline QStringList solved()
+{
+    sqlConnection raw(platform::userFile(dbAccess::savedFile()), sqlConnection::mode::readOnly);
+    sqlStatement s(raw, QStringLiteral("SELECT id, Category, SubCategory FROM savedSBC ORDER BY rowid"));
+    QStringList rows;
+    while (s.step()) {
+        const auto text = [&](int column) { return s.column(column).value_or(QStringLiteral("-")); };
+        rows << text(0) + QLatin1Char(':') + text(1) + QLatin1Char(':') + text(2);
+    }
+    return rows;
+}
+
+// Adds a challenge row to the working copy of info19.db (after the copy is in place).
+inline void addChallenge(const QString &id, const QString &subCategory, const QString &players = QString(),
+                         const QString &coins = QString(), const QString &packs = QString())
+{
+    {
+        dbAccess db; // puts the working copy in place first
+        db.OpenDB(dbAccess::infoFile());
+        db.CloseDB();
+    }
+    sqlConnection raw(platform::userFile(dbAccess::infoFile()), sqlConnection::mode::readWrite);
+    sqlStatement insert(raw, QStringLiteral("INSERT INTO SBC (id, name, description, Category, SubCategory, rewardPlayers, "
+                                            "rewardCoins, rewardPack) VALUES (?, ?, ?, NULL, ?, ?, ?, ?)"));
+    insert.bind(1, id).bind(2, QStringLiteral("Test ") + id).bind(3, QStringLiteral("A challenge of the tests"));
+    insert.bind(4, subCategory);
+    const QStringList rewards{players, coins, packs};
+    for (int i = 0; i < 3; ++i)
+        rewards.at(i).isEmpty() ? insert.bindNull(5 + i) : insert.bind(5 + i, rewards.at(i));
+    insert.run();
+}
+} // namespace sbcFixture

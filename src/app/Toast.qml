@@ -18,7 +18,16 @@ Item {
         if (notice === "")
             return
         label.text = notice
+        stay()
+    }
+    function stay() {
         life.restart()
+        box.opacity = 1
+    }
+    // its time is up and it has left the screen (unless it was asked for again meanwhile)
+    function gone() {
+        if (!box.visible && !life.running)
+            WindowShow.noticeShown()
     }
     onNoticeChanged: present()
     Component.onCompleted: present()
@@ -28,7 +37,7 @@ Item {
     Connections {
         target: WindowShow
         // asked again while it shows: it stays for another full time
-        function onNoticeAgain() { life.restart() }
+        function onNoticeAgain() { root.stay() }
     }
 
     Rectangle {
@@ -45,6 +54,9 @@ Item {
         border.width: 1
         opacity: 0
         visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: root.fadeTime; easing.type: Easing.OutQuad } }
+        // the next notice, if any, once this one has gone
+        onVisibleChanged: if (!visible) Qt.callLater(root.gone)
 
         Text {
             id: label
@@ -60,13 +72,10 @@ Item {
         }
     }
 
-    SequentialAnimation {
+    Timer {
         id: life
         objectName: "toastLife"
-        NumberAnimation { target: box; property: "opacity"; to: 1; duration: root.fadeTime; easing.type: Easing.OutQuad }
-        PauseAnimation { duration: Math.max(1, GameTime.ms(2) - 2 * root.fadeTime) }
-        NumberAnimation { target: box; property: "opacity"; to: 0; duration: root.fadeTime; easing.type: Easing.OutQuad }
-        // the next notice, if any, once this one has gone
-        onFinished: Qt.callLater(() => WindowShow.noticeShown())
+        interval: Math.max(1, GameTime.ms(2) - root.fadeTime)
+        onTriggered: box.opacity = 0
     }
 }

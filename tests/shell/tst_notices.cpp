@@ -53,7 +53,7 @@ private Q_SLOTS:
         windowShow::instance()->clearHistory();
         QObject *life = game.find("toastLife");
         QVERIFY(life);
-        QSignalSpy starts(life, SIGNAL(started()));
+        QSignalSpy lives(life, SIGNAL(triggered()));
         QSignalSpy repeats(windowShow::instance(), &windowShow::noticeAgain);
 
         for (const QString &text : asked)
@@ -70,8 +70,8 @@ private Q_SLOTS:
         // each came in full and left before the next one took the box
         QVERIFY2(watch.allFull(), qPrintable(watch.describe()));
         QVERIFY2(!watch.cut(), qPrintable(watch.describe()));
-        // the toast's time started once per notice, and over again for each repeat on screen
-        QCOMPARE(starts.count(), shown.size() + again);
+        // one time on screen per notice shown: a repeat stays within it
+        QCOMPARE(lives.count(), shown.size());
     }
 
     void aNoticeAskedWhileTheLineMoves()

@@ -13,6 +13,8 @@ Item {
         id: backAction
         objectName: "loadStartScene"
         packOpenScene: "StartScene"
+        // the tear switches the back action off
+        locked: script.torn
     }
 
     LoadPlayerImage {
@@ -25,7 +27,6 @@ Item {
     PackScript {
         id: script
         objectName: "packScript"
-        backAction: backAction
         onOpened: opening.start()
     }
 

@@ -49,14 +49,12 @@ bool packScript::open()
 {
     if (!m_enabledClick)
         return false;
-    if (m_changeNameDialog && m_changeNameDialog->property("visible").toBool())
+    if (m_blocked)
         return false;
 
     if (music::exists())
         music::instance()->packOpening();
     m_enabledClick = false;
-    if (m_backAction)
-        m_backAction->setProperty("canSwitch", false);
 
     int rating = 0;
     QString classLetter;
@@ -84,20 +82,12 @@ bool packScript::open()
     return true;
 }
 
-void packScript::setBackAction(QObject *action)
+void packScript::setBlocked(bool blocked)
 {
-    if (m_backAction == action)
+    if (m_blocked == blocked)
         return;
-    m_backAction = action;
-    Q_EMIT collaboratorsChanged();
-}
-
-void packScript::setChangeNameDialog(QObject *dialog)
-{
-    if (m_changeNameDialog == dialog)
-        return;
-    m_changeNameDialog = dialog;
-    Q_EMIT collaboratorsChanged();
+    m_blocked = blocked;
+    Q_EMIT blockedChanged();
 }
 
 packHalves packScript::cutPack(const QImage &picture)

@@ -1,14 +1,13 @@
 #pragma once
 // The pack on the pack-opening screen: shows the whole pack, cut into two halves from its own
 // pixels, and runs the opening when it is tapped: the sounds, the celebration for a very good
-// best card, the tear record (the inventory pack leaves "myPacks" in the same transaction) and
-// the back action switched off. The screen plays the animations the opening asks for.
+// best card and the tear record (the inventory pack leaves "myPacks" in the same transaction).
+// The screen plays the animations the opening asks for, and locks its back action once torn.
 #include "packs/pendingPack.h"
 
 #include <QColor>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <functional>
@@ -58,16 +57,13 @@ class packScript : public QObject, public QQmlParserStatus
     // The record of the torn pack (0 before the tear, or when it could not be written).
     Q_PROPERTY(qint64 pendingId READ pendingId NOTIFY openedChanged)
 
-    // The screen's back action (a LoadStartScene); switched off by the tear.
-    Q_PROPERTY(QObject *backAction READ backAction WRITE setBackAction NOTIFY collaboratorsChanged)
-    // A dialog that blocks the tap while it is visible; may be absent.
-    Q_PROPERTY(QObject *changeNameDialog READ changeNameDialog WRITE setChangeNameDialog NOTIFY collaboratorsChanged)
+    // True while a dialog over the pack keeps the tap away from it (the screen binds it).
+    Q_PROPERTY(bool blocked READ blocked WRITE setBlocked NOTIFY blockedChanged)
 
 public:
     explicit packScript(QObject *parent = nullptr);
 
-    // The tap on the pack. False (and nothing happens) once the pack is open or while the
-    // blocking dialog shows.
+    // The tap on the pack. False (and nothing happens) once the pack is open or while blocked.
     Q_INVOKABLE bool open();
 
     [[nodiscard]] QString packNum() const { return m_packNum; }
@@ -86,10 +82,8 @@ public:
     [[nodiscard]] bool fireworks() const { return m_celebration.fireworks; }
     [[nodiscard]] bool confettiTOTY() const { return m_celebration.confettiTOTY; }
     [[nodiscard]] qint64 pendingId() const { return m_pendingId; }
-    [[nodiscard]] QObject *backAction() const { return m_backAction; }
-    void setBackAction(QObject *action);
-    [[nodiscard]] QObject *changeNameDialog() const { return m_changeNameDialog; }
-    void setChangeNameDialog(QObject *dialog);
+    [[nodiscard]] bool blocked() const { return m_blocked; }
+    void setBlocked(bool blocked);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -111,7 +105,7 @@ public:
 Q_SIGNALS:
     void packChanged();
     void openedChanged();
-    void collaboratorsChanged();
+    void blockedChanged();
     // The tear happened: the screen starts the halves, the light sweep and the reveal.
     void opened();
 
@@ -128,6 +122,5 @@ private:
     bool m_enabledClick = false;
     celebration m_celebration;
     qint64 m_pendingId = 0;
-    QPointer<QObject> m_backAction;
-    QPointer<QObject> m_changeNameDialog;
+    bool m_blocked = false;
 };

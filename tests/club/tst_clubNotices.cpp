@@ -1,5 +1,5 @@
-// What the player reads after deleting the last saved pack or squad: the notices as they come on
-// screen.
+// What the player reads after deleting the last saved pack or squad, and after a club reset that
+// cannot be done: the notices as they come on screen, and the club left as it was.
 #include "clubFixture.h"
 #include "clubScreens.h"
 #include "toastWatch.h"
@@ -7,7 +7,10 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 
+#include <QFile>
 #include <QTest>
+#include <memory>
+#include <unistd.h>
 
 using namespace clubScreens;
 
@@ -20,6 +23,26 @@ QQuickItem *tileNamed(screenHarness &game, const QString &name)
     return nullptr;
 }
 
+// Everything the saved file holds for the player, row by row.
+QStringList savedContent()
+{
+    QStringList rows;
+    dbAccess db;
+    db.OpenStaticDB(dbAccess::savedFile());
+    for (const QString table : {"savedPlayers", "savedPacks", "savedSquads", "savedSBC", "settings"}) {
+        sqlStatement s(db.connection(), "SELECT * FROM " + table);
+        while (s.step()) {
+            QStringList entries;
+            for (const dbEntry &entry : s.row())
+                entries << entry.value_or("NULL");
+            rows << table + ": " + entries.join('|');
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
+const QString resetFailed = QStringLiteral("FAILED: Club could not be reset!\nNothing was deleted.");
 } // namespace
 
 class tst_clubNotices : public QObject
@@ -72,6 +95,85 @@ private Q_SLOTS:
         QCOMPARE(watch.texts(), shown);
         QVERIFY2(watch.allFull(), qPrintable(watch.describe()));
         QVERIFY2(!watch.cut(), qPrintable(watch.describe()));
+    }
+
+    void aResetThatCannotBeDone_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("another connection holds the write lock") << "locked";
+        QTest::newRow("the last step is refused") << "refused";
+        QTest::newRow("the file is read-only") << "readOnly";
+    }
+    void aResetThatCannotBeDone()
+    {
+        QFETCH(QString, fault);
+        if (fault == "readOnly" && geteuid() == 0)
+            QSKIP("root writes to a read-only file");
+        screenHarness game;
+        clubFixture::ownFirst("n", 12, 2);
+        clubFixture::ownFirst("i", 3);
+        clubFixture::savePack("A", {"n1", "n2"}, 700);
+        clubFixture::saveSquad("First XI", "4-4-2", {"n1"});
+        clubFixture::solveChallenge("7", "2");
+        settingsStore::setString(keys::clubName, "Rijeka");
+        settingsStore::setInt(keys::newClub, 1);
+        settingsStore::setInt(keys::HighScore, 900);
+        settingsStore::addPacks("30", 2);
+        QVERIFY(game.switchTo("MyClub"));
+        QCOMPARE(text(game, "bestPackText"), QString("BEST PACK: 700"));
+        toastWatch watch(game);
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        watch.forget();
+        windowShow::instance()->clearHistory();
+
+        QVERIFY(game.tap("resetButton"));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        const QStringList before = savedContent();
+        QVERIFY(before.size() > 20);
+
+        const QString file = game.environment().userFile(dbAccess::savedFile());
+        std::unique_ptr<sqlConnection> holder;
+        if (fault == "locked") {
+            holder = std::make_unique<sqlConnection>(file, sqlConnection::mode::readWrite);
+            holder->exec("BEGIN IMMEDIATE");
+        } else if (fault == "refused") {
+            // the collection, packs, squads and challenges go first; the settings refuse to
+            sqlConnection(file, sqlConnection::mode::readWrite)
+                .exec("CREATE TRIGGER keepSettings BEFORE DELETE ON settings BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        } else {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+
+        QVERIFY(game.tap("deleteYes"));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+
+        // the player is told, and the notice is on screen in full
+        QVERIFY2(QTest::qWaitFor([&] { return !watch.seen().isEmpty() && !watch.onScreen(); }, 10000),
+                 qPrintable(watch.describe()));
+        QCOMPARE(watch.texts(), QStringList{resetFailed});
+        QVERIFY2(watch.allFull(), qPrintable(watch.describe()));
+        QCOMPARE(notices(), QStringList{resetFailed});
+
+        // and it is true: nothing was deleted
+        holder.reset();
+        if (fault == "refused")
+            sqlConnection(file, sqlConnection::mode::readWrite).exec("DROP TRIGGER keepSettings");
+        if (fault == "readOnly")
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(savedContent(), before);
+        QCOMPARE(clubFixture::rowsOf("savedPlayers"), 15);
+        QCOMPARE(settingsStore::getString(keys::clubName), QString("Rijeka"));
+        QCOMPARE(settingsStore::getString(keys::myPacks), QString("30:30"));
+        QCOMPARE(text(game, "bestPackText"), QString("BEST PACK: 700"));
+        QCOMPARE(text(game, "clubName"), QString("Rijeka"));
+
+        // with the fault gone the reset goes through
+        QVERIFY(game.tap("resetButton"));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        QVERIFY(game.tap("deleteYes"));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+        QCOMPARE(notices(), (QStringList{resetFailed, "Club reseted!"}));
+        QCOMPARE(clubFixture::rowsOf("savedPlayers"), 0);
     }
 };
 

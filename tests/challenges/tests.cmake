@@ -13,3 +13,7 @@ zembra_add_test(NAME screen-challenges-sbc SCREEN SOURCES challenges/tst_sbcScre
 qt_add_resources(test_screen_challenges_sbc "sbc_test_layouts" PREFIX / BASE challenges/layouts
   FILES challenges/layouts/Sbc/Prefabs/testLocked.json challenges/layouts/Sbc/Prefabs/testFree.json
         challenges/layouts/Sbc/Prefabs/testEveryObjective.json challenges/layouts/Sbc/Prefabs/testEleven.json)
+# Completing a challenge in one transaction; the kill test re-runs itself with --submit as the
+# child that is killed.
+zembra_add_test(NAME rules-challenges-submit SOURCES challenges/tst_sbcSubmit.cpp challenges/sbcFixture.h)
+zembra_add_test(NAME rules-challenges-submitKill SOURCES challenges/tst_sbcSubmitKill.cpp challenges/sbcFixture.h TIMEOUT 200)

@@ -26,3 +26,16 @@ list(APPEND ZEMBRA_QML_FILES
   challenges/RewardsPanel.qml
   challenges/DailyRewardStrip.qml
 )
+# The challenge list: the catalogue's three levels, the sub-category completions.
+list(APPEND ZEMBRA_RULES_SOURCES
+  challenges/sbcCatalogue.cpp
+)
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  challenges/sbcListModel.cpp challenges/sbcListModel.h
+  challenges/onSelectSBC.cpp challenges/onSelectSBC.h
+)
+list(APPEND ZEMBRA_QML_FILES
+  challenges/SelectSBC.qml
+  challenges/SbcListItem.qml
+  challenges/SbcCompletedPanel.qml
+)

@@ -40,8 +40,20 @@ ClubDialog {
             border.color: field.activeFocus ? Theme.gold : Theme.panelEdge
             border.width: 2
         }
+        maximumLength: Names.maxLength
         onTextEdited: root.textEdited()
         onAccepted: if (root.enterConfirms) root.confirmed()
+    }
+    // the field takes no more: say so instead of swallowing the keys silently
+    GameText {
+        objectName: root.fieldName + "Limit"
+        width: parent.width
+        visible: field.length >= field.maximumLength
+        text: "That is as long as a name can be (" + field.maximumLength + " characters)."
+        color: Theme.textDim
+        font.pixelSize: Theme.small
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

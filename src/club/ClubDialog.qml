@@ -57,7 +57,10 @@ Item {
                 font.bold: true
                 font.letterSpacing: 2
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                // a long name wraps, even inside a word, and stops after three lines
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
             }
             Column {
                 id: body

@@ -8,7 +8,6 @@ NameDialog {
     objectName: "clubNameDialog"
     title: "NAME YOUR CLUB"
     placeholderText: "Your club's name"
-    maximumLength: 24
     enterConfirms: true
     fieldName: "clubNameInput"
     cancelName: "clubNameCancel"

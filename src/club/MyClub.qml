@@ -36,8 +36,9 @@ Item {
             border.color: Theme.gold
             border.width: 3
             GameText {
+                objectName: "crestLetter"
                 anchors.centerIn: parent
-                text: nameDialog.clubName.trim().charAt(0).toUpperCase()
+                text: Names.crestLetter(nameDialog.clubName)
                 color: Theme.gold
                 font.pixelSize: 68
                 font.bold: true

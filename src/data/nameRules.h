@@ -1,6 +1,7 @@
 #pragma once
-// The one rule for names the player types (club, pack and squad names): a name made only of
-// blanks is no name.
+// The rules for names the player types (club, pack and squad names): a name made only of
+// blanks is no name; a name may be long, up to a generous limit; a club's crest shows its first
+// letter as the reader sees it.
 #include <QString>
 
 class nameRules
@@ -9,4 +10,11 @@ public:
     // True when s has no character other than the blank (code 32); true for the empty text.
     // A tab or any other white space is a character like the others.
     [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
+
+    // The longest name a field takes, in characters (UTF-16 units, as the field counts them).
+    static constexpr int maxLength = 100;
+
+    // The first character of the name as the reader sees it (a whole emoji, a flag, a letter with
+    // its accents), upper-cased, after leading blanks; empty for a blank name.
+    [[nodiscard]] static QString crestLetter(const QString &name);
 };

@@ -44,7 +44,8 @@ Item {
         Item { width: 1; height: 24 }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: clubLabel.implicitWidth + 48
+            // the pill grows with the name up to the width of the menu; a longer name is cut short
+            width: Math.min(clubLabel.implicitWidth, 432) + 48
             height: 44
             radius: 22
             color: "#33000000"
@@ -53,8 +54,11 @@ Item {
                 id: clubLabel
                 objectName: "clubName"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, 432)
                 text: clubNameDialog.clubName
                 font.bold: true
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
             }
         }
     }

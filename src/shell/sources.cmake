@@ -13,4 +13,5 @@ list(APPEND ZEMBRA_RULES_SOURCES
 )
 list(APPEND ZEMBRA_SCREEN_SOURCES
   shell/richTextQml.cpp shell/richTextQml.h
+  shell/namesQml.h
 )

@@ -105,7 +105,6 @@ Item {
         text: builder.squadNameSelected
         onTextEdited: builder.squadNameSelected = text
         placeholderText: "Squad name"
-        maximumLength: 40
         confirmText: "SAVE"
         fieldName: "squadNameInput"
         cancelName: "saveCancel"

@@ -32,6 +32,31 @@ private Q_SLOTS:
         QCOMPARE(nameRules::ConsistsOfWhiteSpace(text), blank);
     }
 
+    // The crest shows the first character as a reader sees it: a whole emoji, a flag, a letter
+    // with its accent.
+    void crestLetter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("a letter") << "zembra FC" << "Z";
+        QTest::newRow("leading blanks") << "   united" << "U";
+        QTest::newRow("an emoji") << QString::fromUtf8("\xF0\x9F\x90\xAF Tigers") << QString::fromUtf8("\xF0\x9F\x90\xAF");
+        QTest::newRow("a flag of two code points") << QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA Berlin")
+                                                   << QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+        QTest::newRow("a family joined by zero-width joiners")
+            << QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 FC")
+            << QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+        QTest::newRow("a letter and a combining accent") << QString::fromUtf8("e\xCC\x81toile") << QString::fromUtf8("E\xCC\x81");
+        QTest::newRow("blank") << "   " << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void crestLetter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, letter);
+        QCOMPARE(nameRules::crestLetter(name), letter);
+    }
+
     void namesAreStoredAsTyped()
     {
         testEnvironment env;

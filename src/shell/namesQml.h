@@ -1,0 +1,20 @@
+#pragma once
+// The name rules for QML: Names.maxLength for every name field, Names.crestLetter(name) for a
+// club's crest.
+#include "data/nameRules.h"
+
+#include <QObject>
+#include <QQmlEngine>
+
+class namesQml : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Names)
+    QML_SINGLETON
+    Q_PROPERTY(int maxLength READ maxLength CONSTANT)
+
+public:
+    explicit namesQml(QObject *parent = nullptr) : QObject(parent) {}
+    [[nodiscard]] static int maxLength() { return nameRules::maxLength; }
+    Q_INVOKABLE [[nodiscard]] static QString crestLetter(const QString &name) { return nameRules::crestLetter(name); }
+};

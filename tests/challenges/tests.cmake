@@ -17,3 +17,5 @@ qt_add_resources(test_screen_challenges_sbc "sbc_test_layouts" PREFIX / BASE cha
 # child that is killed.
 zembra_add_test(NAME rules-challenges-submit SOURCES challenges/tst_sbcSubmit.cpp challenges/sbcFixture.h)
 zembra_add_test(NAME rules-challenges-submitKill SOURCES challenges/tst_sbcSubmitKill.cpp challenges/sbcFixture.h TIMEOUT 200)
+# A challenge from the home screen to its submit.
+zembra_add_test(NAME e2e-challenges SCREEN SOURCES challenges/tst_e2eChallenge.cpp challenges/sbcFixture.h)

@@ -1,0 +1,135 @@
+// A challenge end to end, with the taps of a player: from the home screen to the challenge list,
+// down to the first challenge of the first sub-category, its squad built slot by slot through the
+// search, the objectives met, the rewards shown and the challenge submitted; back on the list the
+// challenge is solved, the squad's cards have left the collection once each and the reward pack
+// is in the inventory. Screenshots with ZEMBRA_SCREENSHOTS.
+#include "app/screenSwitcher.h"
+#include "challenges/squadBuilderChallenge.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "sbcFixture.h"
+#include "screenTest.h"
+#include "shell/windowShow.h"
+#include "squad/FillSquadPlayerScroll.h"
+#include "squadScreen.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+bool shown(screenHarness &game, const QString &panelName)
+{
+    QQuickItem *panel = game.item(panelName);
+    return panel && panel->isVisible() && panel->opacity() == 1.0;
+}
+
+// Taps a list item once it is on screen.
+bool tapItem(screenHarness &game, const QString &name)
+{
+    QQuickItem *item = nullptr;
+    if (!QTest::qWaitFor([&] { return (item = game.item(name)) && item->isVisible() && item->opacity() > 0; }, 3000))
+        return false;
+    game.wait(0.9); // the list fades in
+    return game.tapAt(item);
+}
+} // namespace
+
+class tst_e2eChallenge : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aChallengeEndToEnd()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        // the first start names the club
+        if (QTest::qWaitFor([&] { return shown(game, "clubNameDialogPanel"); }, 3000)) {
+            game.item("clubNameInput")->setProperty("text", "NK Zembra");
+            QVERIFY(game.tap("clubNameOk"));
+            QVERIFY(QTest::qWaitFor([&] { return !game.item("clubNameDialogPanel")->isVisible(); }, 3000));
+        }
+
+        // two copies of a card for every slot of the first challenge, a full eleven
+        const QList<QPair<QString, QString>> plan{
+            {"RB", "RB"}, {"CB-1", "CB"}, {"CB-2", "CB"}, {"LB", "LB"}, {"GK", "GK"}, {"RM", "RM"},
+            {"CM-1", "CM"}, {"CM-2", "CM"}, {"LM", "LM"}, {"ST-1", "ST"}, {"ST-2", "ST"},
+        };
+        QStringList cards;
+        for (const auto &[slot, position] : plan) {
+            const QList<sbcFixture::card> found = sbcFixture::pick(QStringLiteral("position = '%1'").arg(position), 2);
+            QCOMPARE(found.size(), 2);
+            cards << (cards.contains(found.first().id) ? found.last().id : found.first().id);
+            sbcFixture::own(cards.last(), 2);
+        }
+        const QString packsBefore = settingsStore::getString(keys::myPacks);
+
+        // home -> challenges -> the first main category -> its first sub-category -> its first challenge
+        QVERIFY(game.tap("challengesButton"));
+        QVERIFY(game.waitForScreen("SelectSBC"));
+        game.screenshot("e2e-SelectSBC");
+        QVERIFY(tapItem(game, "main1"));
+        QVERIFY(tapItem(game, "sub1"));
+        QVERIFY(tapItem(game, "sbc1"));
+        QVERIFY(game.waitForScreen("SBC"));
+        auto *builder = game.screen()->findChild<squadBuilderChallenge *>();
+        auto *fill = game.screen()->findChild<FillSquadPlayerScroll *>();
+        QVERIFY(builder && fill);
+        QVERIFY(QTest::qWaitFor([&] { return builder->sbcToLoad() == "sbc1" && builder->lines()->active(); }, 3000));
+        QCOMPARE(builder->sbc()->total(), 1);
+        QVERIFY(!game.item("submit")->isEnabled());
+
+        // the squad, slot by slot
+        const auto formation = [&] { return squadScreen::formationIn(game.item("mySquad")); };
+        QQuickItem *panel = game.item("playerChooser");
+        int checks = 0;
+        connect(builder->sbc(), &SBC::checked, this, [&] { ++checks; });
+        for (int i = 0; i < plan.size(); ++i) {
+            QQuickItem *slot = squadScreen::slotNamed(formation(), plan.at(i).first);
+            QVERIFY2(slot, qPrintable(plan.at(i).first));
+            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+            game.wait(0.2);
+            QVERIFY(game.tapAt(slot));
+            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+            QVERIFY(game.tap("searchButton"));
+            QVERIFY2(QTest::qWaitFor([&] { return fill->ids().contains(cards.at(i)); }, 2000), qPrintable(fill->ids().join(' ')));
+            QQuickItem *card = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (card = game.item("result-" + cards.at(i))) && card->isVisible(); }, 1000));
+            const int before = checks;
+            QVERIFY(game.tapAt(card));
+            QVERIFY(QTest::qWaitFor([&] { return checks > before; }, 2000));
+            QCOMPARE(builder->sbc()->judgement().playerNumCurrent, i + 1);
+            QCOMPARE(game.item("submit")->isEnabled(), i == plan.size() - 1);
+        }
+        QCOMPARE(builder->sbc()->counterText(), QString("<color=green>1</color>/<color=green>1</color>"));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        game.screenshot("e2e-SBC-squad");
+
+        // the rewards, then the submit
+        QVERIFY(game.tap("submit"));
+        QVERIFY(QTest::qWaitFor([&] { return shown(game, "rewardPanel"); }, 2000));
+        QVERIFY(game.item("reward0"));
+        windowShow::instance()->clearHistory();
+        QVERIFY(game.tap("rewardsConfirm"));
+        QVERIFY(game.waitForScreen("SelectSBC"));
+        QVERIFY(windowShow::instance()->history().contains("SBC successfully done!"));
+
+        // solved once, every card once less, the pack in the inventory
+        QCOMPARE(sbcFixture::solved(), QStringList{"sbc1:-:sub1"});
+        for (const QString &id : cards)
+            QCOMPARE(sbcFixture::copies(id), qint64(1));
+        QCOMPARE(settingsStore::getString(keys::myPacks), packsBefore.isEmpty() ? QString("1") : packsBefore + ":1");
+
+        // the list reopens its main category; the challenge is marked solved and stays closed
+        QVERIFY(tapItem(game, "sub1"));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("sbc1") && game.item("sbc1")->findChild<QQuickItem *>("checkYes"); }, 3000));
+        windowShow::instance()->clearHistory();
+        QVERIFY(tapItem(game, "sbc1"));
+        QVERIFY(QTest::qWaitFor([&] { return windowShow::instance()->history().contains("SBC already solved!"); }, 2000));
+        QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectSBC"));
+        game.screenshot("e2e-SelectSBC-solved");
+    }
+};
+
+QTEST_MAIN(tst_e2eChallenge)
+#include "tst_e2eChallenge.moc"

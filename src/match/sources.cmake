@@ -1,5 +1,8 @@
-# The match: its odds and the hand-over texts. Rules only; the screens build on them.
+# The match: its odds, the hand-over texts, the squads' lines and the commentary. Rules only; the
+# screens build on them.
 list(APPEND ZEMBRA_RULES_SOURCES
   match/matchRules.cpp
   match/matchHandOver.cpp
+  match/matchSquad.cpp
+  match/matchCommentary.cpp
 )

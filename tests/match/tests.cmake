@@ -1,10 +1,12 @@
-# The match rules: odds, hand-over texts, the squads' lines and the commentary.
+# The match rules: odds, hand-over texts, the squads' lines, the commentary and the engine.
 zembra_add_test(NAME rules-match-odds SOURCES match/tst_matchRules.cpp)
 zembra_add_test(NAME rules-match-handOver SOURCES match/tst_matchHandOver.cpp)
 zembra_add_test(NAME rules-match-squad SOURCES match/tst_matchSquad.cpp match/matchFixture.h)
 target_compile_definitions(test_rules_match_squad PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 zembra_add_test(NAME rules-match-commentary SOURCES match/tst_matchCommentary.cpp match/matchFixture.h)
 target_compile_definitions(test_rules_match_commentary PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+zembra_add_test(NAME rules-match-engine SOURCES match/tst_matchEngine.cpp match/matchFixture.h)
+target_compile_definitions(test_rules_match_engine PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 # the sides as the match screen loads them, from this build's databases
 zembra_add_test(NAME rules-match-load SOURCES match/tst_matchLoad.cpp)
 target_compile_definitions(test_rules_match_load PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

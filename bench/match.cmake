@@ -1,0 +1,6 @@
+# The match engine without a window: 10,000 whole matches, and one match stepped minute by minute.
+add_executable(bench_match match/bench_match.cpp)
+target_link_libraries(bench_match PRIVATE zembra_rules benchmark::benchmark)
+target_compile_definitions(bench_match PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+set_target_properties(bench_match PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+list(APPEND ZEMBRA_BENCHES bench_match)

@@ -73,6 +73,8 @@ Item {
                 orientation: ListView.Horizontal
                 spacing: 8
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                StripWheel { strip: selector }
                 model: root.store.packIds
                 delegate: Rectangle {
                     id: chip

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 const QDate today(2026, 5, 10);
@@ -229,6 +230,48 @@ private Q_SLOTS:
         QVERIFY(game.tap("closeOdds"));
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
+    }
+
+    // On a desktop the mouse wheel scrolls the panel's strip of packs along, within its ends, and
+    // a pack brought into view that way can be chosen.
+    void theWheelScrollsThePackStrip()
+    {
+        screenHarness game;
+        settingsStore::setString(keys::myPacks, "10:30:101:102:103:104:301");
+        QVERIFY(openStore(game));
+        QVERIFY(game.tap("oddsButton"));
+        QQuickItem *dialog = game.item("oddsDialog");
+        QTRY_VERIFY(dialog->isVisible() && !dialog->property("moving").toBool());
+        QQuickItem *strip = game.item("oddsSelector");
+        QVERIFY(strip);
+        QTRY_VERIFY(strip->property("contentWidth").toDouble() > strip->width() + 100);
+        const double start = strip->property("originX").toDouble();
+        const auto contentX = [&] { return strip->property("contentX").toDouble(); };
+        QCOMPARE(contentX(), start);
+        const QPointF at = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2));
+        const auto turn = [&](int angle) {
+            QWheelEvent wheel(at, game.window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(game.window(), &wheel);
+        };
+        turn(-120); // one notch down: along the strip
+        QTRY_VERIFY(contentX() > start);
+        const double end = start + strip->property("contentWidth").toDouble() - strip->width();
+        for (int i = 0; i < 40; ++i)
+            turn(-120);
+        QTRY_COMPARE(contentX(), end); // and never past the end
+        // the last pack of the list is in view now, and a tap on it chooses it
+        QQuickItem *last = game.item("oddsPack_7");
+        QVERIFY(last);
+        const QPointF lastAt = last->mapToItem(strip, QPointF(last->width() / 2, last->height() / 2));
+        QVERIFY(lastAt.x() > 0 && lastAt.x() < strip->width());
+        QVERIFY(game.tapAt(last));
+        QTRY_COMPARE(game.item("oddsPackName")->property("text").toString(), QString("ZEMBRA Pack"));
+        // back to the start, and never before it
+        for (int i = 0; i < 60; ++i)
+            turn(120);
+        QTRY_COMPARE(contentX(), start);
+        QVERIFY(dialog->isVisible());
     }
 
     // Pack 7 closes the information panel on its way to the advertisement; the pack opens even

@@ -2,8 +2,10 @@
 // down to the first challenge of the first sub-category, its squad built slot by slot through the
 // search, the objectives met, the rewards shown and the challenge submitted; back on the list the
 // challenge is solved, the squad's cards have left the collection once each and the reward pack
-// is in the inventory. Screenshots with ZEMBRA_SCREENSHOTS.
+// is in the inventory; when it was the sub-category's last, the sub-category is paid once.
+// Screenshots with ZEMBRA_SCREENSHOTS.
 #include "app/screenSwitcher.h"
+#include "data/dbAccess.h"
 #include "challenges/squadBuilderChallenge.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -38,11 +40,13 @@ class tst_e2eChallenge : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void aChallengeEndToEnd()
+    QStringList cards;      // the squad the helper below built, slot by slot
+    QString packsBefore;    // the inventory before the submit
+
+    // From the home screen to the first challenge of the first sub-category, its squad built by
+    // taps and submitted, back on the challenge list.
+    void playTheFirstChallenge(screenHarness &game)
     {
-        screenHarness game;
-        QVERIFY(game.loaded());
         // the first start names the club
         if (QTest::qWaitFor([&] { return shown(game, "clubNameDialogPanel"); }, 3000)) {
             game.item("clubNameInput")->setProperty("text", "NK Zembra");
@@ -55,14 +59,14 @@ private Q_SLOTS:
             {"RB", "RB"}, {"CB-1", "CB"}, {"CB-2", "CB"}, {"LB", "LB"}, {"GK", "GK"}, {"RM", "RM"},
             {"CM-1", "CM"}, {"CM-2", "CM"}, {"LM", "LM"}, {"ST-1", "ST"}, {"ST-2", "ST"},
         };
-        QStringList cards;
+        cards.clear();
         for (const auto &[slot, position] : plan) {
             const QList<sbcFixture::card> found = sbcFixture::pick(QStringLiteral("position = '%1'").arg(position), 2);
             QCOMPARE(found.size(), 2);
             cards << (cards.contains(found.first().id) ? found.last().id : found.first().id);
             sbcFixture::own(cards.last(), 2);
         }
-        const QString packsBefore = settingsStore::getString(keys::myPacks);
+        packsBefore = settingsStore::getString(keys::myPacks);
 
         // home -> challenges -> the first main category -> its first sub-category -> its first challenge
         QVERIFY(game.tap("challengesButton"));
@@ -114,6 +118,17 @@ private Q_SLOTS:
         QVERIFY(game.waitForScreen("SelectSBC"));
         QVERIFY(windowShow::instance()->history().contains("SBC successfully done!"));
 
+    }
+
+private Q_SLOTS:
+    void aChallengeEndToEnd()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        playTheFirstChallenge(game);
+        if (QTest::currentTestFailed())
+            return;
+
         // solved once, every card once less, the pack in the inventory
         QCOMPARE(sbcFixture::solved(), QStringList{"sbc1:-:sub1"});
         for (const QString &id : cards)
@@ -128,6 +143,42 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return windowShow::instance()->history().contains("SBC already solved!"); }, 2000));
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectSBC"));
         game.screenshot("e2e-SelectSBC-solved");
+    }
+
+    // The other challenges of the sub-category were solved before: the one built by taps is its
+    // last, and back on the list the sub-category is completed and its reward paid, once.
+    void theLastChallengeCompletesItsSubCategory()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        {
+            dbAccess db;
+            db.OpenStaticDB(dbAccess::savedFile());
+            for (const QString &id : {QStringLiteral("sbc2"), QStringLiteral("sbc3"), QStringLiteral("sbc4")})
+                db.insertSBC(id, QStringLiteral("sub1"));
+            db.CloseDB();
+        }
+        const qint64 rewardCardBefore = sbcFixture::copies(QStringLiteral("c66"));
+        playTheFirstChallenge(game);
+        if (QTest::currentTestFailed())
+            return;
+        // the list reopens the main category: the sub-category's reward comes up and is granted
+        QQuickItem *panel = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (panel = game.item("completedPanel")) && shown(game, "completedPanel"); }, 4000));
+        QVERIFY(sbcFixture::solved().contains(QStringLiteral("sub1:main1:-")));
+        QCOMPARE(sbcFixture::copies(QStringLiteral("c66")), rewardCardBefore + 1);
+        // the challenge's pack, then the sub-category's
+        QCOMPARE(settingsStore::getString(keys::myPacks), packsBefore.isEmpty() ? QString("1:102") : packsBefore + ":1:102");
+        game.screenshot("e2e-SelectSBC-completed");
+        QVERIFY(game.tap("completedClose"));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        // shown again, nothing more is paid
+        QVERIFY(game.tap("backButton"));
+        QVERIFY(tapItem(game, "main1"));
+        game.wait(0.5);
+        QVERIFY(!shown(game, "completedPanel"));
+        QCOMPARE(sbcFixture::copies(QStringLiteral("c66")), rewardCardBefore + 1);
+        QCOMPARE(sbcFixture::solved().count(QStringLiteral("sub1:main1:-")), 1);
     }
 };
 

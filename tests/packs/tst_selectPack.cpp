@@ -353,7 +353,8 @@ private Q_SLOTS:
         settingsStore::setInt(keys::PackYear, gameClock::year());
         settingsStore::setInt(keys::PackNumOpen, 1);
         QVERIFY(openStore(game));
-        QCOMPARE(tileOrder(game).mid(0, 4), QStringList({"101", "102", "30", "301"}));
+        // the list lays its tiles out over the first frames: wait for the order, do not read it early
+        QTRY_COMPARE(tileOrder(game).mid(0, 4), QStringList({"101", "102", "30", "301"}));
         game.wait(0.2);
         game.screenshot("SelectPack");
         // the list scrolls down to pack 7

@@ -44,7 +44,7 @@ void BM_openInventoryMegaPack(benchmark::State &state)
         settingsStore::addPacks(QStringLiteral("101"), 1);
         state.ResumeTiming();
         const QStringList cards = packDraw::choosePlayers(QStringLiteral("101"));
-        const qint64 id = pendingPack::tear(QStringLiteral("101"), cards);
+        const qint64 id = pendingPack::tear(QStringLiteral("101"), cards, packOrigin::inventory);
         benchmark::DoNotOptimize(pendingPack::deliver(id));
     }
 }

@@ -151,17 +151,18 @@ QString loadPlayerImageFull::nextScreen(const QString &packId, bool fromInventor
 void loadPlayerImageFull::NewGame()
 {
     music::click();
-    // the pack these cards came from (a pack delivered at start-up may not be the selected one)
-    QString pack = m_packId;
-    if (pack.isEmpty()) {
+    // the pack these cards came from decides (a pack delivered at start-up may not be the selected
+    // one); results without a torn pack lead to the store, where the player chooses
+    const QString target = m_packId.isEmpty() ? QStringLiteral("SelectPack") : nextScreen(m_packId, m_fromInventory);
+    if (target == QLatin1String("PackOpener")) {
+        // another pack of the same regular kind, as if its tile were tapped again
         try {
-            pack = settingsStore::getString(keys::mySelectedPack, QStringLiteral("1"));
+            packStore::openingNow(m_packId, packOrigin::regular);
         } catch (const sqlError &e) {
-            qCWarning(lcPacks) << e.text();
-            pack = QStringLiteral("1");
+            qCWarning(lcPacks) << "pack" << m_packId << "cannot be chosen again:" << e.text();
+            return;
         }
     }
-    const QString target = nextScreen(pack, m_fromInventory);
     // the store may not be part of every build yet: the home menu stands in for it
     if (!screenSwitcher::instance()->hasScreen(target))
         screenSwitcher::instance()->switchTo(QStringLiteral("StartScene"));

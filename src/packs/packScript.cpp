@@ -9,12 +9,15 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "app/transferObjectScript.h"
+#include "shell/windowShow.h"
 
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+
+const QString packScript::chooseAgainNotice = QStringLiteral("Choose the pack again in the store to open it.");
 
 packScript::packScript(QObject *parent) : QObject(parent) {}
 
@@ -52,6 +55,14 @@ bool packScript::open()
     if (m_blocked)
         return false;
 
+    // where the pack comes from is what the player tapped, never a guess
+    const std::optional<packOrigin> origin = packStore::selectedOrigin();
+    if (!origin) {
+        qCWarning(lcPacks) << "pack" << m_packNum << "was not chosen from a tile: not opened";
+        tell(chooseAgainNotice);
+        return false;
+    }
+
     if (music::exists())
         music::instance()->packOpening();
     m_enabledClick = false;
@@ -71,8 +82,8 @@ bool packScript::open()
     // the pack leaves the inventory and its cards are recorded in one go, so a game that dies
     // from here on still delivers them on its next start
     try {
-        m_pendingId = pendingPack::tear(m_packNum, transferObjectScript::Instance()->getSelectedPlayers(),
-                                        packStore::selectedOrigin());
+        m_pendingId = pendingPack::tear(m_packNum, transferObjectScript::Instance()->getSelectedPlayers(), *origin);
+        packStore::forgetSelectedOrigin();
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the torn pack was not recorded:" << e.text();
         m_pendingId = 0;
@@ -80,6 +91,11 @@ bool packScript::open()
     Q_EMIT openedChanged();
     Q_EMIT opened();
     return true;
+}
+
+void packScript::tell(const QString &notice)
+{
+    windowShow::instance()->showToastOnUiThread(notice);
 }
 
 void packScript::setBlocked(bool blocked)

@@ -64,7 +64,12 @@ public:
     explicit packScript(QObject *parent = nullptr);
 
     // The tap on the pack. False (and nothing happens) once the pack is open or while blocked.
+    // A pack not chosen from a tile is not opened either: a notice says so, nothing is taken,
+    // and the back action stays on.
     Q_INVOKABLE bool open();
+
+    // Told when the pack on the screen was not reached by a tap in the store or by "Next".
+    static const QString chooseAgainNotice;
 
     [[nodiscard]] QString packNum() const { return m_packNum; }
     [[nodiscard]] QString picturePath() const { return m_picturePath; }
@@ -111,6 +116,7 @@ Q_SIGNALS:
 
 private:
     void preparePack();
+    static void tell(const QString &notice);
 
     QString m_packNum;
     QString m_picturePath;

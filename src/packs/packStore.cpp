@@ -9,9 +9,9 @@
 #include <QStringList>
 
 namespace {
-packOrigin &rememberedOrigin()
+std::optional<packOrigin> &rememberedOrigin()
 {
-    static packOrigin origin = packOrigin::inventory;
+    static std::optional<packOrigin> origin;
     return origin;
 }
 
@@ -153,7 +153,7 @@ void packStore::openingNow(const QString &packId, packOrigin origin)
     rememberedOrigin() = origin;
 }
 
-packOrigin packStore::selectedOrigin()
+std::optional<packOrigin> packStore::selectedOrigin()
 {
     return rememberedOrigin();
 }
@@ -161,4 +161,9 @@ packOrigin packStore::selectedOrigin()
 void packStore::setSelectedOrigin(packOrigin origin)
 {
     rememberedOrigin() = origin;
+}
+
+void packStore::forgetSelectedOrigin()
+{
+    rememberedOrigin().reset();
 }

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // One tile of the store's list.
 struct storeTile
@@ -66,7 +67,11 @@ public:
     [[nodiscard]] static openingVerdict startOpening(const QString &packId);
     // The opening itself: stores the pack id in "mySelectedPack" and remembers where it came from.
     static void openingNow(const QString &packId, packOrigin origin);
-    // Where the pack being opened came from (an inventory pack when the store did not say).
-    [[nodiscard]] static packOrigin selectedOrigin();
+    // Where the pack about to be opened came from: the tile the player tapped, or the regular pack
+    // that "Next" opens again. Nothing when neither happened since the last tear (a new run starts
+    // with nothing): the opening then takes nothing and asks for the pack to be chosen again.
+    [[nodiscard]] static std::optional<packOrigin> selectedOrigin();
     static void setSelectedOrigin(packOrigin origin);
+    // The tear used the origin: the next opening needs a tap or a "Next" of its own.
+    static void forgetSelectedOrigin();
 };

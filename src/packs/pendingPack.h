@@ -39,14 +39,15 @@ struct deliveredCard
 class pendingPack
 {
 public:
+
     // The largest pack a record holds.
     static constexpr int maxCards = 16;
 
     // The tear: takes the pack out of the inventory (when origin is inventory and the pack is held)
     // and records it with its cards, all in one transaction. Returns the record's id. The opening
-    // screen passes packStore::selectedOrigin(), so that a regular pack 1 never eats a pack 1 won
-    // as a reward.
-    static qint64 tear(const QString &packId, const QStringList &players, packOrigin origin = packOrigin::inventory);
+    // screen passes the origin of the tile the player tapped, so that a regular pack 1 never eats a
+    // pack 1 won as a reward.
+    static qint64 tear(const QString &packId, const QStringList &players, packOrigin origin);
 
     // The results: adds every card of the record to the collection (a new row or one more copy)
     // and clears the record, in one transaction. A record no longer pending delivers nothing and

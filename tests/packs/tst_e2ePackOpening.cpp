@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(game.tapAt(tile));
         QVERIFY(game.waitForScreen(QStringLiteral("PackOpener")));
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), QStringLiteral("1"));
-        QCOMPARE(packStore::selectedOrigin(), packOrigin::regular);
+        QCOMPARE(packStore::selectedOrigin(), std::optional<packOrigin>(packOrigin::regular));
         auto *script = game.screen()->findChild<packScript *>();
         auto *draw = game.screen()->findChild<loadPlayerImage *>();
         QVERIFY(script && draw);

@@ -156,11 +156,14 @@ private Q_SLOTS:
         testEnvironment env;
         packStore::openingNow("102", packOrigin::inventory);
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("102"));
-        QCOMPARE(packStore::selectedOrigin(), packOrigin::inventory);
+        QCOMPARE(packStore::selectedOrigin(), std::optional(packOrigin::inventory));
         packStore::openingNow("1", packOrigin::regular);
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("1"));
-        QCOMPARE(packStore::selectedOrigin(), packOrigin::regular);
-        packStore::setSelectedOrigin(packOrigin::inventory);
+        QCOMPARE(packStore::selectedOrigin(), std::optional(packOrigin::regular));
+        // once a tear has used it, nothing stands in for the next tap: not even the last one
+        packStore::forgetSelectedOrigin();
+        QVERIFY(!packStore::selectedOrigin().has_value());
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("1"));
     }
 };
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         gameClock::setToday(QDate(2026, 4, 2));
         settingsStore::setString(keys::myPacks, "102:30:102");
         const QStringList cards{"n1", "n2", "r30", "i4", "l2", "g7"};
-        const qint64 id = pendingPack::tear("102", cards);
+        const qint64 id = pendingPack::tear("102", cards, packOrigin::inventory);
         QVERIFY(id > 0);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("30:102"));
         const auto record = pendingPack::find(id);
@@ -103,9 +103,9 @@ private Q_SLOTS:
         testEnvironment env;
         settingsStore::setString(keys::myPacks, "102:30");
         refuse("pendingPacks");
-        QVERIFY_THROWS_EXCEPTION(sqlError, pendingPack::tear("102", sixCards));
+        QVERIFY_THROWS_EXCEPTION(sqlError, pendingPack::tear("102", sixCards, packOrigin::inventory));
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("102:30"));
-        QVERIFY_THROWS_EXCEPTION(sqlError, pendingPack::tear("30", QStringList(17, "n1")));
+        QVERIFY_THROWS_EXCEPTION(sqlError, pendingPack::tear("30", QStringList(17, "n1"), packOrigin::inventory));
         allow("pendingPacks");
         QCOMPARE(pendingRows(), 0);
     }
@@ -120,7 +120,7 @@ private Q_SLOTS:
         }
         settingsStore::setString(keys::myPacks, "102");
         const QStringList cards{"n1", "n2", "r30", "r", "l2", "n1"};
-        const qint64 id = pendingPack::tear("102", cards);
+        const qint64 id = pendingPack::tear("102", cards, packOrigin::inventory);
         const QList<deliveredCard> delivered = pendingPack::deliver(id);
         QCOMPARE(delivered.size(), 6);
         const QList<bool> saved{true, true, true, false, true, true};
@@ -148,7 +148,7 @@ private Q_SLOTS:
             db.OpenStaticDB("saved19.db");
             QCOMPARE(db.InsertIntoPlayerSave("n2", "0", "60", "ST", "1", "1", "1"), 1);
         }
-        const qint64 id = pendingPack::tear("102", {"n2", "n1", "r30"});
+        const qint64 id = pendingPack::tear("102", {"n2", "n1", "r30"}, packOrigin::inventory);
         refuse("savedPlayers"); // n2 counts up, n1 cannot be added
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("disk full"));
         QVERIFY_THROWS_EXCEPTION(sqlError, pendingPack::deliver(id));
@@ -167,8 +167,8 @@ private Q_SLOTS:
     {
         testEnvironment env;
         settingsStore::setString(keys::myPacks, "30:102:1");
-        const qint64 first = pendingPack::tear("102", {"n1", "n2", "r30", "n3", "n4", "n5"});
-        const qint64 second = pendingPack::tear("30", {"i1", "n1", "n6", "n7", "n8", "n9"});
+        const qint64 first = pendingPack::tear("102", {"n1", "n2", "r30", "n3", "n4", "n5"}, packOrigin::inventory);
+        const qint64 second = pendingPack::tear("30", {"i1", "n1", "n6", "n7", "n8", "n9"}, packOrigin::inventory);
         QVERIFY(second > first);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("1"));
 

@@ -16,6 +16,16 @@ Q_IMPORT_QML_PLUGIN(ZembraPlugin)
 
 screenHarness::screenHarness(const QString &firstScreen)
 {
+    start(firstScreen);
+}
+
+screenHarness::screenHarness(const QString &firstScreen, const QString &userDir) : m_environment(userDir)
+{
+    start(firstScreen);
+}
+
+void screenHarness::start(const QString &firstScreen)
+{
     gameStartup::prepare(*qGuiApp, false);
     if (!gameStartup::loadWindow(m_engine, firstScreen))
         return;

@@ -16,6 +16,8 @@ class screenHarness
 public:
     // Starts the window on firstScreen in a fresh test environment.
     explicit screenHarness(const QString &firstScreen = QStringLiteral("StartScene"));
+    // The same in a per-user folder that is already there (a game started again on its files).
+    screenHarness(const QString &firstScreen, const QString &userDir);
     ~screenHarness();
 
     [[nodiscard]] bool loaded() const { return m_window != nullptr; }
@@ -44,6 +46,8 @@ public:
     void wait(double gameSeconds);
 
 private:
+    void start(const QString &firstScreen);
+
     testEnvironment m_environment;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;

@@ -11,6 +11,13 @@ testEnvironment::testEnvironment() : m_user(std::make_unique<QTemporaryDir>())
     platform::setAppVersion(QString());
 }
 
+testEnvironment::testEnvironment(const QString &userDir) : m_userDir(userDir)
+{
+    platform::setPackagedDataDir(deliveredDir());
+    platform::setUserDataDir(userDir);
+    platform::setAppVersion(QString());
+}
+
 testEnvironment::~testEnvironment()
 {
     platform::setUserDataDir(QString());
@@ -21,7 +28,7 @@ testEnvironment::~testEnvironment()
 
 QString testEnvironment::userFile(const QString &name) const
 {
-    return m_user->path() + QLatin1Char('/') + name;
+    return userDir() + QLatin1Char('/') + name;
 }
 
 QString testEnvironment::deliveredDir()

@@ -18,6 +18,17 @@ ComboBox {
     property int rowFontSize: 18
     readonly property bool listOpen: popup.visible
 
+    // an open list is on top of everything on its screen: the back key closes it, and that is all
+    onListOpenChanged: ScreenSwitcher.setOnTop(control, listOpen)
+    Component.onDestruction: ScreenSwitcher.setOnTop(control, false)
+    Connections {
+        target: ScreenSwitcher
+        function onBackOnTop(layer) {
+            if (layer === control)
+                control.popup.close()
+        }
+    }
+
     font.family: Theme.font
     font.pixelSize: 20
 
@@ -59,4 +70,6 @@ ComboBox {
         background: Rectangle { color: row.highlighted ? Theme.panelEdge : Theme.panel }
     }
     popup.background: Rectangle { color: Theme.panel; border.color: Theme.gold; radius: 8 }
+    // the back key reaches the list through the screen's layers, never by a shortcut of its own
+    popup.closePolicy: Popup.CloseOnPressOutside
 }

@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic
 
 // Asking for a name: a title, a text field, CANCEL and the confirming button on the game's dialog
 // over a dimmed screen. It opens and closes through `panel` (or the controller's handle given as
-// `control`); the buttons report as cancelled() and confirmed(), the typed text is `text`.
+// `control`); the buttons report as cancelled() and confirmed() (the back key as CANCEL does),
+// the typed text is `text`.
 ClubDialog {
     id: root
     property PanelControl control: null
@@ -23,6 +24,8 @@ ClubDialog {
     signal confirmed()
 
     panel.control: root.control
+    // the back key puts the dialog away as CANCEL does
+    panel.backAction: function() { root.cancelled() }
 
     TextField {
         id: field

@@ -75,6 +75,7 @@ bool screenSwitcher::switchNow(const QString &name)
         return false;
     }
     m_pending.clear();
+    m_onTop.clear(); // the old screen goes, and all that was open on it
     m_current = canonicalName(name);
     m_source = screenUrl(m_current);
     ++m_switches; // the window rebuilds the screen on every switch, even to the open one
@@ -85,5 +86,28 @@ bool screenSwitcher::switchNow(const QString &name)
 
 void screenSwitcher::back()
 {
+    m_onTop.removeIf([](const QPointer<QObject> &p) { return p.isNull(); });
+    if (!m_onTop.isEmpty()) {
+        Q_EMIT backOnTop(m_onTop.last());
+        return;
+    }
     Q_EMIT backPressed();
+}
+
+void screenSwitcher::setOnTop(QObject *layer, bool onTop)
+{
+    if (!layer)
+        return;
+    m_onTop.removeIf([layer](const QPointer<QObject> &p) { return p.isNull() || p.data() == layer; });
+    if (onTop)
+        m_onTop.append(layer);
+}
+
+QList<QObject *> screenSwitcher::layersOnTop() const
+{
+    QList<QObject *> layers;
+    for (auto it = m_onTop.crbegin(); it != m_onTop.crend(); ++it)
+        if (*it)
+            layers << it->data();
+    return layers;
 }

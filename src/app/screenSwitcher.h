@@ -2,7 +2,9 @@
 // Switches between the game's named screens. Names compare without case; a switch discards the old
 // screen (the window's Loader drops it) while the survivors stay. The switch happens on the next
 // turn of the event loop, so the screen that asked may finish its handler safely.
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QUrl>
@@ -36,12 +38,23 @@ public:
     Q_INVOKABLE bool switchTo(const QString &name);
     // Switches at once (start-up and tests).
     bool switchNow(const QString &name);
-    // The back key (Escape, Android back): the open screen reacts through backPressed.
+    // The back key (Escape, Android back). What is open on top of the screen (a drop-down list,
+    // a dialog, a panel, a card shown large) takes it first: the one shown last is asked to close
+    // through backOnTop, and that is all the key does. With nothing on top, the open screen takes
+    // its own step through backPressed.
     Q_INVOKABLE void back();
+    // A layer (a dialog, a panel, a drop-down list of the open screen) tells when it is on top of
+    // the screen and when it is no longer; it goes above the layers already there. A switch of
+    // screens forgets every layer of the old screen.
+    Q_INVOKABLE void setOnTop(QObject *layer, bool onTop);
+    // The layers on top now, the last shown first.
+    [[nodiscard]] QList<QObject *> layersOnTop() const;
 
 Q_SIGNALS:
     void screenChanged();
     void backPressed();
+    // The back key for the layer shown last: it closes (or takes its own way back).
+    void backOnTop(QObject *layer);
 
 private:
     explicit screenSwitcher(QObject *parent = nullptr);
@@ -49,4 +62,6 @@ private:
     QUrl m_source;
     QString m_pending;
     int m_switches = 0;
+    // the layers on top of the open screen, in the order they were shown
+    QList<QPointer<QObject>> m_onTop;
 };

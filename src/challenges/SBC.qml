@@ -11,9 +11,6 @@ Item {
 
     SquadBuilderChallenge {
         id: builder
-        // the back key closes an open list before anything else
-        listOpen: chooser.listOpen
-        onCloseLists: chooser.closeLists()
         onFillRewards: {
             rewards.script.destroyReward()
             rewards.script.rewardPlayer = builder.sbc.rewardPlayer

@@ -178,23 +178,9 @@ void squadBuilderChallenge::backButtonSBC()
 
 void squadBuilderChallenge::backKey()
 {
-    // an open drop-down or filter list is on top of everything: it closes, and that is all
-    if (listOpen()) {
-        Q_EMIT closeLists();
-        return;
-    }
     // a completed challenge is already on its way back to the list
     if (m_submitting || m_submitted)
         return;
-    // closing a panel does not use up the key: the same press also leaves the screen
-    if (objectivesPanel()->shown())
-        objectivesPanel()->close();
-    if (m_rewardPanel->shown())
-        m_rewardPanel->close();
-    if (playerChooser()->shown()) {
-        closeChooser();
-        return;
-    }
     leave();
 }
 

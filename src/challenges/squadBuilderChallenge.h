@@ -43,8 +43,9 @@ public:
     Q_INVOKABLE void rewardsPanelHide();
     Q_INVOKABLE void rewardsPanelSubmit();
     Q_INVOKABLE void backButtonSBC();
-    // The back key: an open list closes and that is all; then the objectives and the rewards
-    // close, then the search (and stops there), else the screen goes back to the challenge list.
+    // The back key with nothing open on top of the screen (an open list, the search, the
+    // objectives, the rewards or a card shown large takes the key first, one press each): back to
+    // the challenge list, unless a completed challenge is already on its way there.
     Q_INVOKABLE void backKey() override;
     // Judges the squad as it stands with the gauges' numbers (after every chemistry pass).
     void checkAllObjectives();

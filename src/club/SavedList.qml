@@ -10,6 +10,8 @@ Item {
     property alias canvas: canvas
     property alias fill: fill
     property string emptyText: isSquad ? "No saved squads yet." : "No saved packs yet."
+    // what the back key does while the show/delete dialog is open (by default: close it)
+    property var dialogBackAction: null
 
     ShowOrDelete {
         id: canvas
@@ -59,6 +61,7 @@ Item {
         objectName: "showOrDeleteDialog"
         parent: root.parent
         panel.control: canvas.myPanel
+        panel.backAction: root.dialogBackAction
         title: canvas.selectedPackObject
         Text {
             width: parent.width

@@ -2,7 +2,7 @@ import QtQuick
 import Zembra
 
 // One card shown large over its screen: show(playerId) opens it, and a tap on it (or on the dim
-// beside it, or on its CLOSE button) closes it. The back key does what its screen's back key does.
+// beside it, or on its CLOSE button) closes it, as does the back key while it is on top.
 // Every screen that zooms a card uses it; its look follows the screen:
 //   framed: the card on the club's dialog plate, with a CLOSE button;
 //   modal:  the screen dimmed behind it, taking no taps; an unframed card that is not modal

@@ -16,6 +16,12 @@ Item {
     property real offsetY: 100
     // the controller's typed handle for this dialog, when it has one
     property PanelControl control: null
+    // What the back key does while this dialog is the one on top: by default it closes the dialog
+    // (through its handle when it has one); an owner whose dialog is put away another way (its
+    // CANCEL, hidden at once) sets its own action.
+    property var backAction: null
+    // On screen and not on its way out: the back key closes it before the screen takes a step.
+    readonly property bool onTop: visible && !closing.running
 
     visible: false
     opacity: 0
@@ -33,6 +39,22 @@ Item {
         function onShowRequested() { panel.showPanel(0) }
         function onCloseRequested() { panel.closePanel(0) }
         function onHideRequested() { panel.visible = false }
+    }
+
+    onOnTopChanged: ScreenSwitcher.setOnTop(panel, onTop)
+    Component.onDestruction: ScreenSwitcher.setOnTop(panel, false)
+    Connections {
+        target: ScreenSwitcher
+        function onBackOnTop(layer) {
+            if (layer !== panel)
+                return
+            if (panel.backAction)
+                panel.backAction()
+            else if (panel.control)
+                panel.control.close()
+            else
+                panel.closePanel(0)
+        }
     }
 
     function showPanel(delay) {

@@ -7,15 +7,7 @@ Item {
     id: root
     objectName: "CreateSquad"
 
-    SquadBuilderCreate {
-        id: builder
-        // the back key closes an open list before anything else
-        listOpen: formationBox.popup.visible || chooser.listOpen
-        onCloseLists: {
-            formationBox.popup.close()
-            chooser.closeLists()
-        }
-    }
+    SquadBuilderCreate { id: builder }
 
     ScreenBackground {}
 

@@ -12,13 +12,6 @@ PanelScript {
     property bool isSBC: false
     readonly property alias script: chooserScript
     readonly property alias fill: fillScroll
-    // one of the five filter lists is open
-    readonly property bool listOpen: qualityFilter.listOpen || positionFilter.listOpen || nationFilter.listOpen
-                                     || leagueFilter.listOpen || clubFilter.listOpen
-    function closeLists() {
-        for (const box of [qualityFilter, positionFilter, nationFilter, leagueFilter, clubFilter])
-            box.closeList()
-    }
 
     width: 524
     height: 468

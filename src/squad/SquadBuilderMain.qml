@@ -28,6 +28,8 @@ Item {
         homeScene: "" // the hub's own back key decides
         emptyText: "No saved squads yet.\nBuild your first eleven!"
         readonly property var dialogPanel: squads.canvas.myPanel
+        // the hub's back key hides the open dialog at once
+        dialogBackAction: function() { hub.back() }
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: newSquad.top; margins: 32; topMargin: 16 }
     }
 

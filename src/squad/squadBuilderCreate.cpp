@@ -229,18 +229,6 @@ void squadBuilderCreate::backButton()
 
 void squadBuilderCreate::backKey()
 {
-    // an open drop-down or filter list is on top of everything: it closes, and that is all
-    if (m_listOpen) {
-        Q_EMIT closeLists();
-        return;
-    }
-    // the dialog closing does not use up the key: the same press also leaves the screen
-    if (m_saveSquadPanel->shown())
-        m_saveSquadPanel->close();
-    if (m_playerChooser->shown()) {
-        closeChooser();
-        return;
-    }
     screenSwitcher::instance()->switchTo(backScreen());
 }
 
@@ -255,14 +243,6 @@ void squadBuilderCreate::setDropdownTextFormation(const QString &name)
         return;
     m_formation = name;
     Q_EMIT dropdownTextFormationChanged();
-}
-
-void squadBuilderCreate::setListOpen(bool open)
-{
-    if (m_listOpen == open)
-        return;
-    m_listOpen = open;
-    Q_EMIT listOpenChanged();
 }
 
 void squadBuilderCreate::setSquadNameSelected(const QString &name)

@@ -33,8 +33,6 @@ class squadBuilderCreate : public QObject, public QQmlParserStatus
     // The player search and the save dialog.
     Q_PROPERTY(panelControl *playerChooser READ playerChooser CONSTANT)
     Q_PROPERTY(panelControl *saveSquadPanel READ saveSquadPanel CONSTANT)
-    // True while a drop-down list of the screen is open: the back key closes it first.
-    Q_PROPERTY(bool listOpen READ listOpen WRITE setListOpen NOTIFY listOpenChanged)
     // The text of the squad-name field in the save dialog.
     Q_PROPERTY(QString squadNameSelected READ squadNameSelected WRITE setSquadNameSelected NOTIFY squadNameSelectedChanged)
     Q_PROPERTY(QString selectedSquadToLoad READ selectedSquadToLoad NOTIFY selectedSquadToLoadChanged)
@@ -65,8 +63,9 @@ public:
     Q_INVOKABLE void cancelButton();
     Q_INVOKABLE void backButton();
     Q_INVOKABLE [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
-    // The back key: closes an open list and stops; else closes the save dialog, then the search
-    // (and stops there), else leaves. The challenge screen has steps of its own.
+    // The back key with nothing open on top of the screen (an open list, the search, the save
+    // dialog or a card shown large takes the key first, one press each): leave. The challenge
+    // screen has a step of its own.
     Q_INVOKABLE virtual void backKey();
     // Closes the search panel unless it is hidden or already closing.
     Q_INVOKABLE void closeChooser();
@@ -82,8 +81,6 @@ public:
     [[nodiscard]] int placement() const { return m_placement; }
     [[nodiscard]] panelControl *playerChooser() const { return m_playerChooser; }
     [[nodiscard]] panelControl *saveSquadPanel() const { return m_saveSquadPanel; }
-    [[nodiscard]] bool listOpen() const { return m_listOpen; }
-    void setListOpen(bool open);
     [[nodiscard]] QString squadNameSelected() const { return m_squadName; }
     void setSquadNameSelected(const QString &name);
     [[nodiscard]] QString selectedSquadToLoad() const { return m_selectedSquadToLoad; }
@@ -103,9 +100,6 @@ public:
 Q_SIGNALS:
     void dropdownTextFormationChanged();
     void formationPlaced();
-    void listOpenChanged();
-    // The back key found a list open: the screen closes its lists.
-    void closeLists();
     void squadNameSelectedChanged();
     void selectedSquadToLoadChanged();
     void loadPlayersChanged();
@@ -127,7 +121,6 @@ private:
     panelControl *m_playerChooser;
     panelControl *m_saveSquadPanel;
     int m_placement = 0;
-    bool m_listOpen = false;
     QString m_squadName;
     QString m_selectedSquadToLoad;
     QStringList m_loadPlayers;

@@ -24,6 +24,9 @@ public:
 
     Q_INVOKABLE void backButton();
     Q_INVOKABLE void createNew();
+    // The back key: an open show/delete dialog is hidden at once and the screen stays; with none
+    // open, home.
+    Q_INVOKABLE void back();
 
     [[nodiscard]] panelControl *listPanel() const { return m_listPanel; }
     void setListPanel(panelControl *panel);
@@ -32,6 +35,5 @@ Q_SIGNALS:
     void listPanelChanged();
 
 private:
-    void back();
     QPointer<panelControl> m_listPanel;
 };

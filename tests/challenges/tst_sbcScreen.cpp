@@ -315,20 +315,22 @@ private Q_SLOTS:
         QCOMPARE(SBC::getWhereId("nations", "999999999"), QString());
     }
 
+    // Whatever is open on top takes the back key, one press each, the last opened first, and the
+    // screen stays; with nothing open the key goes back to the list.
     void theBackKeyGoesStepByStep_data()
     {
         QTest::addColumn<QString>("open");
-        QTest::addColumn<bool>("leaves");
-        QTest::newRow("a filter list") << "list" << false;
-        QTest::newRow("the search") << "search" << false;
-        QTest::newRow("the objectives") << "objectives" << true;
-        QTest::newRow("the rewards") << "rewards" << true;
-        QTest::newRow("nothing") << "" << true;
+        QTest::addColumn<QStringList>("closes"); // what each press puts away, in turn
+        QTest::newRow("a filter list") << "list" << QStringList{"list", "search"};
+        QTest::newRow("the search") << "search" << QStringList{"search"};
+        QTest::newRow("the objectives") << "objectives" << QStringList{"objectives"};
+        QTest::newRow("the rewards") << "rewards" << QStringList{"rewards"};
+        QTest::newRow("nothing") << "" << QStringList{};
     }
     void theBackKeyGoesStepByStep()
     {
         QFETCH(QString, open);
-        QFETCH(bool, leaves);
+        QFETCH(QStringList, closes);
         QVERIFY(openChallenge(QStringLiteral("testFree")));
         QQuickItem *chooser = chooserPanel();
         QQuickItem *objectives = game->item(QStringLiteral("objectivesPanel"));
@@ -352,23 +354,27 @@ private Q_SLOTS:
             QVERIFY(game->tap(QStringLiteral("submit")));
             QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, 2000));
         }
+        const auto shown = [&](const QString &what) {
+            if (what == QLatin1String("list"))
+                return popup->property("visible").toBool();
+            if (what == QLatin1String("search"))
+                return chooser->isVisible();
+            return (what == QLatin1String("objectives") ? objectives : rewards)->isVisible();
+        };
         const int switches = screenSwitcher::instance()->switchCount();
+        for (qsizetype k = 0; k < closes.size(); ++k) {
+            pressBack();
+            QVERIFY2(QTest::qWaitFor([&] { return !shown(closes.at(k)); }, 2000), qPrintable(closes.at(k)));
+            game->wait(0.2);
+            for (qsizetype later = k + 1; later < closes.size(); ++later)
+                QVERIFY2(shown(closes.at(later)), qPrintable(closes.at(later)));
+            QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
+            QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("SBC"));
+        }
         pressBack();
-        if (leaves) {
-            QVERIFY(game->waitForScreen(listScreen()));
-            // leaving without submitting takes nothing and gives nothing
-            QVERIFY(sbcFixture::solved().isEmpty());
-            return;
-        }
-        if (open == QLatin1String("list")) {
-            QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
-            QVERIFY(chooser->isVisible());
-        } else {
-            QVERIFY(QTest::qWaitFor([&] { return !chooser->isVisible(); }, 2000));
-        }
-        game->wait(0.2);
-        QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
-        QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("SBC"));
+        QVERIFY(game->waitForScreen(listScreen()));
+        // leaving without submitting takes nothing and gives nothing
+        QVERIFY(sbcFixture::solved().isEmpty());
     }
 
     void theBackButtonGoesToTheList()

@@ -98,6 +98,10 @@ private Q_SLOTS:
         QTest::qWait(300);
         game.screenshot("LoadSavedPack-zoom");
         QCOMPARE(clubFixture::collection(), owned);
+        // the back key puts the card away first, then leaves
+        screenSwitcher::instance()->back();
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "zoomPanel"); }));
+        QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("LoadSavedPack"));
         screenSwitcher::instance()->back();
         QVERIFY(game.waitForScreen("ShowPacks"));
         screenSwitcher::instance()->back();

@@ -1,6 +1,7 @@
 // The zoom panel on every screen that shows a card large: a tap on a card opens it with that
 // card, a tap on it (or beside it, or on its CLOSE button where it has one) closes it, the screen
-// is dimmed behind it where it is modal, and the back key does what the screen's back key does.
+// is dimmed behind it where it is modal, and the back key puts it away before the screen takes
+// a step.
 #include "cards/cardLoader.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
@@ -172,9 +173,10 @@ private Q_SLOTS:
         QVERIFY(opened(zoom));
     }
 
-    // The back key with a card shown large does what the screen's back key does: the club's
-    // screens and the results lead on, the squad editor closes its search and keeps the card.
-    void theBackKeyDoesWhatTheScreenDoes_data()
+    // The back key with a card shown large puts the card away and the screen stays; the next
+    // press takes the screen's own step: the club's screens and the results lead on, the squad
+    // editor closes the search the card was shown beside.
+    void theBackKeyPutsTheCardAwayFirst_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("screenAfter");
@@ -183,27 +185,35 @@ private Q_SLOTS:
         QTest::newRow("pack results") << int(screenKind::packResults) << "PackOpener";
         QTest::newRow("squad") << int(screenKind::squad) << "CreateSquad";
     }
-    void theBackKeyDoesWhatTheScreenDoes()
+    void theBackKeyPutsTheCardAwayFirst()
     {
         QFETCH(int, kind);
         QFETCH(QString, screenAfter);
         screenHarness game;
         QQuickItem *tapped = openScreen(game, screenKind(kind));
         QVERIFY(tapped);
+        const QString screen = game.screen()->objectName();
         QQuickItem *zoom = game.item("zoomPanel");
         QVERIFY(game.tapAt(tapped));
         QVERIFY(opened(zoom));
+        QQuickItem *search = game.item("playerChooser");
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(game.window(), Qt::Key_Escape);
-        if (screenAfter != "CreateSquad") {
+        QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, 3000));
+        game.wait(0.3);
+        QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
+        QCOMPARE(game.screen()->objectName(), screen);
+        if (search)
+            QVERIFY(search->isVisible() && search->opacity() == 1.0);
+
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        if (screenAfter != screen) {
             QVERIFY(game.waitForScreen(screenAfter));
             return;
         }
-        QQuickItem *search = game.item("playerChooser");
         QVERIFY(QTest::qWaitFor([&] { return !search->isVisible(); }, 3000));
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
-        QVERIFY(zoom->isVisible());
-        QCOMPARE(zoom->opacity(), 1.0);
+        QVERIFY(!zoom->isVisible());
     }
 };
 

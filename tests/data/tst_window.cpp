@@ -109,6 +109,9 @@ private Q_SLOTS:
     void theBackKeyGoesToTheOpenScreen()
     {
         screenHarness game;
+        // the home screen without the first start's name prompt on top of it
+        settingsStore::setInt(keys::newClub, 1);
+        QVERIFY(game.switchTo("StartScene"));
         QSignalSpy back(screenSwitcher::instance(), &screenSwitcher::backPressed);
         QTest::keyClick(game.window(), Qt::Key_Escape);
         QCOMPARE(back.count(), 1);
@@ -144,6 +147,9 @@ private Q_SLOTS:
         QObject *back = host->property("back").value<QObject *>();
         QObject *buttons = host->property("buttons").value<QObject *>();
         QVERIFY(back->property("canSwitch").toBool());
+        // nothing on top of the home screen that the key would close first
+        settingsStore::setInt(keys::newClub, 1);
+        QVERIFY(game.switchTo("StartScene"));
 
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(game.window(), Qt::Key_Escape);

@@ -312,7 +312,9 @@ private Q_SLOTS:
         }
     }
 
-    void backKeyClosesTheDialogAndLeavesInOnePress()
+    // The save dialog is on top: the back key puts it away and the editor stays; the next press
+    // leaves.
+    void backKeyClosesTheDialogThenLeaves()
     {
         QVERIFY(openEditor());
         builder->saveSquadPre();
@@ -320,6 +322,12 @@ private Q_SLOTS:
         const QString target = squadBuilderCreate::backScreen();
         QCOMPARE(target, screenSwitcher::instance()->hasScreen("SquadBuilderMain") ? QStringLiteral("SquadBuilderMain")
                                                                                   : QStringLiteral("StartScene"));
+        const int switches = screenSwitcher::instance()->switchCount();
+        QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return !saveDialog() || !saveDialog()->isVisible(); }, 2000));
+        game->wait(0.3);
+        QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
+        QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
         QVERIFY(game->waitForScreen(target));
     }
@@ -366,14 +374,13 @@ private Q_SLOTS:
         QVERIFY(popup);
         QVERIFY(game->tap(list));
         QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
-        QVERIFY(builder->listOpen());
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->property("visible").toBool(); }, 2000));
         game->wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
-        QVERIFY(!builder->listOpen());
+        QVERIFY(popup && !popup->property("visible").toBool());
         // the search it was opened from stays
         QCOMPARE(panel->isVisible(), !slot.isEmpty());
         if (!slot.isEmpty()) {

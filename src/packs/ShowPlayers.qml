@@ -117,7 +117,8 @@ Item {
             width: 230
             height: 68
             text: "SAVE PACK"
-            enabled: results.buttonsEnabled
+            // a pack without cards has nothing to keep
+            enabled: results.buttonsEnabled && results.selectedPlayers.length > 0
             plate: Theme.panel
             labelColor: Theme.text
             onClicked: {

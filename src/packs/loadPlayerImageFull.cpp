@@ -37,8 +37,12 @@ void loadPlayerImageFull::componentComplete()
         if (m_buttonsEnabled)
             NewGame();
     });
+    // no card will appear to end the sequence: the way out is open at once
+    if (m_selectedPlayers.isEmpty())
+        m_buttonsEnabled = true;
     Q_EMIT playersChanged();
     Q_EMIT scoreChanged();
+    Q_EMIT buttonsEnabledChanged();
 }
 
 void loadPlayerImageFull::deliverCards()

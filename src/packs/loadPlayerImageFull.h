@@ -22,7 +22,7 @@ class loadPlayerImageFull : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
     Q_PROPERTY(QString highScoreText READ highScoreText NOTIFY highScoreChanged)
     Q_PROPERTY(int cardsShown READ cardsShown NOTIFY scoreChanged)
-    // "Next" and "Save" are usable once the last card has appeared.
+    // "Next" and "Save" are usable once the last card has appeared, or at once when no card will.
     Q_PROPERTY(bool buttonsEnabled READ buttonsEnabled NOTIFY buttonsEnabledChanged)
 
 public:

@@ -12,6 +12,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 
+#include <QSet>
 #include <map>
 
 openedPack packDraw::openScreen()
@@ -86,6 +87,23 @@ drawnCards packDraw::drawPack(const QString &selectedPack)
         ++i;
     }
     return drawn;
+}
+
+const QString packDraw::notDrawnNotice =
+    QStringLiteral("The cards of this pack could not be drawn.\nThe pack was not opened: you still have it.");
+
+bool packDraw::wholePack(const QString &packId, const QStringList &players)
+{
+    const int n = packCatalogue::getPackPlayerNum(packId);
+    if (n <= 0 || players.size() != n)
+        return false;
+    QSet<QString> distinct;
+    for (const QString &id : players) {
+        if (id.isEmpty() || distinct.contains(id))
+            return false;
+        distinct.insert(id);
+    }
+    return true;
 }
 
 int packDraw::bestIndex(const std::vector<queryResult> &cards)

@@ -53,6 +53,12 @@ public:
     // "bestPlayerQ".
     [[nodiscard]] static bestCard selectPlayer(const QStringList &selectedPlayers);
 
+    // True when `players` is a whole pack of `packId`: as many distinct cards as the pack holds
+    // (none for a pack the catalogue does not know). Only a whole pack may be torn.
+    [[nodiscard]] static bool wholePack(const QString &packId, const QStringList &players);
+    // Told when a pack's cards could not be drawn: the pack was not opened and is still there.
+    static const QString notDrawnNotice;
+
     // The player row of every card (an empty result for an id that loads none), read over one
     // connection to players19.db.
     [[nodiscard]] static std::vector<queryResult> loadPlayers(const QStringList &playerIds);

@@ -9,6 +9,7 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "app/transferObjectScript.h"
+#include "packs/packDraw.h"
 #include "shell/windowShow.h"
 
 #include <QFile>
@@ -55,6 +56,13 @@ bool packScript::open()
     if (m_blocked)
         return false;
 
+    // only a pack drawn whole is torn: anything less leaves the pack where it is
+    const QStringList players = transferObjectScript::Instance()->getSelectedPlayers();
+    if (!packDraw::wholePack(m_packNum, players)) {
+        qCWarning(lcPacks) << "pack" << m_packNum << "was drawn with" << players.size() << "cards: not opened";
+        tell(packDraw::notDrawnNotice);
+        return false;
+    }
     // where the pack comes from is what the player tapped, never a guess
     const std::optional<packOrigin> origin = packStore::selectedOrigin();
     if (!origin) {
@@ -82,7 +90,7 @@ bool packScript::open()
     // the pack leaves the inventory and its cards are recorded in one go, so a game that dies
     // from here on still delivers them on its next start
     try {
-        m_pendingId = pendingPack::tear(m_packNum, transferObjectScript::Instance()->getSelectedPlayers(), *origin);
+        m_pendingId = pendingPack::tear(m_packNum, players, *origin);
         packStore::forgetSelectedOrigin();
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the torn pack was not recorded:" << e.text();

@@ -125,6 +125,9 @@ QList<deliveredCard> pendingPack::deliver(qint64 id)
 
     if (current->packId == QLatin1String("7") && !current->counted && current->openedOn == gameClock::today())
         packDraw::countPackSevenOpening();
+    // nothing was drawn for it: the pack it took is the player's again
+    if (current->players.isEmpty() && current->fromInventory)
+        settingsStore::addPacks(current->packId, 1);
 
     sqlStatement clear(saved.connection(), QStringLiteral("DELETE FROM pendingPacks WHERE pendingId = ?"));
     clear.bind(1, id);

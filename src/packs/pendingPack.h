@@ -52,6 +52,7 @@ public:
     // The results: adds every card of the record to the collection (a new row or one more copy)
     // and clears the record, in one transaction. A record no longer pending delivers nothing and
     // gives an empty list. A pack 7 opening not yet counted is counted when it was torn today.
+    // A record without cards that took its pack out of the inventory puts the pack back.
     static QList<deliveredCard> deliver(qint64 id);
 
     // Every pending pack, oldest first; the first one is what the next start shows.

@@ -232,6 +232,47 @@ private Q_SLOTS:
         QCOMPARE(random.drawn(), 0);
     }
 
+    // Only a pack drawn whole may be torn: as many distinct cards as the pack holds.
+    void aWholePack_data()
+    {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<bool>("whole");
+        const QStringList six{"n1", "n2", "r3", "i4", "l5", "g6"};
+        QTest::newRow("pack 1, six cards") << "1" << six << true;
+        QTest::newRow("pack 1, five cards") << "1" << six.mid(0, 5) << false;
+        QTest::newRow("pack 1, no card") << "1" << QStringList() << false;
+        QTest::newRow("pack 1, a card twice") << "1" << (six.mid(0, 5) << "n1") << false;
+        QTest::newRow("pack 1, seven cards") << "1" << (QStringList(six) << "n7") << false;
+        QTest::newRow("pack 7, eight cards") << "7" << (QStringList(six) << "n7" << "n8") << true;
+        QTest::newRow("pack 7, six cards") << "7" << six << false;
+        QTest::newRow("a pack outside the catalogue") << "5" << QStringList() << false;
+    }
+    void aWholePack()
+    {
+        QFETCH(QString, pack);
+        QFETCH(QStringList, players);
+        QFETCH(bool, whole);
+        if (pack == "5")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PACK NIJE DEFINIRAN!!!"));
+        QCOMPARE(packDraw::wholePack(pack, players), whole);
+        QCOMPARE(packCatalogue::getPackPlayerNum("7"), 8);
+    }
+
+    // A draw whose every card comes out the same gives the slots up: the pack is not whole.
+    void aDrawThatGivesUpIsNotWhole()
+    {
+        testEnvironment env;
+        scriptedRandom sameCard; // an empty script: every draw falls back to its lowest value
+        sameCard.install();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no further card for slot \\d+ of pack \"30\""));
+        const QStringList drawn = packDraw::choosePlayers("30");
+        QVERIFY(!drawn.isEmpty());
+        QVERIFY(drawn.size() < packCatalogue::getPackPlayerNum("30"));
+        QVERIFY(!packDraw::wholePack("30", drawn));
+        randomSource::setInstance(nullptr);
+    }
+
     void theBestCard_data()
     {
         QTest::addColumn<std::vector<queryResult>>("cards");

@@ -2,6 +2,7 @@
 // timeline, the tear record, the second tap, the back action and the tap on the revealed card.
 #include "data/gameClock.h"
 #include "packs/loadPlayerImage.h"
+#include "packs/packCatalogue.h"
 #include "shell/music.h"
 #include "packs/packScript.h"
 #include "packs/packStore.h"
@@ -12,10 +13,19 @@
 #include "data/settingsStore.h"
 #include "data/timeSource.h"
 #include "app/transferObjectScript.h"
+#include "data/dbAccess.h"
+#include "data/platform.h"
+#include "data/sqliteDb.h"
+#include "scriptedRandom.h"
+#include "shell/windowShow.h"
+#include "toastWatch.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QQuickItem>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -60,6 +70,41 @@ struct openerScreen
         return emitter && emitter->property("enabled").toBool();
     }
 };
+const QString notDrawn = QStringLiteral("The cards of this pack could not be drawn.\nThe pack was not opened: you still have it.");
+
+// The delivered files of this build, except that players19.db is random bytes: every working copy
+// made from it, and every copy made again after a failed read, is damaged too.
+struct damagedDelivery
+{
+    QTemporaryDir folder;
+    bool make()
+    {
+        for (const QString &name : {dbAccess::infoFile(), dbAccess::savedFile()})
+            if (!QFile::copy(testEnvironment::deliveredDir() + QLatin1Char('/') + name, folder.filePath(name)))
+                return false;
+        QFile players(folder.filePath(dbAccess::playersFile()));
+        if (!players.open(QIODevice::WriteOnly))
+            return false;
+        QRandomGenerator bytes(77);
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        for (char &c : noise)
+            c = char(bytes.bounded(256));
+        return players.write(noise) == noise.size();
+    }
+    void use() const
+    {
+        platform::setPackagedDataDir(folder.path());
+        dbAccess::forgetCatalogueCheck();
+    }
+};
+
+qint64 collectionCopies()
+{
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    sqlStatement statement(saved.connection(), QStringLiteral("SELECT coalesce(sum(count), 0) FROM savedPlayers"));
+    return statement.step() ? statement.integer(0) : -1;
+}
 } // namespace
 
 class tst_packOpener : public QObject
@@ -272,6 +317,69 @@ private Q_SLOTS:
         QCOMPARE(music::instance()->timesStarted(music::packOpeningSource), sounds);
         QCOMPARE(pendingPack::all().size(), 1);
         QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
+    }
+
+    // A pack whose draw did not give all its cards is never torn: the player keeps it, is told
+    // so on screen, and can still leave.
+    void aPackNotDrawnWholeIsKept_data()
+    {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("inventory");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("inventory 102, the catalogue damaged") << "102" << "102:30" << int(packOrigin::inventory) << "damaged";
+        QTest::newRow("inventory 30, the catalogue damaged") << "30" << "102:30" << int(packOrigin::inventory) << "damaged";
+        QTest::newRow("inventory 30, every draw the same card") << "30" << "30:1" << int(packOrigin::inventory) << "short";
+        QTest::newRow("regular 1, every draw the same card") << "1" << "1:30" << int(packOrigin::regular) << "short";
+    }
+    void aPackNotDrawnWholeIsKept()
+    {
+        QFETCH(QString, pack);
+        QFETCH(QString, inventory);
+        QFETCH(int, origin);
+        QFETCH(QString, fault);
+        screenHarness game(QStringLiteral("SelectPack"));
+        QVERIFY(game.loaded());
+        damagedDelivery damaged;
+        // the script runs dry at once: each draw falls back to its lowest value, so every slot
+        // draws the same card again until the draw gives it up
+        scriptedRandom sameCard;
+        if (fault == QLatin1String("damaged")) {
+            QVERIFY(damaged.make());
+            damaged.use();
+        } else {
+            sameCard.install();
+        }
+        settingsStore::setString(keys::mySelectedPack, pack);
+        settingsStore::setString(keys::myPacks, inventory);
+        packStore::setSelectedOrigin(packOrigin(origin));
+        toastWatch watch(game);
+        QVERIFY(watch.found());
+        QVERIFY(game.switchTo(QStringLiteral("PackOpener")));
+        auto *script = game.screen()->findChild<packScript *>();
+        auto *draw = game.screen()->findChild<loadPlayerImage *>();
+        QVERIFY(script && draw);
+        QVERIFY(draw->selectedPlayers().size() < packCatalogue::getPackPlayerNum(pack));
+
+        QVERIFY(game.tap(QStringLiteral("fullPack")));
+        // the pack is still whole and still the player's, and a notice on screen says so
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventory);
+        QVERIFY(pendingPack::all().isEmpty());
+        QVERIFY(script->enabledClick());
+        QVERIFY(!script->torn());
+        QVERIFY2(QTest::qWaitFor([&] { return watch.texts().contains(notDrawn); }, 5000), qPrintable(watch.describe()));
+        QVERIFY(game.item("fullPack")->isVisible());
+        QVERIFY(game.item("otherCanvas")->isVisible());
+        QCOMPARE(collectionCopies(), 0);
+        game.screenshot(QStringLiteral("PackOpener-notDrawn"));
+
+        // the way back is open
+        QVERIFY(game.find("loadStartScene")->property("canSwitch").toBool());
+        screenSwitcher::instance()->back();
+        QVERIFY(game.waitForScreen(QStringLiteral("StartScene")));
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventory);
+        platform::setPackagedDataDir(testEnvironment::deliveredDir());
+        dbAccess::forgetCatalogueCheck();
     }
 
     void celebrationOnScreen_data()

@@ -161,6 +161,34 @@ private Q_SLOTS:
         QCOMPARE(pendingRows(), 0);
     }
 
+    // A record without cards (left by a draw that failed) gives back the pack it took, once.
+    void aRecordWithoutCardsGivesItsPackBack_data()
+    {
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("afterTear");
+        QTest::addColumn<QString>("afterDelivery");
+        QTest::newRow("taken from the inventory") << int(packOrigin::inventory) << "30" << "30:102";
+        QTest::newRow("a regular tile took nothing") << int(packOrigin::regular) << "102:30" << "102:30";
+    }
+    void aRecordWithoutCardsGivesItsPackBack()
+    {
+        QFETCH(int, origin);
+        QFETCH(QString, afterTear);
+        QFETCH(QString, afterDelivery);
+        testEnvironment env;
+        settingsStore::setString(keys::myPacks, "102:30");
+        const qint64 id = pendingPack::tear("102", {}, packOrigin(origin));
+        QCOMPARE(settingsStore::getString(keys::myPacks), afterTear);
+        QVERIFY(pendingPack::deliver(id).isEmpty());
+        QCOMPARE(settingsStore::getString(keys::myPacks), afterDelivery);
+        QCOMPARE(pendingRows(), 0);
+        QVERIFY(collection().empty());
+        // a second start finds nothing to give back
+        QCOMPARE(pendingPack::deliverAll(), 0);
+        QVERIFY(pendingPack::deliver(id).isEmpty());
+        QCOMPARE(settingsStore::getString(keys::myPacks), afterDelivery);
+    }
+
     // A game that died after the tear finds its packs on the next start, oldest first; delivering
     // them twice grants nothing twice.
     void recoveryAndRecoveryAgain()

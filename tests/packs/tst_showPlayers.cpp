@@ -324,6 +324,46 @@ private Q_SLOTS:
         QVERIFY(s.game.waitForScreen(target));
     }
 
+    // Results that have no card to show still let the player leave, by NEXT or by the back key.
+    void resultsWithoutCards_data()
+    {
+        QTest::addColumn<QStringList>("carried");
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("no cards, NEXT") << QStringList() << false;
+        QTest::newRow("no cards, back key") << QStringList() << true;
+    }
+    void resultsWithoutCards()
+    {
+        QFETCH(QStringList, carried);
+        QFETCH(bool, byBackKey);
+        screenHarness game;
+        QVERIFY(game.loaded());
+        settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
+        settingsStore::setString(keys::myPacks, QStringLiteral("30"));
+        transferObjectScript::Instance()->setSelectedPlayers(carried);
+        QVERIFY(game.switchTo(QStringLiteral("ShowPlayers")));
+        auto *results = game.screen()->findChild<loadPlayerImageFull *>();
+        QVERIFY(results);
+        QVERIFY(results->selectedPlayers().isEmpty());
+        for (const QString &id : sixCards)
+            QCOMPARE(copies(id), 0);
+        QVERIFY(pendingPack::all().isEmpty());
+        QCOMPARE(game.item("score")->property("text").toString(), QStringLiteral("SCORE:\n0"));
+        QTRY_VERIFY(game.item("buttonNext")->property("enabled").toBool());
+        // there is nothing to save
+        QVERIFY(!game.item("buttonSave")->property("enabled").toBool());
+        const QString store =
+            screenSwitcher::instance()->hasScreen(QStringLiteral("SelectPack")) ? QStringLiteral("SelectPack") : QStringLiteral("StartScene");
+        if (byBackKey)
+            screenSwitcher::instance()->back();
+        else
+            QVERIFY(game.tap(QStringLiteral("buttonNext")));
+        // no pack was opened here, so the player chooses the next one in the store
+        QVERIFY(game.waitForScreen(store));
+        QCOMPARE(settingsStore::getString(keys::myPacks), QStringLiteral("30"));
+        QVERIFY(pendingPack::all().isEmpty());
+    }
+
     // After the sixth opening since the last advertisement the results ask for one at the end.
     void advertisement_data()
     {

@@ -65,8 +65,7 @@ void loadPlayerImageFull::deliverCards()
     }
 
     try {
-        // the torn pack's record; a pack that was never recorded is recorded now, so that its
-        // cards go into the collection the same single way
+        // the torn pack's record: only a pack whose tear was recorded gives its cards
         qint64 id = 0;
         for (const pendingPackRecord &record : pendingPack::all())
             if (record.players == m_selectedPlayers) {
@@ -76,8 +75,9 @@ void loadPlayerImageFull::deliverCards()
                 break;
             }
         if (id == 0) {
-            m_packId = settingsStore::getString(keys::mySelectedPack, QStringLiteral("1"));
-            id = pendingPack::tear(m_packId, m_selectedPlayers, packOrigin::regular);
+            qCWarning(lcPacks) << "no torn pack holds the cards" << m_selectedPlayers << "- none are given";
+            clearCards();
+            return;
         }
         const QList<deliveredCard> cards = pendingPack::deliver(id);
         for (qsizetype k = 0; k < cards.size() && k < m_newCards.size(); ++k)
@@ -85,6 +85,14 @@ void loadPlayerImageFull::deliverCards()
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the pack's cards were not delivered:" << e.text();
     }
+}
+
+void loadPlayerImageFull::clearCards()
+{
+    m_selectedPlayers.clear();
+    m_newCards.clear();
+    m_worths.clear();
+    m_counted.clear();
 }
 
 QString loadPlayerImageFull::scoreText() const

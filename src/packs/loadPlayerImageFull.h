@@ -61,6 +61,7 @@ Q_SIGNALS:
 
 private:
     void deliverCards();
+    void clearCards();
     void showHighScore(int value);
 
     QStringList m_selectedPlayers;

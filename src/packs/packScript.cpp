@@ -71,6 +71,18 @@ bool packScript::open()
         return false;
     }
 
+    // the pack leaves the inventory and its cards are recorded in one go, so a game that dies
+    // from here on still delivers them on its next start; a tear that is not recorded opens nothing
+    try {
+        m_pendingId = pendingPack::tear(m_packNum, players, *origin);
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "the torn pack was not recorded:" << e.text();
+        m_pendingId = 0;
+        tell(pendingPack::notRecordedNotice);
+        return false;
+    }
+    packStore::forgetSelectedOrigin();
+
     if (music::exists())
         music::instance()->packOpening();
     m_enabledClick = false;
@@ -87,15 +99,6 @@ bool packScript::open()
     if (m_celebration.fireworks && music::exists())
         music::instance()->goodPlayer();
 
-    // the pack leaves the inventory and its cards are recorded in one go, so a game that dies
-    // from here on still delivers them on its next start
-    try {
-        m_pendingId = pendingPack::tear(m_packNum, players, *origin);
-        packStore::forgetSelectedOrigin();
-    } catch (const sqlError &e) {
-        qCWarning(lcPacks) << "the torn pack was not recorded:" << e.text();
-        m_pendingId = 0;
-    }
     Q_EMIT openedChanged();
     Q_EMIT opened();
     return true;

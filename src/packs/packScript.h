@@ -64,8 +64,8 @@ public:
     explicit packScript(QObject *parent = nullptr);
 
     // The tap on the pack. False (and nothing happens) once the pack is open or while blocked.
-    // A pack not drawn whole or not chosen from a tile is not opened either: a notice says so,
-    // nothing is taken, and the back action stays on.
+    // A pack not drawn whole, not chosen from a tile, or whose tear cannot be recorded is not
+    // opened either: a notice says so, nothing is taken, and the back action stays on.
     Q_INVOKABLE bool open();
 
     // Told when the pack on the screen was not reached by a tap in the store or by "Next".

@@ -57,6 +57,9 @@ qint64 copiesOf(dbAccess &saved, const QString &playerId)
 
 } // namespace
 
+const QString pendingPack::notRecordedNotice =
+    QStringLiteral("The pack could not be opened: the game could not be saved.\nNothing was taken. Please try again.");
+
 qint64 pendingPack::tear(const QString &packId, const QStringList &players, packOrigin origin)
 {
     if (players.size() > maxCards)

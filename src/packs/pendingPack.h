@@ -39,6 +39,8 @@ struct deliveredCard
 class pendingPack
 {
 public:
+    // Told when a tear could not be recorded: nothing was taken and nothing given.
+    static const QString notRecordedNotice;
 
     // The largest pack a record holds.
     static constexpr int maxCards = 16;
@@ -46,7 +48,7 @@ public:
     // The tear: takes the pack out of the inventory (when origin is inventory and the pack is held)
     // and records it with its cards, all in one transaction. Returns the record's id. The opening
     // screen passes the origin of the tile the player tapped, so that a regular pack 1 never eats a
-    // pack 1 won as a reward.
+    // pack 1 won as a reward. Throws, with nothing taken, when the transaction cannot be committed.
     static qint64 tear(const QString &packId, const QStringList &players, packOrigin origin);
 
     // The results: adds every card of the record to the collection (a new row or one more copy)

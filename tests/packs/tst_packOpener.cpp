@@ -19,6 +19,7 @@
 #include "scriptedRandom.h"
 #include "shell/windowShow.h"
 #include "toastWatch.h"
+#include "writeLock.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -71,6 +72,8 @@ struct openerScreen
     }
 };
 const QString notDrawn = QStringLiteral("The cards of this pack could not be drawn.\nThe pack was not opened: you still have it.");
+const QString notRecorded =
+    QStringLiteral("The pack could not be opened: the game could not be saved.\nNothing was taken. Please try again.");
 
 // The delivered files of this build, except that players19.db is random bytes: every working copy
 // made from it, and every copy made again after a failed read, is damaged too.
@@ -380,6 +383,77 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getString(keys::myPacks), inventory);
         platform::setPackagedDataDir(testEnvironment::deliveredDir());
         dbAccess::forgetCatalogueCheck();
+    }
+
+    // A tear that cannot be recorded opens nothing: no reveal, no record, no cards, the pack kept;
+    // the player is told and can tap again once the file is free. A lock let go while the tap
+    // waits for it is no failure.
+    void aTearThatCannotBeRecorded_data()
+    {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("inventory");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("inventoryAfter");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("inventory 102, the file locked") << "102" << "102:30" << int(packOrigin::inventory) << "30" << false;
+        QTest::newRow("regular 1, the file locked") << "1" << "1:30" << int(packOrigin::regular) << "1:30" << false;
+        QTest::newRow("inventory 102, the lock let go soon") << "102" << "102:30" << int(packOrigin::inventory) << "30" << true;
+    }
+    void aTearThatCannotBeRecorded()
+    {
+        QFETCH(QString, pack);
+        QFETCH(QString, inventory);
+        QFETCH(int, origin);
+        QFETCH(QString, inventoryAfter);
+        QFETCH(bool, released);
+        openerScreen s(pack, inventory, packOrigin(origin));
+        QVERIFY(s.ready());
+        toastWatch watch(s.game);
+        QVERIFY(watch.found());
+        const QStringList drawn = s.draw->selectedPlayers();
+        QCOMPARE(drawn.size(), packCatalogue::getPackPlayerNum(pack));
+        const QString file = s.game.environment().userFile(dbAccess::savedFile());
+
+        // another process holds the write lock on the player's file
+        writeLock lock(file, released ? std::chrono::milliseconds(400) : std::chrono::milliseconds(0));
+        QVERIFY(lock.held());
+        QVERIFY(s.tapPack());
+        if (released) {
+            lock.letGo();
+            // the tap waited for the file and then opened the pack
+            QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
+            QCOMPARE(pendingPack::all().size(), 1);
+            QVERIFY(s.script->torn());
+            QVERIFY(s.script->pendingId() > 0);
+            QVERIFY(!watch.texts().contains(notRecorded));
+            return;
+        }
+        // the tap waited for the file as long as the game waits, then gave up
+        lock.letGo();
+        // nothing was taken, nothing given, and no reveal started
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventory);
+        QVERIFY(pendingPack::all().isEmpty());
+        QVERIFY(!s.script->torn());
+        QVERIFY(s.script->enabledClick());
+        QCOMPARE(s.script->pendingId(), qint64(0));
+        QVERIFY2(QTest::qWaitFor([&] { return watch.texts().contains(notRecorded); }, 5000), qPrintable(watch.describe()));
+        s.game.wait(0.5);
+        QCOMPARE(collectionCopies(), 0);
+        QVERIFY(s.game.item("fullPack")->isVisible());
+        QCOMPARE(s.draw->phase(), 0);
+        QVERIFY(!s.draw->tappable());
+        QVERIFY(s.game.find("loadStartScene")->property("canSwitch").toBool());
+
+        // with the file free the same tap opens the pack, and its cards are given once
+        QVERIFY(s.tapPack());
+        QVERIFY(s.script->torn());
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 5000);
+        QVERIFY(s.game.tap(QStringLiteral("revealTap")));
+        QVERIFY(s.game.waitForScreen(QStringLiteral("ShowPlayers")));
+        QVERIFY(pendingPack::all().isEmpty());
+        QCOMPARE(collectionCopies(), qint64(drawn.size()));
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
     }
 
     void celebrationOnScreen_data()

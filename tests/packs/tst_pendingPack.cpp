@@ -5,6 +5,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "testEnvironment.h"
+#include "writeLock.h"
 
 #include <QTest>
 #include <map>
@@ -187,6 +188,39 @@ private Q_SLOTS:
         QCOMPARE(pendingPack::deliverAll(), 0);
         QVERIFY(pendingPack::deliver(id).isEmpty());
         QCOMPARE(settingsStore::getString(keys::myPacks), afterDelivery);
+    }
+
+    // A tear waits for a file that another connection is writing; one that stays locked fails
+    // whole, and the pack stays in the inventory.
+    void aBusyFile_data()
+    {
+        QTest::addColumn<bool>("letGo");
+        QTest::newRow("the lock is let go while the tear waits") << true;
+        QTest::newRow("the lock is held") << false;
+    }
+    void aBusyFile()
+    {
+        QFETCH(bool, letGo);
+        testEnvironment env;
+        settingsStore::setString(keys::myPacks, "102:30");
+        writeLock lock(platform::userFile("saved19.db"), letGo ? std::chrono::milliseconds(300) : std::chrono::milliseconds(0));
+        QVERIFY(lock.held());
+        qint64 id = 0;
+        bool threw = false;
+        QString error;
+        try {
+            id = pendingPack::tear("102", sixCards, packOrigin::inventory);
+        } catch (const sqlError &e) {
+            threw = true;
+            error = e.text();
+        }
+        lock.letGo();
+        QVERIFY2(!threw || error.contains("locked"), qPrintable(error));
+        QCOMPARE(threw, !letGo);
+        QCOMPARE(settingsStore::getString(keys::myPacks), QString(letGo ? "30" : "102:30"));
+        QCOMPARE(pendingRows(), letGo ? 1 : 0);
+        if (letGo)
+            QCOMPARE(pendingPack::find(id)->players, sixCards);
     }
 
     // A game that died after the tear finds its packs on the next start, oldest first; delivering

@@ -324,13 +324,16 @@ private Q_SLOTS:
         QVERIFY(s.game.waitForScreen(target));
     }
 
-    // Results that have no card to show still let the player leave, by NEXT or by the back key.
+    // Results that have no card to show still let the player leave, by NEXT or by the back key:
+    // a pack drawn without cards, and cards that no torn pack holds (they are not given).
     void resultsWithoutCards_data()
     {
         QTest::addColumn<QStringList>("carried");
         QTest::addColumn<bool>("byBackKey");
         QTest::newRow("no cards, NEXT") << QStringList() << false;
         QTest::newRow("no cards, back key") << QStringList() << true;
+        QTest::newRow("cards of no torn pack, NEXT") << sixCards << false;
+        QTest::newRow("cards of no torn pack, back key") << sixCards << true;
     }
     void resultsWithoutCards()
     {

@@ -231,15 +231,15 @@ Item {
             }
         }
 
-        // "new" after saving a player not owned before, "x 3" for the copies owned
+        // "new" after saving a player not owned before, "x 3" for the copies owned: at the foot of
+        // the corner's column, where a full figure never stands
         Rectangle {
             id: newPlayer
             objectName: "newPlayer"
             visible: cardLoader.newPlayerVisible
             z: 3
-            anchors.right: parent.right
-            anchors.rightMargin: card.compact ? 8 : 26
-            y: card.compact ? 10 : 40
+            x: corner.x + (corner.width - width) / 2
+            y: corner.y + corner.height + (card.compact ? 4 : 8)
             width: newPlayerText.implicitWidth + (card.compact ? 12 : 18)
             height: card.compact ? 22 : 32
             radius: height / 2

@@ -126,7 +126,10 @@ picturePlacement cardLooks::placePlayerPicture(const QString &pictureId, const Q
 {
     using o = picturePlacement::overlay;
     const bool compact = isCompactBackground(backgroundName);
+    // A full figure stands where nothing else of the face is: right of the column with the
+    // rating, the position, the flag, the badge and the copies, under the card's top edge and
+    // above the name. Its slot has the figure pictures' proportions (3 : 4), so it is filled.
     if (isFullFigure(pictureId))
-        return compact ? picturePlacement{0, -25, 1, 177, 207, o::unchanged} : picturePlacement{5, 42, 1, 320, 375, o::shown};
+        return compact ? picturePlacement{64, 14, 1, 105, 140, o::unchanged} : picturePlacement{110, 26, 1, 210, 280, o::shown};
     return compact ? picturePlacement{25, 11, 1, 128, 128, o::hidden} : picturePlacement{55, 93, 1, 220, 220, o::hidden};
 }

@@ -36,14 +36,14 @@ QImage cardPicture::shownImage() const
 {
     if (!m_fadeBottom)
         return m_image;
-    // fully drawn down to 60 % of its height, gone at 84 %: where the name and the stats begin
+    // fully drawn down to 90 % of its height, gone at its foot, where the name begins: the figure's
+    // shadow melts into the card
     QImage faded = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&faded);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     QLinearGradient ramp(0, 0, 0, faded.height());
     ramp.setColorAt(0.0, Qt::black);
-    ramp.setColorAt(0.60, Qt::black);
-    ramp.setColorAt(0.84, Qt::transparent);
+    ramp.setColorAt(0.90, Qt::black);
     ramp.setColorAt(1.0, Qt::transparent);
     painter.fillRect(faded.rect(), ramp);
     painter.end();

@@ -12,7 +12,7 @@ class cardPicture : public QQuickItem
     QML_NAMED_ELEMENT(CardPicture)
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
-    // When set, the lower part of the picture melts away (a full figure above the name and stats).
+    // When set, the foot of the picture melts away (a full figure standing on the name).
     Q_PROPERTY(bool fadeBottom READ fadeBottom WRITE setFadeBottom NOTIFY fadeBottomChanged)
     // The device pixels the item covers on screen (pixelSize of this item). It follows the item's
     // own size at once, and whatever scales the item from above (a card's face, a dialog opening,

@@ -165,7 +165,7 @@ private Q_SLOTS:
         // its picture sits where a compact card wants it
         auto *picture = card->findChild<QQuickItem *>("playerPicture");
         const bool figure = loader->images()->playerImageId().startsWith('p');
-        QCOMPARE(picture->width(), figure ? 177.0 : 128.0);
+        QCOMPARE(picture->width(), figure ? 105.0 : 128.0);
         // the card keeps its proportions
         QCOMPARE(card->height(), 120.0 * 300 / 240);
     }

@@ -168,7 +168,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("geometry"); // x, y, z, width, height
         QTest::addColumn<int>("overlay");
         using o = picturePlacement::overlay;
-        const QList<double> figureFull{5, 42, 1, 320, 375}, figureCompact{0, -25, 1, 177, 207};
+        const QList<double> figureFull{110, 26, 1, 210, 280}, figureCompact{64, 14, 1, 105, 140};
         const QList<double> headFull{55, 93, 1, 220, 220}, headCompact{25, 11, 1, 128, 128};
         QTest::newRow("figure, full") << "p1234" << "CardLooks/goldRare" << figureFull << int(o::shown);
         QTest::newRow("figure, compact") << "p1234" << "CardLooks/goldRareSmall" << figureCompact << int(o::unchanged);

@@ -103,6 +103,34 @@ void checkSheet(screenHarness &game, QQuickItem *root, const QStringList &ids)
                  qPrintable(id));
     }
 }
+
+// The first card of every class whose cards show a full figure rather than a head.
+QStringList fullFigureIds()
+{
+    QStringList ids;
+    for (const QString &letter : playerController::getAllClasses()) {
+        const queryResult rows = playerController::loadPlayer(letter + "1");
+        if (!rows.empty() && entryText(rows.front(), 12).startsWith('p'))
+            ids << letter + "1";
+    }
+    return ids;
+}
+
+// Where the picture is painted, in the card's coordinates: the image keeps its proportions and
+// sits in the middle of its item.
+QRectF paintedRect(cardPicture *picture, QQuickItem *card)
+{
+    const QSizeF item(picture->width(), picture->height());
+    const QSizeF fitted = QSizeF(picture->image().size()).scaled(item, Qt::KeepAspectRatio);
+    const QRectF local((item.width() - fitted.width()) / 2, (item.height() - fitted.height()) / 2, fitted.width(),
+                       fitted.height());
+    return picture->mapRectToItem(card, local);
+}
+
+QString describe(const QRectF &r)
+{
+    return QString("(%1, %2) %3 x %4").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
+}
 } // namespace
 
 class tst_cards : public QObject
@@ -161,6 +189,69 @@ private Q_SLOTS:
         const QList<QQuickItem *> cards = cardsOf(root.get());
         QCOMPARE(cards[0]->findChild<QQuickItem *>("cardFace")->scale() * 4, cards[3]->findChild<QQuickItem *>("cardFace")->scale());
         game.screenshot("cards-sizes");
+    }
+
+    // A full figure stands inside its card, clear of the rating, the position, the flag, the club
+    // badge, the name and the copies marker, at every size a screen shows cards at.
+    void aFullFigureKeepsClearOfTheLabels_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<int>("width");
+        QTest::newRow("squad slot") << true << 92;
+        QTest::newRow("saved pack") << true << 118;
+        QTest::newRow("search strip") << true << 120;
+        QTest::newRow("owned cards") << true << 166;
+        QTest::newRow("compact, design size") << true << 178;
+        QTest::newRow("full, small") << false << 100;
+        QTest::newRow("walk-out") << false << 320;
+        QTest::newRow("zoom") << false << 340;
+        QTest::newRow("full, large") << false << 360;
+    }
+    void aFullFigureKeepsClearOfTheLabels()
+    {
+        QFETCH(bool, compact);
+        QFETCH(int, width);
+        const QStringList ids = fullFigureIds();
+        QVERIFY(ids.size() > 10);
+        screenHarness game;
+        // every card also shows how many copies the club owns
+        auto root = makeSheet(game, QString("Rectangle { width: 540; height: 960; color: Theme.night\n"
+                                            "  Flow { objectName: \"sheet\"; anchors.fill: parent; anchors.margins: 6; spacing: 6\n"
+                                            "    Repeater { model: %1\n"
+                                            "      Card { required property string modelData; playerId: modelData; compact: %2; width: %3\n"
+                                            "             Component.onCompleted: loader.showCount() } } } }")
+                                        .arg("[\"" + ids.join("\",\"") + "\"]")
+                                        .arg(compact ? "true" : "false")
+                                        .arg(width));
+        QVERIFY(root);
+        const QList<QQuickItem *> cards = cardsOf(root.get());
+        QCOMPARE(cards.size(), ids.size());
+        for (QQuickItem *card : cards) {
+            auto *loader = card->property("loader").value<cardLoader *>();
+            QVERIFY(loader && loader->hasPlayer());
+            QTRY_COMPARE(loader->images()->pendingLoads(), 0);
+            QVERIFY(loader->images()->playerImageId().startsWith('p'));
+            auto *picture = card->findChild<cardPicture *>("playerPicture");
+            QTRY_VERIFY(picture->hasImage());
+            const QRectF figure = paintedRect(picture, card);
+            const QString id = loader->playerId();
+            QVERIFY2(QRectF(0, 0, card->width(), card->height()).contains(figure),
+                     qPrintable(id + ": the figure " + describe(figure) + " leaves the card"));
+            int labels = 0;
+            for (const char *name : {"playerRating", "playerPosition", "nationFlag", "clubBadge", "playerName", "newPlayer"}) {
+                auto *label = card->findChild<QQuickItem *>(name);
+                QVERIFY2(label, name);
+                if (!label->isVisible())
+                    continue;
+                ++labels;
+                const QRectF where = label->mapRectToItem(card, QRectF(0, 0, label->width(), label->height()));
+                QVERIFY2(!where.intersects(figure),
+                         qPrintable(id + ": the figure " + describe(figure) + " covers " + name + " " + describe(where)));
+            }
+            QCOMPARE(labels, compact ? 4 : 6); // a compact card has neither flag nor badge
+        }
+        game.wait(1.0); // the fades
+        game.screenshot(QString("cards-figures-%1-%2").arg(compact ? "compact" : "full").arg(width));
     }
 
     void aCardWithoutAPlayerShowsTheEmptyOutline()

@@ -137,11 +137,11 @@ private Q_SLOTS:
         QTest::addColumn<QRectF>("geometry");
         QTest::addColumn<bool>("overlayBefore");
         QTest::addColumn<bool>("overlayAfter");
-        QTest::newRow("figure on a full card") << "p55" << "CardLooks/goldRare" << false << QRectF(5, 42, 320, 375) << false << true;
+        QTest::newRow("figure on a full card") << "p55" << "CardLooks/goldRare" << false << QRectF(110, 26, 210, 280) << false << true;
         QTest::newRow("figure on a compact card, overlay shown stays")
-            << "p55" << "CardLooks/goldRareSmall" << true << QRectF(0, -25, 177, 207) << true << true;
+            << "p55" << "CardLooks/goldRareSmall" << true << QRectF(64, 14, 105, 140) << true << true;
         QTest::newRow("figure on a compact card, overlay hidden stays")
-            << "p55" << "CardLooks/goldRareSmall" << true << QRectF(0, -25, 177, 207) << false << false;
+            << "p55" << "CardLooks/goldRareSmall" << true << QRectF(64, 14, 105, 140) << false << false;
         QTest::newRow("head on a full card") << "55" << "CardLooks/totsCard" << false << QRectF(55, 93, 220, 220) << true << false;
         QTest::newRow("head on a compact card") << "55" << "CardLooks/totsCardSmall" << true << QRectF(25, 11, 128, 128) << true << false;
         QTest::newRow("head in an empty slot") << "55" << "empty" << true << QRectF(25, 11, 128, 128) << true << false;
@@ -177,7 +177,7 @@ private Q_SLOTS:
         // a full card 165 wide is half the card's own units: a head slot of 220 is 110 pixels
         QTest::newRow("large head shrinks") << "12" << QSize(800, 800) << 165 << QSize(110, 110);
         QTest::newRow("small head grows") << "12" << QSize(40, 40) << 165 << QSize(110, 110);
-        QTest::newRow("figure keeps its proportions") << "p12" << QSize(600, 800) << 330 << QSize(281, 375);
+        QTest::newRow("figure keeps its proportions") << "p12" << QSize(600, 600) << 330 << QSize(210, 210);
         QTest::newRow("at 360 wide") << "12" << QSize(200, 200) << 360 << QSize(240, 240);
     }
     void aPictureIsDecodedAtTheSizeOfItsSlot()

@@ -21,10 +21,10 @@ sbcObjectives objectivesFrom(const QByteArray &json)
 }
 
 // "name:club:league:nation" joined by ","; a "*n" after an entry repeats it n times.
-QList<sbcPlayer> playersFrom(const QString &spec)
+QList<sbcPlayer> playersFrom(const QString &listed)
 {
     QList<sbcPlayer> players;
-    for (const QString &entry : spec.split(',', Qt::SkipEmptyParts)) {
+    for (const QString &entry : listed.split(',', Qt::SkipEmptyParts)) {
         const QStringList times = entry.split('*');
         const QStringList f = times.first().split(':');
         if (f.size() != 4)

@@ -2,21 +2,24 @@ import QtQuick
 import Zembra
 
 // One pack of the store: the pack picture with its printed name, the full name, the description
-// and the count, in that order of children. A tap opens the pack.
+// and the count, in that order of children. A tap opens the pack. The ZEMBRA Pack with today's
+// openings used up stands in greys and says when it comes back.
 Rectangle {
     id: tile
     required property var modelData
     required property OnSelectPack store
+    readonly property bool usedUp: modelData.usedUp === true
+    readonly property color greyText: "#c3c7cf"
 
     objectName: modelData.packId
     width: ListView.view ? ListView.view.width : 500
     height: 204
     radius: 18
     gradient: Gradient {
-        GradientStop { position: 0.0; color: tile.modelData.inventory ? "#2a3f78" : Theme.panel }
-        GradientStop { position: 1.0; color: tile.modelData.inventory ? "#1a2a55" : "#101f43" }
+        GradientStop { position: 0.0; color: tile.usedUp ? "#2c2f35" : tile.modelData.inventory ? "#2a3f78" : Theme.panel }
+        GradientStop { position: 1.0; color: tile.usedUp ? "#1c1e22" : tile.modelData.inventory ? "#1a2a55" : "#101f43" }
     }
-    border.color: modelData.inventory ? Theme.gold : Theme.panelEdge
+    border.color: usedUp ? "#4b4f57" : modelData.inventory ? Theme.gold : Theme.panelEdge
     border.width: modelData.inventory ? 3 : 2
     scale: tap.pressed ? 0.97 : 1.0
     Behavior on scale { NumberAnimation { duration: GameTime.ms(0.08) } }
@@ -29,7 +32,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 124
         height: 190
-        source: tile.modelData.picture
+        source: tile.usedUp ? "" : tile.modelData.picture
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true
@@ -42,7 +45,7 @@ Rectangle {
             width: parent.width * 0.8
             height: parent.height * 0.16
             text: tile.modelData.shortName
-            color: tile.modelData.labelColor
+            color: tile.usedUp ? tile.greyText : tile.modelData.labelColor
             font.family: Theme.condensed
             font.bold: true
             font.pixelSize: 17
@@ -63,7 +66,7 @@ Rectangle {
             width: 50
             height: 50
             radius: 25
-            color: Theme.danger
+            color: tile.usedUp ? "#5d6169" : Theme.danger
             border.color: "white"
             border.width: 2
             rotation: 12
@@ -88,6 +91,18 @@ Rectangle {
                 }
             }
         }
+
+        // the picture in greys while the pack cannot be opened
+        CardPicture {
+            objectName: "greyPicture"
+            anchors.fill: parent
+            z: -1
+            visible: tile.usedUp
+            Binding on image {
+                when: tile.usedUp
+                value: tile.store.inGreys(tile.modelData.picture)
+            }
+        }
     }
 
     // child 1: the full name
@@ -96,7 +111,7 @@ Rectangle {
         objectName: "name"
         anchors { left: picture.right; leftMargin: 18; right: parent.right; rightMargin: 16; top: parent.top; topMargin: 20 }
         text: tile.modelData.name
-        color: tile.modelData.inventory ? Theme.gold : Theme.text
+        color: tile.usedUp ? Theme.textDim : tile.modelData.inventory ? Theme.gold : Theme.text
         font.family: Theme.font
         font.bold: true
         font.pixelSize: 22
@@ -128,6 +143,7 @@ Rectangle {
         text: RichText.toHtml(tile.modelData.countText)
         textFormat: Text.StyledText
         color: Theme.text
+        opacity: tile.usedUp ? 0.45 : 1
         font.family: Theme.font
         font.bold: true
         font.pixelSize: 40
@@ -138,8 +154,10 @@ Rectangle {
     Text {
         objectName: "countCaption"
         anchors { left: fullName.left; bottom: parent.bottom; bottomMargin: 18 }
-        text: tile.modelData.inventory ? "IN YOUR CLUB" : (tile.modelData.packId === "7" ? "LEFT TODAY" : "UNLIMITED")
-        color: tile.modelData.inventory ? Theme.gold : Theme.accent
+        // a used-up pack says when it can be opened again
+        text: tile.usedUp ? tile.modelData.backText
+                          : tile.modelData.inventory ? "IN YOUR CLUB" : (tile.modelData.packId === "7" ? "LEFT TODAY" : "UNLIMITED")
+        color: tile.usedUp ? Theme.text : tile.modelData.inventory ? Theme.gold : Theme.accent
         font.family: Theme.font
         font.bold: true
         font.pixelSize: 13

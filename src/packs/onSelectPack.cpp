@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -79,6 +80,8 @@ void onSelectPack::fillScrollArea()
             {QStringLiteral("inventory"), t.origin == packOrigin::inventory},
             {QStringLiteral("badge"), badge},
             {QStringLiteral("badgeLabel"), badgeLabel},
+            {QStringLiteral("usedUp"), t.backOn.isValid()},
+            {QStringLiteral("backText"), t.backText},
         };
     }
     Q_EMIT tilesChanged();
@@ -138,4 +141,20 @@ QString onSelectPack::pictureOf(const QString &packId) const
             return map.value(QStringLiteral("picture")).toString();
     }
     return QString();
+}
+
+QImage onSelectPack::inGreys(const QUrl &picture) const
+{
+    QImage image(picture.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + picture.path() : picture.toLocalFile());
+    if (image.isNull())
+        return image;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]) * 3 / 4;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <QImage>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 
 class onSelectPack : public QObject, public QQmlParserStatus
@@ -15,7 +17,8 @@ class onSelectPack : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(OnSelectPack)
     // One map per tile: packId, picture (an address), shortName, labelColor, name, description,
-    // countText (with the game's colour markup), count, inventory, badge, badgeLabel.
+    // countText (with the game's colour markup), count, inventory, badge, badgeLabel, and for the
+    // ZEMBRA Pack with today's openings used up: usedUp and backText (when it comes back).
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
     // The distinct pack ids of the list, in its order (what the information panel can explain).
     Q_PROPERTY(QStringList packIds READ packIds NOTIFY tilesChanged)
@@ -46,6 +49,9 @@ public:
     Q_INVOKABLE [[nodiscard]] QString packName(const QString &packId) const;
     Q_INVOKABLE [[nodiscard]] int packPlayerNum(const QString &packId) const;
     Q_INVOKABLE [[nodiscard]] QString pictureOf(const QString &packId) const;
+    // A pack's picture (its address) in greys and a little darker: the look of a pack that
+    // cannot be opened now.
+    Q_INVOKABLE [[nodiscard]] QImage inGreys(const QUrl &picture) const;
 
 Q_SIGNALS:
     void tilesChanged();

@@ -6,6 +6,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -93,6 +94,44 @@ int packStore::packSevenLeft()
     return packSevenPerDay - settingsStore::getInt(keys::PackNumOpen, 0);
 }
 
+namespace {
+// A tap on pack 7 on that day, with the count and its day and year as stored, is refused.
+bool refusedOn(const QDate &day, int packDay, int packYear, int opened)
+{
+    return day.year() <= packYear && day.dayOfYear() <= packDay && opened >= packStore::packSevenPerDay;
+}
+} // namespace
+
+bool packStore::packSevenUsedUp()
+{
+    return refusedOn(gameClock::today(), settingsStore::getInt(keys::PackDay, 0), settingsStore::getInt(keys::PackYear, 0),
+                     settingsStore::getInt(keys::PackNumOpen, 0));
+}
+
+std::optional<QDate> packStore::packSevenBackOn()
+{
+    const int packDay = settingsStore::getInt(keys::PackDay, 0);
+    const int packYear = settingsStore::getInt(keys::PackYear, 0);
+    const int opened = settingsStore::getInt(keys::PackNumOpen, 0);
+    const QDate today = gameClock::today();
+    if (!refusedOn(today, packDay, packYear, opened))
+        return std::nullopt;
+    // nearly always tomorrow; a clock set back waits for the day after the counted one, within
+    // a year and a day at most, and a stored year ahead of the clock for the year after it
+    for (QDate day = today.addDays(1); day <= today.addDays(367); day = day.addDays(1))
+        if (!refusedOn(day, packDay, packYear, opened))
+            return day;
+    return QDate(packYear + 1, 1, 1);
+}
+
+QString packStore::backOnText(const QDate &day)
+{
+    if (day == gameClock::today().addDays(1))
+        return QStringLiteral("BACK TOMORROW");
+    const QString format = day.year() == gameClock::year() ? QStringLiteral("d MMMM") : QStringLiteral("d MMMM yyyy");
+    return QStringLiteral("BACK ON ") + QLocale(QLocale::English).toString(day, format).toUpper();
+}
+
 QList<storeTile> packStore::fillScrollArea(const pictureTest &exists)
 {
     QList<storeTile> tiles;
@@ -114,6 +153,10 @@ QList<storeTile> packStore::fillScrollArea(const pictureTest &exists)
         if (i == 7) {
             tile.count = packSevenLeft();
             tile.countText = QStringLiteral("x") + yellow(QString::number(tile.count));
+            if (const std::optional<QDate> back = packSevenBackOn()) {
+                tile.backOn = *back;
+                tile.backText = backOnText(*back);
+            }
         } else {
             tile.countText = yellow(QStringLiteral("∞"));
         }
@@ -138,8 +181,7 @@ openingVerdict packStore::startOpening(const QString &packId)
     if (gameClock::year() > settingsStore::getInt(keys::PackYear, 0)) {
         settingsStore::setInt(keys::PackNumOpen, 0);
         qCInfo(lcPacks) << "New Year!";
-    } else if (gameClock::dayOfYear() <= settingsStore::getInt(keys::PackDay, 0)
-               && settingsStore::getInt(keys::PackNumOpen, 0) >= packSevenPerDay) {
+    } else if (packSevenUsedUp()) {
         verdict.allowed = false;
         verdict.showAd = false;
         verdict.notice = dailyLimitNotice;

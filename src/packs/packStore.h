@@ -5,6 +5,7 @@
 #include "packs/packCatalogue.h"
 #include "packs/pendingPack.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -23,6 +24,10 @@ struct storeTile
     QString countText;  // rich-text colour markup
     int count = -1;     // packs held, or pack 7's openings left today; -1 for an unlimited pack
     packOrigin origin = packOrigin::regular;
+    // Pack 7 with today's openings used up: the day it can be opened again (invalid otherwise),
+    // and how the tile says so.
+    QDate backOn;
+    QString backText;
 };
 
 // What a tap on a tile leads to.
@@ -62,6 +67,16 @@ public:
 
     // Pack 7's openings left today as the store shows them (3 - "PackNumOpen").
     [[nodiscard]] static int packSevenLeft();
+    // A tap on pack 7 would be refused now: its openings of the day are used up (a new year
+    // always opens it).
+    [[nodiscard]] static bool packSevenUsedUp();
+    // While pack 7 is used up, the first day a tap opens it again by the game's clock: the next
+    // day of the year after the one its openings were counted on, or the first day of a new
+    // year. Nothing while it can be opened.
+    [[nodiscard]] static std::optional<QDate> packSevenBackOn();
+    // What the tile of a used-up pack 7 says: "BACK TOMORROW", or the day ("BACK ON 21 MAY", with
+    // the year when it is not this one).
+    [[nodiscard]] static QString backOnText(const QDate &day);
 
     // A tap on a tile: the daily limit of pack 7 (with the new-year reset), nothing for the others.
     [[nodiscard]] static openingVerdict startOpening(const QString &packId);

@@ -142,6 +142,59 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 0);
     }
 
+    // Pack 7 is used up exactly when a tap would be refused, and it comes back on the first day
+    // a tap opens it again; its tile says when.
+    void whenPackSevenComesBack_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("packDay");
+        QTest::addColumn<int>("packYear");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QDate>("backOn"); // invalid: it opens now
+        QTest::addColumn<QString>("text");
+        QTest::newRow("three opened today") << QDate(2026, 6, 1) << 152 << 2026 << 3 << QDate(2026, 6, 2) << "BACK TOMORROW";
+        QTest::newRow("more than three") << QDate(2026, 6, 1) << 152 << 2026 << 5 << QDate(2026, 6, 2) << "BACK TOMORROW";
+        QTest::newRow("two opened today") << QDate(2026, 6, 1) << 152 << 2026 << 2 << QDate() << "";
+        QTest::newRow("three opened yesterday") << QDate(2026, 6, 1) << 151 << 2026 << 3 << QDate() << "";
+        QTest::newRow("the last day of the year") << QDate(2026, 12, 31) << 365 << 2026 << 3 << QDate(2027, 1, 1) << "BACK TOMORROW";
+        QTest::newRow("a leap year's last day") << QDate(2028, 12, 31) << 366 << 2028 << 3 << QDate(2029, 1, 1) << "BACK TOMORROW";
+        QTest::newRow("the new year after it") << QDate(2027, 1, 1) << 365 << 2026 << 3 << QDate() << "";
+        QTest::newRow("counted on a later day") << QDate(2026, 5, 10) << 140 << 2026 << 3 << QDate(2026, 5, 21) << "BACK ON 21 MAY";
+        QTest::newRow("counted in a later year") << QDate(2026, 5, 10) << 366 << 2027 << 3 << QDate(2028, 1, 1) << "BACK ON 1 JANUARY 2028";
+    }
+    void whenPackSevenComesBack()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, packDay);
+        QFETCH(int, packYear);
+        QFETCH(int, opened);
+        QFETCH(QDate, backOn);
+        QFETCH(QString, text);
+        testEnvironment env;
+        gameClock::setToday(today);
+        settingsStore::setInt(keys::PackDay, packDay);
+        settingsStore::setInt(keys::PackYear, packYear);
+        settingsStore::setInt(keys::PackNumOpen, opened);
+        QCOMPARE(packStore::packSevenUsedUp(), backOn.isValid());
+        QCOMPARE(packStore::packSevenBackOn().value_or(QDate()), backOn);
+        const storeTile seven = packStore::fillScrollArea().last();
+        QCOMPARE(seven.packId, QString("7"));
+        QCOMPARE(seven.backOn, backOn);
+        QCOMPARE(seven.backText, text);
+        // the tap agrees with the tile, and the tile never makes the player wait for a day that
+        // a tap would already open
+        QCOMPARE(packStore::startOpening("7").allowed, !backOn.isValid());
+        if (backOn.isValid()) {
+            QCOMPARE(packStore::startOpening("7").allowed, false);
+            for (QDate day = today; day < backOn; day = day.addDays(1)) {
+                gameClock::setToday(day);
+                QVERIFY2(!packStore::startOpening("7").allowed, qPrintable(day.toString(Qt::ISODate)));
+            }
+            gameClock::setToday(backOn);
+            QVERIFY(packStore::startOpening("7").allowed);
+        }
+    }
+
     void aFreshInstallationHasNoPackSevenYear()
     {
         testEnvironment env;

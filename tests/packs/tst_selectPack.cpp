@@ -10,6 +10,7 @@
 #include "shell/windowShow.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -58,6 +59,32 @@ void bringIntoView(screenHarness &game, QQuickItem *tile)
 }
 
 bool isYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90; }
+
+// What the item's pixels on screen show: the share in a colour rather than a grey, and the
+// share lit above the dark ground of a tile (the picture is there at all).
+struct pixelShares
+{
+    double coloured = 0;
+    double lit = 0;
+};
+pixelShares sharesOf(screenHarness &game, QQuickItem *item)
+{
+    const QImage shot = game.window()->grabWindow();
+    const double ratio = game.window()->effectiveDevicePixelRatio();
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
+    int coloured = 0;
+    int lit = 0;
+    int all = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QRgb p = shot.pixel(QPoint(x, y) * ratio);
+            const int most = std::max({qRed(p), qGreen(p), qBlue(p)});
+            coloured += most - std::min({qRed(p), qGreen(p), qBlue(p)}) > 40 ? 1 : 0;
+            lit += most > 80 ? 1 : 0;
+            ++all;
+        }
+    return all > 0 ? pixelShares{double(coloured) / all, double(lit) / all} : pixelShares{};
+}
 } // namespace
 
 class tst_selectPack : public QObject
@@ -183,6 +210,60 @@ private Q_SLOTS:
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
         game.wait(0.3);
         game.screenshot("SelectPack-limit");
+    }
+
+    // With today's openings used up the ZEMBRA Pack's tile turns grey and says when it can be
+    // opened again; while a tap would open it, it keeps its colours.
+    void packSevenUsedUpIsGreyAndSaysWhenItComesBack_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("packDay");
+        QTest::addColumn<int>("packYear");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<bool>("usedUp");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("three opened today") << QDate(2026, 5, 10) << 130 << 2026 << 3 << true << "BACK TOMORROW";
+        QTest::newRow("three on the last day of the year") << QDate(2026, 12, 31) << 365 << 2026 << 3 << true << "BACK TOMORROW";
+        QTest::newRow("counted on a later day of the year")
+            << QDate(2026, 5, 10) << 140 << 2026 << 3 << true << "BACK ON 21 MAY";
+        QTest::newRow("two opened today") << QDate(2026, 5, 10) << 130 << 2026 << 2 << false << "LEFT TODAY";
+        // the count still reads 0, but a tap opens the pack
+        QTest::newRow("a new year") << QDate(2027, 1, 1) << 365 << 2026 << 3 << false << "LEFT TODAY";
+    }
+    void packSevenUsedUpIsGreyAndSaysWhenItComesBack()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, packDay);
+        QFETCH(int, packYear);
+        QFETCH(int, opened);
+        QFETCH(bool, usedUp);
+        QFETCH(QString, caption);
+        gameClock::setToday(today);
+        screenHarness game;
+        settingsStore::setInt(keys::PackDay, packDay);
+        settingsStore::setInt(keys::PackYear, packYear);
+        settingsStore::setInt(keys::PackNumOpen, opened);
+        QVERIFY(openStore(game));
+        QQuickItem *seven = game.item("7");
+        QVERIFY(seven);
+        bringIntoView(game, seven);
+        QCOMPARE(part(seven, "count")->property("text").toString(),
+                 richText::toHtml("x<color=yellow>" + QString::number(3 - opened) + "</color>"));
+        QCOMPARE(part(seven, "countCaption")->property("text").toString(), caption);
+        QVERIFY(part(seven, "countCaption")->isVisible());
+        // the pack's picture in colour, or in grey
+        QQuickItem *picture = part(seven, "picture");
+        QTRY_VERIFY(!game.item("packList")->property("moving").toBool());
+        const pixelShares shown = sharesOf(game, picture);
+        QVERIFY2(shown.lit > 0.15, qPrintable(QString::number(shown.lit))); // the pack is drawn
+        if (usedUp)
+            QVERIFY2(shown.coloured < 0.02, qPrintable(QString::number(shown.coloured)));
+        else
+            QVERIFY2(shown.coloured > 0.2, qPrintable(QString::number(shown.coloured)));
+        // a regular pack beside it keeps its colours
+        QVERIFY(sharesOf(game, part(game.item("4"), "picture")).coloured > 0.2);
+        if (QByteArray(QTest::currentDataTag()) == "three opened today")
+            game.screenshot("SelectPack-usedUp");
     }
 
     void aNewDayGivesPackSevenItsThreeOpeningsBack()

@@ -11,13 +11,12 @@
 #include "data/platform.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "killedChild.h"
 #include "testEnvironment.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 #include <csignal>
 #include <map>
 #include <sys/types.h>
@@ -165,20 +164,9 @@ private Q_SLOTS:
         int paidAtRestart = 0;
         int cycles = 0;
         for (int run = 0; run < 200; ++run) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), {"--complete", env.userDir()});
-            QVERIFY(child.waitForStarted());
-            QThread::usleep(moments.bounded(5000, 150000));
-            if (child.state() == QProcess::Running) {
-                ::kill(pid_t(child.processId()), SIGKILL);
-                ++kills;
-            } else {
-                ++finishedAlone;
-            }
-            QVERIFY(child.waitForFinished(10000));
-            if (child.exitStatus() == QProcess::NormalExit)
-                QVERIFY2(child.exitCode() == 0, qPrintable(QString("child failed with %1").arg(child.exitCode())));
+            const killedChild child = killedChild::run({"--complete", env.userDir()}, moments, 5000, 150000);
+            QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
+            ++(child.killed ? kills : finishedAlone);
             const QString when = QString("after run %1").arg(run);
 
             // as the kill left it: each sub-category all or nothing

@@ -10,15 +10,14 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "sbcFixture.h"
+#include "killedChild.h"
 #include "testEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 
 #include <csignal>
 #include <map>
@@ -122,20 +121,9 @@ private Q_SLOTS:
         QRandomGenerator moments(6161);
         int kills = 0, finishedAlone = 0, rounds = 1, midway = 0, advanced = 0, solvedBefore = 0, submits = 0;
         while (kills < 200) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), {"--submit", env.userDir()});
-            QVERIFY(child.waitForStarted());
-            QThread::usleep(moments.bounded(5000, 90000));
-            if (child.state() == QProcess::Running) {
-                ::kill(pid_t(child.processId()), SIGKILL);
-                ++kills;
-            } else {
-                ++finishedAlone;
-            }
-            QVERIFY(child.waitForFinished(10000));
-            if (child.exitStatus() == QProcess::NormalExit)
-                QVERIFY2(child.exitCode() == 0, qPrintable(QString("child failed with %1").arg(child.exitCode())));
+            const killedChild child = killedChild::run({"--submit", env.userDir()}, moments, 5000, 90000);
+            QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
+            ++(child.killed ? kills : finishedAlone);
 
             // the next start: the file opens, an interrupted transaction rolls back
             QCOMPARE(integrity(), QString("ok"));

@@ -3,6 +3,7 @@
 // Measures, offscreen, the rules alone (the rows read and the items built: one solved mark and one
 // card name per challenge, each read with its file opened and closed) and the whole way from the
 // tap on the sub-category to the frame that shows its challenges. Prints its figures.
+#include "nextFrame.h"
 #include "app/gameStartup.h"
 #include "app/screenSwitcher.h"
 #include "challenges/onSelectSBC.h"
@@ -98,18 +99,6 @@ int tilesMade(QQuickItem *screen)
     for (QQuickItem *child : list->property("contentItem").value<QQuickItem *>()->childItems())
         n += child->property("itemId").isValid() ? 1 : 0;
     return n;
-}
-
-double untilNextFrame(QQuickWindow *window, const QElapsedTimer &clock)
-{
-    bool swapped = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    window->update();
-    const qint64 deadline = clock.elapsed() + 5000;
-    while (!swapped && clock.elapsed() < deadline)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // copies in all: how long a page takes from the ask to the frame that shows it (opening the
 // screen, and a further page appended near the end of the list), and the frame times while the
 // list is scrolled at a steady speed through its pages. Offscreen; prints its figures.
+#include "nextFrame.h"
 #include "data/dbAccess.h"
 #include "app/gameStartup.h"
 #include "data/platform.h"
@@ -70,19 +71,6 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
         if (QQuickItem *found = findItem(child, name))
             return found;
     return nullptr;
-}
-
-// Runs the event loop until the window has put out one more frame.
-double untilNextFrame(QQuickWindow *window, const QElapsedTimer &clock)
-{
-    bool swapped = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    window->update();
-    const qint64 deadline = clock.elapsed() + 5000;
-    while (!swapped && clock.elapsed() < deadline)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 struct figures

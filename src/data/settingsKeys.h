@@ -26,6 +26,7 @@ inline const QString team1 = QStringLiteral("team1");                     // T: 
 inline const QString team2 = QStringLiteral("team2");                     // T: name[:chemistry:rating]
 inline const QString t1Tactic = QStringLiteral("t1Tactic");               // I: the user's tactic
 inline const QString endGame = QStringLiteral("endGame");                 // T: name:goals:name:goals
+inline const QString unpaidWin = QStringLiteral("unpaidWin");             // T: the wins not yet paid (matchResult.h)
 inline const QString clubName = QStringLiteral("clubName");               // T: default "Zembra FC"
 inline const QString newClub = QStringLiteral("newClub");                 // I: 1 once the name prompt was shown
 inline const QString giftDay = QStringLiteral("giftDay");                 // I: default -1

@@ -6,4 +6,5 @@ list(APPEND ZEMBRA_RULES_SOURCES
   match/matchSquad.cpp
   match/matchCommentary.cpp
   match/matchEngine.cpp
+  match/matchResult.cpp
 )

@@ -1,0 +1,164 @@
+#include "match/matchResult.h"
+
+#include "challenges/rewardList.h"
+#include "data/dbAccess.h"
+#include "data/devLog.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+const QString opponentField = QStringLiteral("opponent");
+const QString packField = QStringLiteral("rewardPack");
+const QString coinsField = QStringLiteral("rewardCoins");
+
+// Reads the stored wins; throws sqlError when the store cannot be read.
+QList<matchWin> readWins()
+{
+    QList<matchWin> wins;
+    const QString text = settingsStore::getString(keys::unpaidWin);
+    if (text.isEmpty())
+        return wins;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isArray()) {
+        qCWarning(lcMatch) << "the unpaid wins are not a list:" << text;
+        return wins;
+    }
+    for (const QJsonValue &value : document.array()) {
+        const QJsonObject entry = value.toObject();
+        wins.append(matchWin{entry.value(opponentField).toString(), entry.value(packField).toString(),
+                             entry.value(coinsField).toString()});
+    }
+    return wins;
+}
+
+QString writtenWins(const QList<matchWin> &wins)
+{
+    QJsonArray array;
+    for (const matchWin &win : wins)
+        array.append(QJsonObject{{opponentField, win.opponent}, {packField, win.rewardPack}, {coinsField, win.rewardCoins}});
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+const QString matchResult::payFailedNotice =
+    QStringLiteral("Your reward could not be added now. It will be added at the next start.");
+
+std::optional<opponentReward> matchResult::rewardOf(const QString &opponentName)
+{
+    dbAccess info;
+    info.OpenDB(dbAccess::infoFile());
+    // the name reaches SQLite as a bound parameter (the quoted form of SingleSelectWhere)
+    const queryResult rows = info.SingleSelectWhere(QStringLiteral("preSavedSquads"), QStringLiteral("*"),
+                                                    QStringLiteral("squadName"), QStringLiteral("= '"),
+                                                    opponentName + QLatin1Char('\''));
+    info.CloseDB();
+    if (rows.empty())
+        return std::nullopt;
+    return opponentReward{entryText(rows.front(), 15), entryText(rows.front(), 16)};
+}
+
+bool matchResult::recordFinalWhistle(const QString &endGameText, const QString &opponentName, bool team1Won)
+{
+    try {
+        std::optional<opponentReward> reward;
+        if (team1Won) {
+            reward = rewardOf(opponentName);
+            if (!reward)
+                qCInfo(lcMatch) << "a win against" << opponentName << "who is no preset opponent: no reward";
+        }
+        dbAccess saved;
+        saved.OpenStaticDB(dbAccess::savedFile());
+        dbTransaction scope = saved.transaction();
+        settingsStore::setString(keys::endGame, endGameText);
+        if (reward && !(reward->rewardPack.isEmpty() && reward->rewardCoins.isEmpty())) {
+            QList<matchWin> wins = readWins();
+            wins.append(matchWin{opponentName, reward->rewardPack, reward->rewardCoins});
+            settingsStore::setString(keys::unpaidWin, writtenWins(wins));
+        }
+        scope.commit();
+        return true;
+    } catch (const sqlError &e) {
+        qCWarning(lcMatch) << "the final whistle was not recorded:" << e.text();
+        return false;
+    }
+}
+
+QList<matchWin> matchResult::unpaidWins()
+{
+    try {
+        return readWins();
+    } catch (const sqlError &e) {
+        qCWarning(lcMatch) << "the unpaid wins could not be read:" << e.text();
+        return {};
+    }
+}
+
+std::optional<matchWin> matchResult::unpaid()
+{
+    const QList<matchWin> wins = unpaidWins();
+    if (wins.isEmpty())
+        return std::nullopt;
+    return wins.first();
+}
+
+bool matchResult::payUnpaid(QList<matchWin> *paid)
+{
+    if (paid)
+        paid->clear();
+    try {
+        dbAccess saved;
+        saved.OpenStaticDB(dbAccess::savedFile());
+        dbTransaction scope = saved.transaction();
+        // read inside the transaction: what is paid here is what is cleared here
+        const QList<matchWin> wins = readWins();
+        if (wins.isEmpty())
+            return false;
+        for (const matchWin &win : wins) {
+            // coins are shown and kept nowhere
+            const rewardList rewards = rewardList::parse(QString(), QString(), win.rewardPack);
+            const rewardGrant receipt = rewardList::grant(saved, rewards);
+            qCInfo(lcMatch).noquote() << "the win against" << win.opponent << "paid packs"
+                                      << receipt.packs.join(QLatin1Char(':')) << "coins (shown only)" << win.rewardCoins;
+        }
+        settingsStore::deleteKey(keys::unpaidWin);
+        scope.commit();
+        if (paid)
+            *paid = wins;
+        return true;
+    } catch (const sqlError &e) {
+        qCWarning(lcMatch) << "the win was not paid:" << e.text();
+        return false;
+    }
+}
+
+QString matchResult::paidNotice(const QString &opponent)
+{
+    return QStringLiteral("Your reward for the win against %1 was added to your club.").arg(opponent);
+}
+
+QString matchResult::notPaidNotice(const QString &opponent)
+{
+    return QStringLiteral("Your reward for the win against %1 could not be added yet. It will be added at the next start.")
+        .arg(opponent);
+}
+
+QString matchResult::payAtStart()
+{
+    const QList<matchWin> waiting = unpaidWins();
+    if (waiting.isEmpty())
+        return {};
+    QList<matchWin> paid;
+    QStringList lines;
+    if (payUnpaid(&paid)) {
+        for (const matchWin &win : paid)
+            lines << paidNotice(win.opponent);
+    } else {
+        for (const matchWin &win : waiting)
+            lines << notPaidNotice(win.opponent);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

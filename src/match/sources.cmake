@@ -7,4 +7,5 @@ list(APPEND ZEMBRA_RULES_SOURCES
   match/matchCommentary.cpp
   match/matchEngine.cpp
   match/matchResult.cpp
+  match/matchTactic.cpp
 )

@@ -10,5 +10,7 @@ target_compile_definitions(test_rules_match_engine PRIVATE ZEMBRA_CONTENT_DIR="$
 # the sides as the match screen loads them, from this build's databases
 zembra_add_test(NAME rules-match-load SOURCES match/tst_matchLoad.cpp)
 target_compile_definitions(test_rules_match_load PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+# the tactic scale: labels, the slider's truncation, the opponent's draw
+zembra_add_test(NAME rules-matchTactic SOURCES match/tst_matchTactic.cpp)
 # the final whistle and the win's reward, paid once, also after a kill
 zembra_add_test(NAME rules-matchResult SOURCES match/tst_matchResult.cpp)

@@ -8,4 +8,12 @@ list(APPEND ZEMBRA_RULES_SOURCES
   match/matchEngine.cpp
   match/matchResult.cpp
   match/matchTactic.cpp
+  match/preMatchSquad.cpp
+)
+# The match preparation screen "PreMatch".
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  match/preMatchMain.cpp match/preMatchMain.h
+)
+list(APPEND ZEMBRA_QML_FILES
+  match/PreMatch.qml
 )

@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zembra
+
+// "PreMatch": the player's squad on its formation with its rating and chemistry and the tactic
+// slider; then the opponent with its own figures and the tactic drawn for it; then kick-off.
+Item {
+    id: root
+    objectName: "PreMatch"
+
+    PreMatchMain { id: prep }
+
+    ScreenBackground {}
+
+    ScreenHeader {
+        id: header
+        title: prep.t1Text
+        titleItem.objectName: "t1Text"
+        // a long squad name shrinks to fit before it is cut short
+        titleItem.fontSizeMode: Text.HorizontalFit
+        titleItem.minimumPixelSize: 16
+        titleItem.font.letterSpacing: 2
+        subtitle: prep.showingOpponent ? "OPPONENT" : "YOUR SQUAD"
+        subtitleItem.objectName: "viewCaption"
+        onBack: prep.backButton()
+    }
+
+    // ---- the two views ------------------------------------------------------------------------
+    Row {
+        id: tabs
+        anchors { horizontalCenter: parent.horizontalCenter; top: header.bottom; topMargin: 2 }
+        spacing: 12
+        Repeater {
+            model: [
+                { name: "squadOneButton", text: "MY SQUAD", opponent: false },
+                { name: "squadTwoButton", text: "OPPONENT", opponent: true }
+            ]
+            GameButton {
+                required property var modelData
+                readonly property bool current: prep.showingOpponent === modelData.opponent
+                objectName: modelData.name
+                width: 200; height: 44
+                text: modelData.text
+                fontSize: Theme.small + 1
+                plate: current ? Theme.gold : Theme.panel
+                labelColor: current ? Theme.night : Theme.textDim
+                enabled: prep.ready
+                onClicked: if (!current) {
+                    if (modelData.opponent)
+                        prep.squadTwoClick()
+                    else
+                        prep.squadOneClick()
+                }
+            }
+        }
+    }
+
+    // ---- gauges -------------------------------------------------------------------------------
+    Row {
+        id: gauges
+        anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: 10 }
+        spacing: 40
+        Gauge {
+            objectName: "rating"
+            width: 230
+            title: "RATING"
+            value: prep.rating
+            barColour: prep.ratingColour
+            fill: prep.ratingFill
+        }
+        Gauge {
+            objectName: "chemistry"
+            width: 230
+            title: "CHEMISTRY"
+            value: prep.chemistry
+            barColour: prep.chemistryColour
+            fill: prep.chemistryFill
+        }
+    }
+
+    // ---- the pitch with the formation, drawn at the editor's size and shrunk to fit ----------
+    Pitch {
+        id: pitch
+        anchors { left: parent.left; right: parent.right; top: gauges.bottom; bottom: tactic.top }
+        anchors { leftMargin: 10; rightMargin: 10; topMargin: 10; bottomMargin: 8 }
+
+        Item {
+            id: squadArea
+            objectName: "mySquad"
+            readonly property real shrink: 0.78
+            width: pitch.width / shrink
+            height: (pitch.height + 14) / shrink
+            x: (pitch.width - width) / 2
+            y: (pitch.height - height) / 2 - 4
+            scale: shrink
+
+            FormationInstance {
+                squad: prep.squad
+                painter: prep.lines
+                onZoomRequested: (playerId) => zoom.show(playerId)
+            }
+        }
+    }
+
+    // ---- the tactic ---------------------------------------------------------------------------
+    Rectangle {
+        id: tactic
+        anchors { left: parent.left; right: parent.right; bottom: playButton.top; margins: 14; bottomMargin: 12 }
+        height: 84
+        radius: 16
+        color: "#cc0b1834"
+        border.color: Theme.panelEdge
+        border.width: 2
+
+        GameText {
+            anchors { left: parent.left; leftMargin: 18; top: parent.top; topMargin: 8 }
+            text: prep.showingOpponent ? "THEIR TACTIC" : "TACTIC"
+            color: Theme.textDim
+            font.pixelSize: Theme.small
+            font.bold: true
+            font.letterSpacing: 1
+        }
+        Text {
+            objectName: "strategyText"
+            anchors { right: parent.right; rightMargin: 18; top: parent.top; topMargin: 4 }
+            text: RichText.toHtml(prep.strategyText)
+            textFormat: Text.StyledText
+            font.family: Theme.condensed
+            font.pixelSize: 22
+            font.bold: true
+            style: Text.Outline
+            styleColor: "#80000000"
+        }
+        Slider {
+            id: slide
+            objectName: "strategySlide"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12; bottomMargin: 6 }
+            height: 40
+            from: prep.tacticMin
+            to: prep.tacticMax
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+            value: prep.sliderValue
+            enabled: prep.sliderInteractive
+            onMoved: prep.sliderChange(value)
+
+            background: Item {
+                x: slide.leftPadding
+                y: slide.topPadding + slide.availableHeight / 2 - height / 2
+                width: slide.availableWidth
+                height: 10
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 5
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0.0; color: "#ff0000" }
+                        GradientStop { position: 0.3; color: "#ff5050" }
+                        GradientStop { position: 0.5; color: "orange" }
+                        GradientStop { position: 0.7; color: "#99ff66" }
+                        GradientStop { position: 1.0; color: "#00ff00" }
+                    }
+                    opacity: slide.enabled ? 0.9 : 0.45
+                }
+                // a tick for every tactic
+                Repeater {
+                    model: prep.tacticMax - prep.tacticMin + 1
+                    Rectangle {
+                        required property int index
+                        x: index * (parent.width - width) / (prep.tacticMax - prep.tacticMin)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 2; height: 16
+                        color: "#80ffffff"
+                    }
+                }
+            }
+            handle: Rectangle {
+                x: slide.leftPadding + slide.visualPosition * (slide.availableWidth - width)
+                y: slide.topPadding + slide.availableHeight / 2 - height / 2
+                width: 30; height: 30; radius: 15
+                color: slide.enabled ? (slide.pressed ? Theme.goldDark : Theme.gold) : Theme.textDim
+                border.color: Theme.night
+                border.width: 3
+            }
+        }
+    }
+
+    // ---- the two-step start -------------------------------------------------------------------
+    GameButton {
+        id: playButton
+        objectName: "playButton"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+        width: 320; height: 64
+        text: prep.playCaption
+        fontSize: Theme.title - 4
+        enabled: prep.ready
+        onClicked: prep.playButtonFunction()
+    }
+
+    // a slot's card shown large
+    ZoomPanel { id: zoom }
+}

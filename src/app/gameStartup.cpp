@@ -3,6 +3,7 @@
 #include "data/catalogueCopy.h"
 #include "data/devLog.h"
 #include "data/savedFileCheck.h"
+#include "match/matchResult.h"
 #include "packs/pendingPack.h"
 #include "cards/pictureServer.h"
 #include "data/randomSource.h"
@@ -118,6 +119,10 @@ void prepare(QGuiApplication &app, bool readCommandLine)
     } catch (const sqlError &e) {
         qCWarning(lcData) << "the catalogue could not be checked:" << e.text();
     }
+    // a won match whose reward the game did not live to pay: paid now, once, and told
+    const QString winNotice = matchResult::payAtStart();
+    if (!winNotice.isEmpty())
+        startNotice() = startNotice().isEmpty() ? winNotice : startNotice() + QLatin1Char('\n') + winNotice;
 
     try {
         settingsStore::setInt(keys::timesPlayed, 0);

@@ -17,3 +17,10 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
 list(APPEND ZEMBRA_QML_FILES
   match/PreMatch.qml
 )
+# The result panel after the final whistle: the score and the win's reward, paid once.
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  match/matchResultPanel.cpp match/matchResultPanel.h
+)
+list(APPEND ZEMBRA_QML_FILES
+  match/WinPanel.qml
+)

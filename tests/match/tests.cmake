@@ -12,11 +12,13 @@ zembra_add_test(NAME rules-match-load SOURCES match/tst_matchLoad.cpp)
 target_compile_definitions(test_rules_match_load PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 # the tactic scale: labels, the slider's truncation, the opponent's draw
 zembra_add_test(NAME rules-matchTactic SOURCES match/tst_matchTactic.cpp)
-# the final whistle and the win's reward, paid once, also after a kill
-zembra_add_test(NAME rules-matchResult SOURCES match/tst_matchResult.cpp)
 # the two sides of the match preparation, from a real saved19.db and this build's opponents
 zembra_add_test(NAME rules-preMatchSquad SOURCES match/tst_preMatchSquad.cpp match/preMatchFixture.h)
 target_compile_definitions(test_rules_preMatchSquad PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 # The match preparation screen with squads of a real saved19.db and this build's opponents.
 zembra_add_test(NAME screen-preMatch SCREEN SOURCES match/tst_preMatch.cpp match/preMatchFixture.h support/toastWatch.h
   support/squadScreen.h)
+# the final whistle and the win's reward, paid once, also after a kill
+zembra_add_test(NAME rules-matchResult SOURCES match/tst_matchResult.cpp match/matchPresets.h)
+zembra_add_test(NAME rules-matchResultKill SOURCES match/tst_matchResultKill.cpp match/matchPresets.h TIMEOUT 300)
+zembra_add_test(NAME screen-winPanel SCREEN SOURCES match/tst_winPanel.cpp match/matchPresets.h)

@@ -8,6 +8,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
+#include "matchPresets.h"
 #include "testEnvironment.h"
 #include "writeLock.h"
 
@@ -17,10 +18,20 @@
 namespace {
 std::map<QString, int> inventory()
 {
-    std::map<QString, int> packs;
-    for (const QString &p : settingsStore::getString(keys::myPacks).split(':', Qt::SkipEmptyParts))
-        ++packs[p];
+    return packsIn(settingsStore::getString(keys::myPacks));
+}
+
+std::map<QString, int> plus(std::map<QString, int> packs, const QString &reward)
+{
+    for (const auto &[id, count] : packsOf(reward))
+        packs[id] += count;
     return packs;
+}
+
+presetOpponent preset(int index)
+{
+    const QList<presetOpponent> all = presetOpponents();
+    return all.value(index < 0 ? int(all.size()) + index : index);
 }
 
 qint64 collectionCopies()
@@ -62,14 +73,6 @@ void addPreset(const QString &name, const QString &pack, const QString &coins)
     insert.bind(1, name).bind(2, pack).bind(3, coins);
     insert.run();
 }
-
-std::map<QString, int> packsOf(const QString &reward)
-{
-    std::map<QString, int> packs;
-    for (const QString &entry : reward.split('/', Qt::SkipEmptyParts))
-        packs[entry.section(':', 0, 0)] += entry.section(':', 1).toInt();
-    return packs;
-}
 } // namespace
 
 class tst_matchResult : public QObject
@@ -85,13 +88,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("goals2");
         QTest::addColumn<QString>("pack");   // the reward paid, "" for none
         QTest::addColumn<QString>("coins");
-        QTest::newRow("win against the first preset") << "Zembra FC" << 2 << "Sunday Strollers" << 1 << "1:1" << "500";
-        QTest::newRow("win, a reward of two packs") << "Zembra FC" << 3 << "Golden Generation" << 0 << "103:1/3:1" << "10000";
-        QTest::newRow("win against the strongest") << "Old:Boys" << 1 << "Legends of the Game" << 0 << "104:1/4:1" << "25000";
-        QTest::newRow("draw") << "Zembra FC" << 1 << "Sunday Strollers" << 1 << "" << "";
-        QTest::newRow("loss") << "Zembra FC" << 0 << "Continental XI" << 4 << "" << "";
+        const QList<presetOpponent> presets = presetOpponents();
+        QVERIFY(presets.size() >= 2);
+        const presetOpponent first = presets.first();
+        const presetOpponent last = presets.last();
+        QTest::newRow("win against the first preset") << "Zembra FC" << 2 << first.name << 1 << first.rewardPack << first.rewardCoins;
+        QTest::newRow("win against the strongest") << "Old:Boys" << 1 << last.name << 0 << last.rewardPack << last.rewardCoins;
+        for (const presetOpponent &p : presets)
+            if (p.rewardPack.contains('/')) {
+                QTest::newRow("win, a reward of several packs") << "Zembra FC" << 3 << p.name << 0 << p.rewardPack << p.rewardCoins;
+                break;
+            }
+        QTest::newRow("draw") << "Zembra FC" << 1 << first.name << 1 << "" << "";
+        QTest::newRow("loss") << "Zembra FC" << 0 << presets.at(1).name << 4 << "" << "";
         QTest::newRow("win against a saved squad") << "Zembra FC" << 2 << "My Other Squad" << 1 << "" << "";
-        QTest::newRow("win, a name with colons and markup") << "A\\:B<color=red>" << 5 << "Weekend Warriors" << 4 << "10:1" << "1000";
+        QTest::newRow("win, a name with colons and markup") << "A\\:B<color=red>" << 5 << presets.at(1).name << 4
+                                                            << presets.at(1).rewardPack << presets.at(1).rewardCoins;
     }
     void finalWhistle()
     {
@@ -126,9 +138,8 @@ private Q_SLOTS:
         QList<matchWin> paid;
         QVERIFY(matchResult::payUnpaid(&paid));
         QCOMPARE(paid, (QList<matchWin>{{opponent, pack, coins}}));
-        std::map<QString, int> expected = before;
-        for (const auto &[id, count] : packsOf(pack))
-            expected[id] += count;
+        const std::map<QString, int> expected = plus(before, pack);
+        QVERIFY(expected != before);
         QCOMPARE(inventory(), expected);
         QCOMPARE(collectionCopies(), 0); // an opponent's reward holds packs only
         QVERIFY(!matchResult::unpaid());
@@ -151,11 +162,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, failingKey);
         testEnvironment env;
-        const QString earlier = matchHandOver::formatEndGame("Zembra FC", 0, "Sunday Strollers", 0);
-        QVERIFY(matchResult::recordFinalWhistle(earlier, "Sunday Strollers", false));
+        const presetOpponent opponent = preset(0);
+        const QString earlier = matchHandOver::formatEndGame("Zembra FC", 0, opponent.name, 0);
+        QVERIFY(matchResult::recordFinalWhistle(earlier, opponent.name, false));
         failWritesOf(failingKey);
-        QVERIFY(!matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 2, "Sunday Strollers", 1),
-                                                 "Sunday Strollers", true));
+        QVERIFY(!matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 2, opponent.name, 1),
+                                                 opponent.name, true));
         QCOMPARE(settingsStore::getString(keys::endGame), earlier);
         QVERIFY(!matchResult::unpaid());
         writesWorkAgain();
@@ -166,12 +178,13 @@ private Q_SLOTS:
     void finalWhistleWhileTheFileIsLocked()
     {
         testEnvironment env;
+        const presetOpponent opponent = preset(2);
         settingsStore::setString(keys::endGame, "earlier");
         {
             writeLock lock(platform::userFile("saved19.db"));
             QVERIFY(lock.held());
-            QVERIFY(!matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 2, "Coastal Select", 1),
-                                                     "Coastal Select", true));
+            QVERIFY(!matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 2, opponent.name, 1),
+                                                     opponent.name, true));
         }
         QCOMPARE(settingsStore::getString(keys::endGame), QString("earlier"));
         QVERIFY(!matchResult::unpaid());
@@ -189,8 +202,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, locked);
         testEnvironment env;
-        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 2, "Continental XI", 1),
-                                                "Continental XI", true));
+        const presetOpponent opponent = preset(-1);
+        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 2, opponent.name, 1),
+                                                opponent.name, true));
         if (locked) {
             writeLock lock(platform::userFile("saved19.db"));
             QVERIFY(lock.held());
@@ -198,37 +212,37 @@ private Q_SLOTS:
         } else {
             failWritesOf(keys::unpaidWin);
             QVERIFY(!matchResult::payUnpaid());
-            QCOMPARE(matchResult::payAtStart(), matchResult::notPaidNotice("Continental XI"));
+            QCOMPARE(matchResult::payAtStart(), matchResult::notPaidNotice(opponent.name));
             writesWorkAgain();
         }
         QVERIFY(inventory().empty());
-        QCOMPARE(matchResult::unpaid(), (matchWin{"Continental XI", "102:1", "5000"}));
+        QCOMPARE(matchResult::unpaid(), (matchWin{opponent.name, opponent.rewardPack, opponent.rewardCoins}));
 
         QCOMPARE(matchResult::payAtStart(),
-                 QString("Your reward for the win against Continental XI was added to your club."));
-        QCOMPARE(inventory(), (std::map<QString, int>{{"102", 1}}));
+                 QString("Your reward for the win against " + opponent.name + " was added to your club."));
+        const std::map<QString, int> paid = packsOf(opponent.rewardPack);
+        QVERIFY(!paid.empty());
+        QCOMPARE(inventory(), paid);
         QCOMPARE(matchResult::payAtStart(), QString());
         QVERIFY(!matchResult::payUnpaid());
-        QCOMPARE(inventory(), (std::map<QString, int>{{"102", 1}}));
+        QCOMPARE(inventory(), paid);
     }
 
     // A win left unpaid is not overwritten by the next one: both are paid, each once.
     void twoWinsBeforeAPayment()
     {
         testEnvironment env;
-        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 1, "Sunday Strollers", 0),
-                                                "Sunday Strollers", true));
-        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 0, "Weekend Warriors", 3),
-                                                "Weekend Warriors", false));
-        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 4, "Coastal Select", 3),
-                                                "Coastal Select", true));
-        QCOMPARE(matchResult::unpaidWins(), (QList<matchWin>{{"Sunday Strollers", "1:1", "500"}, {"Coastal Select", "101:1", "2500"}}));
-        QCOMPARE(matchResult::payAtStart(),
-                 QString("Your reward for the win against Sunday Strollers was added to your club.\n"
-                         "Your reward for the win against Coastal Select was added to your club."));
-        QCOMPARE(inventory(), (std::map<QString, int>{{"1", 1}, {"101", 1}}));
+        const presetOpponent a = preset(0), b = preset(1), c = preset(2);
+        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 1, a.name, 0), a.name, true));
+        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 0, b.name, 3), b.name, false));
+        QVERIFY(matchResult::recordFinalWhistle(matchHandOver::formatEndGame("Zembra FC", 4, c.name, 3), c.name, true));
+        QCOMPARE(matchResult::unpaidWins(),
+                 (QList<matchWin>{{a.name, a.rewardPack, a.rewardCoins}, {c.name, c.rewardPack, c.rewardCoins}}));
+        QCOMPARE(matchResult::payAtStart(), matchResult::paidNotice(a.name) + "\n" + matchResult::paidNotice(c.name));
+        const std::map<QString, int> both = plus(packsOf(a.rewardPack), c.rewardPack);
+        QCOMPARE(inventory(), both);
         QVERIFY(!matchResult::payUnpaid());
-        QCOMPARE(inventory(), (std::map<QString, int>{{"1", 1}, {"101", 1}}));
+        QCOMPARE(inventory(), both);
     }
 
     // The opponent's name reaches SQLite as a value: quotes, colons and statement text find their

@@ -188,16 +188,18 @@ private Q_SLOTS:
     // A press while the squad fades in is not taken; once it is shown the same press is.
     void pressDuringTheFadeInIsIgnored()
     {
-        // a fade of two real seconds, so that the press lands inside it
-        QVERIFY(startWith(QStringLiteral("Zembra FC"), QStringLiteral("83"), QStringLiteral("87"), -3, 2.0));
-        QTRY_COMPARE(text(QStringLiteral("t1Text")), QStringLiteral("Zembra FC"));
-        // the gauges show at once
+        // a fade of five real seconds, the cards a real second after the template
+        QVERIFY(startWith(QStringLiteral("Zembra FC"), QStringLiteral("83"), QStringLiteral("87"), -3, 5.0));
+        // the name and the gauges show at once, the cards a moment later
+        QCOMPARE(text(QStringLiteral("t1Text")), QStringLiteral("Zembra FC"));
         QCOMPARE(gauge(QStringLiteral("rating")), 83);
         QCOMPARE(gauge(QStringLiteral("chemistry")), 87);
+        QVERIFY(squadScreen::loaderOf(squadScreen::slotsOf(formation()).value(0))->playerId().isEmpty());
+        QTRY_VERIFY(filledWith(mineFrom.players));
         QVERIFY(formation()->opacity() < 1.0);
         QVERIFY(game->tap(QStringLiteral("playButton")));
         QVERIFY2(formation()->opacity() < 1.0, "the press came after the fade-in");
-        QTRY_VERIFY_WITH_TIMEOUT(fadedIn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fadedIn(), 20000);
         QCOMPARE(caption(), QStringLiteral("NEXT"));
         QVERIFY(!prep->showingOpponent());
         QCOMPARE(settingsStore::getString(keys::team1), QStringLiteral("Zembra FC"));

@@ -240,7 +240,7 @@ private Q_SLOTS:
         const int shownRating = gauge(QStringLiteral("rating"));
         QVERIFY(shownRating > 0 && shownChemistry > 0);
         if (QTest::currentDataTag() == QLatin1String("stored figures")) {
-            game->wait(1.5); // the cards' pictures fade in
+            game->wait(6); // the cards' pictures fade in
             game->screenshot(QStringLiteral("PreMatch-mine"));
         }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QVERIFY2(!label.contains(QLatin1String("PARK THE BUS")) && !label.contains(QLatin1String("ALL OUT ATTACK")),
                  qPrintable(label));
         if (QTest::currentDataTag() == QLatin1String("stored figures")) {
-            game->wait(1.5);
+            game->wait(6);
             game->screenshot(QStringLiteral("PreMatch-opponent"));
         }
         const int opponentChemistry = gauge(QStringLiteral("chemistry"));

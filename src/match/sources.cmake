@@ -17,6 +17,16 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
 list(APPEND ZEMBRA_QML_FILES
   match/PreMatch.qml
 )
+# The match screen: its controller, the commentary rows and their delegate.
+list(APPEND ZEMBRA_SCREEN_SOURCES
+  match/MatchMain.cpp match/MatchMain.h
+  match/commentaryRows.cpp match/commentaryRows.h
+)
+list(APPEND ZEMBRA_QML_FILES
+  match/Match.qml
+  match/CommentaryRow.qml
+  match/TacticSlider.qml
+)
 # The result panel after the final whistle: the score and the win's reward, paid once.
 list(APPEND ZEMBRA_SCREEN_SOURCES
   match/matchResultPanel.cpp match/matchResultPanel.h

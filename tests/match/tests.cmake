@@ -22,3 +22,5 @@ zembra_add_test(NAME screen-preMatch SCREEN SOURCES match/tst_preMatch.cpp match
 zembra_add_test(NAME rules-matchResult SOURCES match/tst_matchResult.cpp match/matchPresets.h)
 zembra_add_test(NAME rules-matchResultKill SOURCES match/tst_matchResultKill.cpp match/matchPresets.h TIMEOUT 300)
 zembra_add_test(NAME screen-winPanel SCREEN SOURCES match/tst_winPanel.cpp match/matchPresets.h)
+# the match screen on the real window: rows, clock, half time, pace, pictures and the result
+zembra_add_test(NAME screen-match SCREEN SOURCES match/tst_matchScreen.cpp)

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zembra
+
+// The tactic from -5 (park the bus) to 5 (all out attack), one step at a time: a bar that runs from
+// the defence's blue to the attack's red, with a gold handle.
+Slider {
+    id: control
+    from: -5
+    to: 5
+    stepSize: 1
+    snapMode: Slider.SnapAlways
+    height: 56
+
+    background: Item {
+        x: control.leftPadding
+        width: control.availableWidth
+        height: control.height
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 12
+            radius: 6
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#2d6fd6" }
+                GradientStop { position: 0.5; color: "#8a97b5" }
+                GradientStop { position: 1; color: "#e8563f" }
+            }
+        }
+        // one notch per step
+        Repeater {
+            model: 11
+            Rectangle {
+                required property int index
+                x: index * (parent.width - 4) / 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 4; height: 22
+                radius: 2
+                color: "#66f5f7fb"
+            }
+        }
+    }
+
+    handle: Rectangle {
+        x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36; height: 36
+        radius: 18
+        color: control.pressed ? Theme.goldDark : Theme.gold
+        border.color: "white"
+        border.width: 3
+    }
+}

@@ -21,7 +21,9 @@ void FillScrollArea::fill()
         for (const clubRules::savedTile &tile : clubRules::savedList(m_isSquad))
             m_tiles << QVariantMap{{QStringLiteral("name"), tile.name},
                                    {QStringLiteral("caption"), tile.caption},
-                                   {QStringLiteral("detail"), tile.detail}};
+                                   {QStringLiteral("detail"), tile.detail},
+                                   {QStringLiteral("rating"), tile.rating},
+                                   {QStringLiteral("chemistry"), tile.chemistry}};
     } catch (const sqlError &e) {
         qCWarning(lcClub) << e.text();
     }

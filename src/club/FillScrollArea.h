@@ -17,7 +17,7 @@ class FillScrollArea : public fadingList, public QQmlParserStatus
     QML_ELEMENT
     // true lists the saved squads, false the saved packs
     Q_PROPERTY(bool isSquad READ isSquad WRITE setIsSquad NOTIFY isSquadChanged)
-    // each entry: { name, caption, detail }
+    // each entry: { name, caption, detail, rating, chemistry } (the last two only for squads)
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
     Q_PROPERTY(int count READ count NOTIFY tilesChanged)
     // true once a fill found nothing saved

@@ -41,6 +41,8 @@ Item {
             name: modelData.name
             caption: modelData.caption
             detail: modelData.detail
+            rating: modelData.rating ?? ""
+            chemistry: modelData.chemistry ?? ""
             canvas: fill.myCanvas
         }
     }

@@ -1,16 +1,21 @@
 import QtQuick
 import Zembra
 
-// One saved pack or squad: its name, "SCORE:" or "FORMATION:" and the score or formation.
+// One saved pack or squad: its name, "SCORE:" or "FORMATION:" and the score or formation; a
+// squad also shows its stored rating and chemistry under its name.
 // A tap opens the show/delete dialog of its list (its canvas) for it.
 Rectangle {
     id: tile
     required property string name
     required property string caption
     required property string detail
+    // a squad's stored figures ("" for a pack: the line is left out)
+    property string rating
+    property string chemistry
+    readonly property bool hasFigures: rating !== "" || chemistry !== ""
     property alias canvas: sod.canvas
     objectName: "savedTile"
-    height: 88
+    height: hasFigures ? 100 : 88
     radius: 16
     color: tap.pressed ? Qt.darker(Theme.panel, 1.2) : Theme.panel
     border.color: Theme.panelEdge
@@ -26,16 +31,51 @@ Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 12 }
         color: Theme.gold
     }
-    Text {
-        objectName: "tileName"
+    Column {
         anchors { left: parent.left; leftMargin: 34; right: details.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-        text: tile.name
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: Theme.text
-        font.family: Theme.font
-        font.pixelSize: 24
-        font.bold: true
+        spacing: 4
+        Text {
+            objectName: "tileName"
+            width: parent.width
+            text: tile.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.font
+            font.pixelSize: 24
+            font.bold: true
+        }
+        Row {
+            visible: tile.hasFigures
+            spacing: 18
+            Repeater {
+                model: [{ label: "RATING", value: tile.rating, name: "tileRating" },
+                        { label: "CHEMISTRY", value: tile.chemistry, name: "tileChemistry" }]
+                delegate: Row {
+                    id: figure
+                    required property var modelData
+                    spacing: 6
+                    Text {
+                        anchors.baseline: number.baseline
+                        text: figure.modelData.label
+                        color: Theme.textDim
+                        font.family: Theme.font
+                        font.pixelSize: Theme.small
+                        font.letterSpacing: 1
+                    }
+                    Text {
+                        id: number
+                        objectName: figure.modelData.name
+                        text: figure.modelData.value === "" ? "\u2013" : figure.modelData.value
+                        textFormat: Text.PlainText
+                        color: Theme.gold
+                        font.family: Theme.condensed
+                        font.pixelSize: 22
+                        font.bold: true
+                    }
+                }
+            }
+        }
     }
     Column {
         id: details

@@ -100,7 +100,8 @@ std::vector<clubRules::savedTile> clubRules::savedList(bool isSquad)
     tiles.reserve(rows.size());
     for (const dbRow &row : rows)
         tiles.push_back({entryText(row, 0), isSquad ? QStringLiteral("FORMATION:") : QStringLiteral("SCORE:"),
-                         entryText(row, std::size_t(detailColumn))});
+                         entryText(row, std::size_t(detailColumn)), isSquad ? entryText(row, 13) : QString(),
+                         isSquad ? entryText(row, 14) : QString()});
     return tiles;
 }
 

@@ -34,6 +34,9 @@ public:
         QString name;
         QString caption;
         QString detail;
+        // a squad's stored rating and chemistry (columns 13 and 14); empty for a pack
+        QString rating;
+        QString chemistry;
     };
     [[nodiscard]] static std::vector<savedTile> savedList(bool isSquad);
 

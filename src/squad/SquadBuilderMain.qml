@@ -1,14 +1,17 @@
 import QtQuick
 import Zembra
 
-// The squads hub: every saved squad as a tile (tap to edit or delete it) and a new squad.
+// The squads hub: every saved squad as a tile (tap to edit or delete it), a new squad, and a
+// match of one of them against a preset opponent.
 Item {
     id: root
     objectName: "SquadBuilderMain"
 
     SquadBuilderMainController {
         id: hub
+        objectName: "squadBuilderMain"
         listPanel: squads.dialogPanel
+        rewardsPanel: setup.rewards.script
     }
 
     ScreenBackground {}
@@ -30,16 +33,35 @@ Item {
         readonly property var dialogPanel: squads.canvas.myPanel
         // the hub's back key hides the open dialog at once
         dialogBackAction: function() { hub.back() }
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: newSquad.top; margins: 32; topMargin: 16 }
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: buttons.top; margins: 32; topMargin: 16 }
     }
 
-    GameButton {
-        id: newSquad
-        objectName: "newSquadButton"
+    Row {
+        id: buttons
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
-        width: 360; height: 68
-        text: "NEW SQUAD"
-        fontSize: 22
-        onClicked: hub.createNew()
+        spacing: 20
+        GameButton {
+            id: newSquad
+            objectName: "newSquadButton"
+            width: 228; height: 68
+            text: "NEW SQUAD"
+            fontSize: 22
+            plate: Theme.panel
+            labelColor: Theme.text
+            onClicked: hub.createNew()
+        }
+        GameButton {
+            objectName: "playMatchButton"
+            width: 228; height: 68
+            text: "PLAY MATCH"
+            fontSize: 22
+            onClicked: hub.matchSetup()
+        }
+    }
+
+    MatchSetupDialog {
+        id: setup
+        objectName: "matchSetupDialog"
+        controller: hub
     }
 }

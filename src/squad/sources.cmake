@@ -4,6 +4,7 @@ list(APPEND ZEMBRA_RULES_SOURCES
   squad/squadChemistry.cpp
   squad/squadModel.cpp
   squad/playerSearch.cpp
+  squad/squadList.cpp
 )
 # The squad editor screen "CreateSquad": its controllers, the player search and their QML.
 list(APPEND ZEMBRA_SCREEN_SOURCES
@@ -26,4 +27,5 @@ list(APPEND ZEMBRA_QML_FILES
   squad/FilterBox.qml
   squad/PlayerChooser.qml
   squad/SquadBuilderMain.qml
+  squad/MatchSetupDialog.qml
 )

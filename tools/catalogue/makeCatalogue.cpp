@@ -78,7 +78,7 @@ int main(int argc, char **argv)
         const playerCatalogue players(world, names, playerRandom);
         const challengeCatalogue challenges(content, players);
         catalogueRandom opponentRandom(opponentSeed);
-        const opponentSquads opponents(players, opponentRandom);
+        const opponentSquads opponents(world, players, content, opponentRandom);
 
         writeDatabase(folder, QStringLiteral("players19.db"), [&](sqlConnection &db) { players.write(db); });
         writeDatabase(folder, QStringLiteral("info19.db"), [&](sqlConnection &db) {

@@ -1,6 +1,8 @@
 #pragma once
-// The preset opponents of info19.db (table preSavedSquads): squads of rising strength, each with
-// the reward for beating it.
+// The preset opponents of info19.db (table preSavedSquads): clubs of the generated world fielding
+// squads of rising strength, from an easy side to a very strong one, each with the reward for
+// beating it. They are written from the easiest to the hardest, and the match set-up lists them in
+// that order.
 #include <QString>
 #include <array>
 #include <vector>
@@ -8,30 +10,29 @@
 class catalogueRandom;
 class playerCatalogue;
 class sqlConnection;
+class worldCatalogue;
 
 struct opponentSquad
 {
-    QString name;
+    QString name;                      // the full name of one of the world's clubs
     QString formation;
     std::array<QString, 11> players;   // player ids in slot order
-    int rating;
-    int chemistry;
+    int rating;                        // the squad rating the squad editor shows for these cards
+    int chemistry;                     // the chemistry the editor shows for them (at most 100)
     QString rewardPack;
     QString rewardCoins;
+
+    [[nodiscard]] int overall() const { return rating + chemistry; }
 };
 
 class opponentSquads
 {
 public:
-    opponentSquads(const playerCatalogue &players, catalogueRandom &random);
+    // contentDir holds the formation templates (Formations/<name>.json) the squads stand in.
+    opponentSquads(const worldCatalogue &world, const playerCatalogue &players, const QString &contentDir,
+                   catalogueRandom &random);
 
     [[nodiscard]] const std::vector<opponentSquad> &squads() const { return m_squads; }
-
-    // The position code of each slot of a formation, in the slot order of its template in
-    // content/Formations (the defence from the right flank to the left, then the goalkeeper, the
-    // midfield and the attack, each from the right flank to the left). The match takes the last
-    // GK, RB, CB or LB slot for the keeper, so the keeper's id sits at the GK slot's index.
-    [[nodiscard]] static std::array<QString, 11> slotsOf(const QString &formation);
 
     // The squad rating the squad editor shows for these card ratings.
     [[nodiscard]] static int squadRating(const std::vector<int> &ratings);

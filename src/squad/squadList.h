@@ -1,0 +1,44 @@
+#pragma once
+// The squads a match is set up from: the player's saved squads and the preset opponents of
+// info19.db (in table order, which the catalogue writes from the easiest side to the hardest),
+// each opponent with the reward a win against it pays, and the check that a squad is complete.
+#include "data/sqliteDb.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class squadList
+{
+public:
+    // One preset opponent as the match set-up lists it.
+    struct opponent
+    {
+        QString name;        // column 0
+        QString rewardPack;  // column 15, a pack reward list ("3:2/102:1")
+        QString rewardCoins; // column 16, a coin amount
+    };
+
+    // The names of the player's saved squads, in table order.
+    [[nodiscard]] static QStringList savedSquadNames();
+    // Every preset opponent whose name is not NULL, in table order.
+    [[nodiscard]] static std::vector<opponent> opponents();
+    // The opponent of that name (compared as a whole text), or nothing.
+    [[nodiscard]] static std::optional<opponent> findOpponent(const QString &name);
+
+    // A squad record is complete when its name, formation and all eleven player ids (columns 0 to
+    // 12) are there and not empty; NULL and empty text both count as missing.
+    [[nodiscard]] static bool isComplete(const dbRow &row);
+    // Whether the squad of that name may play: the player's own squads are looked up first, then
+    // the presets, so a squad of the player's named like an opponent is judged as the player's. A
+    // name found in neither counts as complete.
+    [[nodiscard]] static bool isLegitTeam(const QString &teamName);
+
+    // "Squad 'NAME' is not completed!\nMake sure player is set to every position!"
+    [[nodiscard]] static QString notCompletedNotice(const QString &teamName);
+    // "REWARD FOR WIN AGAINST: <color=yellow>NAME</color>", the name in upper case.
+    [[nodiscard]] static QString rewardCaption(const QString &opponentName);
+
+    static inline const QString noSquadNotice = QStringLiteral("Create squad before you try to play match!");
+};

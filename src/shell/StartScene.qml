@@ -2,14 +2,14 @@ import QtQuick
 import Zembra
 import QtQuick.Layouts
 
-// The home menu: the club's name and the ways into the game. A way whose screen is not part of
-// this build stays hidden.
+// The home menu: the club's name, the showcase of the regular packs, the ways into the game and
+// the settings. A way whose screen is not part of this build stays hidden.
 Item {
     id: root
     objectName: "StartScene"
 
-    // the home screen brings the music in line with its switch each time it opens
-    Component.onCompleted: Music.backgroundMusic()
+    // the home screen is where the music object comes to life; the controller reads it as it opens
+    readonly property QtObject musicObject: Music
 
     LoadPackOpenScene {
         id: nav
@@ -17,19 +17,49 @@ Item {
         myClub: "MyClub"
     }
 
+    HomeButtons {
+        id: controller
+        objectName: "homeButtons"
+        namePanel: clubNameDialog.script.namePanel
+    }
+
     ScreenBackground {}
+
+    // the settings, top right
+    Rectangle {
+        id: settingsButton
+        objectName: "settingsButton"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 22
+        width: 60
+        height: 60
+        radius: 30
+        color: settingsTap.pressed ? Qt.darker(Theme.panel, 1.3) : Theme.panel
+        border.color: Theme.panelEdge
+        border.width: 2
+        scale: settingsTap.pressed ? 0.93 : 1
+        Behavior on scale { NumberAnimation { duration: GameTime.ms(0.08) } }
+        GameText {
+            anchors.centerIn: parent
+            text: "\u2699"
+            color: Theme.gold
+            font.pixelSize: 36
+        }
+        MouseArea { id: settingsTap; anchors.fill: parent; onClicked: controller.settingsShow() }
+    }
 
     Column {
         id: header
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 110
-        spacing: 6
+        y: 56
+        spacing: 4
 
         GameText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "ZEMBRA"
             color: Theme.gold
-            font.pixelSize: 76
+            font.pixelSize: 64
             font.bold: true
             font.letterSpacing: 8
             style: Text.Raised
@@ -41,7 +71,7 @@ Item {
             color: Theme.textDim
             font.letterSpacing: 6
         }
-        Item { width: 1; height: 24 }
+        Item { width: 1; height: 14 }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             // the pill grows with the name up to the width of the menu; a longer name is cut short
@@ -63,12 +93,21 @@ Item {
         }
     }
 
+    PackShowcase {
+        id: showcase
+        objectName: "packShowcase"
+        home: controller
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+    }
+
     ColumnLayout {
         id: menu
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: header.bottom
-        anchors.topMargin: 70
-        spacing: 18
+        anchors.top: showcase.bottom
+        anchors.topMargin: 6
+        spacing: 14
 
         Repeater {
             model: [
@@ -82,7 +121,7 @@ Item {
                 required property int index
                 objectName: modelData.name
                 Layout.preferredWidth: 360
-                Layout.preferredHeight: 72
+                Layout.preferredHeight: 64
                 Layout.alignment: Qt.AlignHCenter
                 text: modelData.label
                 fontSize: 22
@@ -111,13 +150,17 @@ Item {
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 40
+        anchors.bottomMargin: 22
         text: "v" + Qt.application.version
         color: Theme.textDim
         opacity: 0.6
         font.family: Theme.font
         font.pixelSize: Theme.small
     }
+
+    // the maker's other games, once a weekday; the settings on top of everything but the prompts
+    NewAppPanel { home: controller; z: 40 }
+    SettingsPanel { home: controller; z: 45 }
 
     // the club's name, and the prompt for one on the very first start
     ClubNameDialog { id: clubNameDialog }

@@ -2,16 +2,35 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   shell/windowShow.cpp shell/windowShow.h
   shell/music.cpp shell/music.h
   shell/panelControl.h
+  shell/homeButtons.cpp shell/homeButtons.h
 )
 list(APPEND ZEMBRA_QML_FILES
   shell/StartScene.qml
   shell/PanelScript.qml
   shell/StripWheel.qml
+  shell/PackShowcase.qml
+  shell/SettingsPanel.qml
+  shell/SettingsSwitch.qml
+  shell/NewAppPanel.qml
+  shell/GameIcon.qml
 )
 list(APPEND ZEMBRA_RULES_SOURCES
   shell/richText.cpp
+  shell/homeRules.cpp shell/homeRules.h
 )
 list(APPEND ZEMBRA_SCREEN_SOURCES
   shell/richTextQml.cpp shell/richTextQml.h
   shell/namesQml.h
 )
+
+# The maker's pages the home screen opens, and the identifier the rating link is built with.
+set(ZEMBRA_APP_ID "example.zembra.cards" CACHE STRING "the application's identifier in the app stores")
+set(ZEMBRA_FACEBOOK_URL "https://facebook.example/zembragames" CACHE STRING "the maker's page on the first social network")
+set(ZEMBRA_TWITTER_URL "https://twitter.example/zembragames" CACHE STRING "the maker's page on the second social network")
+set(ZEMBRA_INSTAGRAM_URL "https://instagram.example/zembragames" CACHE STRING "the maker's page on the third social network")
+set(ZEMBRA_PRIVACY_URL "https://zembra.example/privacy" CACHE STRING "the privacy policy")
+set(ZEMBRA_STORE_ANDROID_URL "market://search?q=pub:Zembra%20Games" CACHE STRING "the maker's page in the Android app store")
+set(ZEMBRA_STORE_IOS_URL "https://apps.example/developer/zembra-games" CACHE STRING "the maker's page in the iOS app store")
+set(ZEMBRA_STORE_OTHER_URL "https://zembra.example/games" CACHE STRING "the maker's games on other platforms")
+set_source_files_properties(shell/homeButtons.cpp PROPERTIES COMPILE_DEFINITIONS
+  "ZEMBRA_APP_ID=\"${ZEMBRA_APP_ID}\";ZEMBRA_FACEBOOK_URL=\"${ZEMBRA_FACEBOOK_URL}\";ZEMBRA_TWITTER_URL=\"${ZEMBRA_TWITTER_URL}\";ZEMBRA_INSTAGRAM_URL=\"${ZEMBRA_INSTAGRAM_URL}\";ZEMBRA_PRIVACY_URL=\"${ZEMBRA_PRIVACY_URL}\";ZEMBRA_STORE_ANDROID_URL=\"${ZEMBRA_STORE_ANDROID_URL}\";ZEMBRA_STORE_IOS_URL=\"${ZEMBRA_STORE_IOS_URL}\";ZEMBRA_STORE_OTHER_URL=\"${ZEMBRA_STORE_OTHER_URL}\"")

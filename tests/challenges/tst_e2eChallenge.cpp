@@ -10,6 +10,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "sbcFixture.h"
+#include "homeScreen.h"
 #include "screenTest.h"
 #include "shell/windowShow.h"
 #include "squad/FillSquadPlayerScroll.h"
@@ -53,6 +54,8 @@ class tst_e2eChallenge : public QObject
             QVERIFY(game.tap("clubNameOk"));
             QVERIFY(QTest::qWaitFor([&] { return !game.item("clubNameDialogPanel")->isVisible(); }, 3000));
         }
+        // the day's first visit shows the maker's other games: put away as a player does
+        QVERIFY(homeScreen::putAwayNews(game));
 
         // two copies of a card for every slot of the first challenge, a full eleven
         const QList<QPair<QString, QString>> plan{

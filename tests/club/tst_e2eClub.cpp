@@ -4,6 +4,7 @@
 #include "cards/cardLoader.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
+#include "homeScreen.h"
 #include "data/playerController.h"
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
@@ -50,6 +51,8 @@ private Q_SLOTS:
         QVERIFY(game.tap("clubNameOk"));
         QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
         QCOMPARE(text(game, "clubName"), QString("NK Zembra United"));
+        // the day's first visit shows the maker's other games: put away as a player does
+        QVERIFY(homeScreen::putAwayNews(game));
 
         playedClub();
         const QStringList first = clubFixture::catalogueIds("r", 4) + clubFixture::catalogueIds("n", 8)
@@ -140,6 +143,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
         QVERIFY(game.tap("clubNameCancel"));
         QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
+        // the reset forgot the day's visit too
+        QVERIFY(homeScreen::putAwayNews(game));
         QVERIFY(game.tap("clubButton"));
         QVERIFY(game.waitForScreen("MyClub"));
         QVERIFY(dialogClosed(game, "clubNameDialog"));

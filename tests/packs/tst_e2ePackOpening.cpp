@@ -8,6 +8,7 @@
 #include "packs/pendingPack.h"
 #include "app/screenSwitcher.h"
 #include "screenTest.h"
+#include "homeScreen.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
         QTRY_VERIFY(game.item(QStringLiteral("clubNameCancel")) && game.item(QStringLiteral("clubNameCancel"))->isVisible());
         QVERIFY(game.tap(QStringLiteral("clubNameCancel")));
         QTRY_VERIFY(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible());
+        // the day's first visit shows the maker's other games: put away as a player does
+        QVERIFY(homeScreen::putAwayNews(game));
         const qint64 before = collectionSize();
         QCOMPARE(before, 0);
 

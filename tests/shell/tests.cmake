@@ -3,3 +3,10 @@ zembra_add_test(NAME screen-music SCREEN SOURCES shell/tst_music.cpp)
 zembra_add_test(NAME rules-shell-richText SOURCES shell/tst_richText.cpp)
 zembra_add_test(NAME screen-notices SCREEN SOURCES shell/tst_notices.cpp support/toastWatch.h)
 zembra_add_test(NAME screen-backKey SCREEN SOURCES shell/tst_backKey.cpp club/clubFixture.h club/clubScreens.h)
+zembra_add_test(NAME rules-shell-home SOURCES shell/tst_homeRules.cpp)
+zembra_add_test(NAME screen-home SCREEN SOURCES shell/tst_home.cpp)
+# the addresses the home screen is built with, for the test to compare against
+target_compile_definitions(test_screen_home PRIVATE
+  ZEMBRA_APP_ID="${ZEMBRA_APP_ID}" ZEMBRA_FACEBOOK_URL="${ZEMBRA_FACEBOOK_URL}"
+  ZEMBRA_TWITTER_URL="${ZEMBRA_TWITTER_URL}" ZEMBRA_INSTAGRAM_URL="${ZEMBRA_INSTAGRAM_URL}"
+  ZEMBRA_PRIVACY_URL="${ZEMBRA_PRIVACY_URL}" ZEMBRA_STORE_OTHER_URL="${ZEMBRA_STORE_OTHER_URL}")

@@ -446,6 +446,7 @@ private Q_SLOTS:
             } else if (what == "list") {
                 QVERIFY(game.tap("squad2"));
                 QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 3000));
+                game.screenshot("SquadBuilderMain-opponents");
             } else {
                 QTRY_VERIFY_WITH_TIMEOUT(game.item("savedList")->opacity() == 1.0, 5000);
                 QVERIFY(game.tapAt(game.item("savedTile")));

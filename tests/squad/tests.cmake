@@ -12,6 +12,8 @@ target_compile_definitions(test_assets_squad_formationResources PRIVATE ZEMBRA_C
 # the preset opponents of this build's info19.db against the templates
 zembra_add_test(NAME rules-squad-opponents SOURCES squad/tst_opponentSquads.cpp)
 target_compile_definitions(test_rules_squad_opponents PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+# the squads a match is set up from: completeness, the two tables, the set-up's texts
+zembra_add_test(NAME rules-squad-list SOURCES squad/tst_squadList.cpp)
 # The squad editor screen with the player search and the link lines.
 zembra_add_test(NAME screen-createSquad SCREEN SOURCES squad/tst_createSquad.cpp)
 zembra_add_test(NAME e2e-squad SCREEN SOURCES squad/tst_e2eSquad.cpp)

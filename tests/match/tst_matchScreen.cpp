@@ -22,6 +22,7 @@
 #include "match/matchTactic.h"
 #include "pictureServerFixture.h"
 #include "screenTest.h"
+#include "writeLock.h"
 #include "shell/richText.h"
 #include "shell/windowShow.h"
 
@@ -627,6 +628,40 @@ private Q_SLOTS:
             QVERIFY2(!r.path.startsWith("/players/" + secondPicture + ".png"), qPrintable(r.path));
             QCOMPARE(r.headers.value("user-agent"), QByteArray("Mozilla/5.0"));
         }
+    }
+
+    // A final whistle that cannot be written: a notice and no result; CONTINUE tries again and
+    // opens the result only once it has been written.
+    void aResultThatCannotBeWritten()
+    {
+        matchScreen s(11, 0);
+        QVERIFY(s.open());
+        s.expected(0, 0);
+        auto lock = std::make_unique<writeLock>(s.m_folder.userFile(dbAccess::savedFile()));
+        QVERIFY(lock->held());
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), 30000);
+        QVERIFY(s.showRow(s.shownRows() - 1));
+        QVERIFY(s.game->tap("resumeButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), 30000);
+        QVERIFY(!s.match->resultRecorded());
+        QVERIFY(windowShow::instance()->history().contains(MatchMain::resultFailedNotice));
+        QVERIFY(!settingsStore::hasKey(keys::endGame));
+
+        // still locked: CONTINUE tells again and opens nothing
+        windowShow::instance()->clearHistory();
+        QVERIFY(s.showRow(s.shownRows() - 1));
+        QVERIFY(s.game->tap("continueButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShow::instance()->history().contains(MatchMain::resultFailedNotice), 20000);
+        QVERIFY(!s.match->resultShown());
+        QVERIFY(!s.game->item("winPanel")->isVisible());
+        QVERIFY(s.game->item("continueButton")->property("enabled").toBool());
+
+        lock.reset();
+        QVERIFY(s.game->tap("continueButton"));
+        QTRY_VERIFY(s.match->resultShown());
+        QVERIFY(s.match->resultRecorded());
+        QCOMPARE(settingsStore::getString(keys::endGame), s.endGameText);
+        QTRY_VERIFY(s.game->item("winPanel")->isVisible());
     }
 
     // Squads that are not there: a notice, no clock, and the back key leads out.

@@ -1,5 +1,6 @@
 #include "app/gameStartup.h"
 
+#include "ads/adsStartup.h"
 #include "data/catalogueCopy.h"
 #include "data/devLog.h"
 #include "data/savedFileCheck.h"
@@ -75,6 +76,8 @@ void prepare(QGuiApplication &app, bool readCommandLine)
     QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed the draws so packs and matches repeat."),
                             QStringLiteral("N"));
     parser.addOption(seed);
+    QCommandLineOption noAds(QStringLiteral("no-ads"), QStringLiteral("Start without advertisements."));
+    parser.addOption(noAds);
     const std::pair<pictureServer::kind, QCommandLineOption> pictureOptions[] = {
         {pictureServer::kind::player, {QStringLiteral("players-url"), QStringLiteral("Base address of the player pictures."), QStringLiteral("URL")}},
         {pictureServer::kind::nation, {QStringLiteral("nations-url"), QStringLiteral("Base address of the nation flags."), QStringLiteral("URL")}},
@@ -129,6 +132,10 @@ void prepare(QGuiApplication &app, bool readCommandLine)
     } catch (const sqlError &e) {
         qCWarning(lcData) << e.text();
     }
+
+    // the game's advertisements, unless turned off (screen tests start them themselves)
+    if (readCommandLine && !parser.isSet(noAds))
+        adsStartup::start();
 }
 
 bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)

@@ -7,7 +7,7 @@ class QQmlApplicationEngine;
 class QGuiApplication;
 
 namespace gameStartup {
-// Reads the command line (--seed N), sets the application's name and version, the controls style
+// Reads the command line (--seed N, --no-ads), sets the application's name and version, the controls style
 // and the bundled font, and sets "timesPlayed" to 0.
 void prepare(QGuiApplication &app, bool readCommandLine = true);
 // Loads Main.qml into the engine and opens the first screen; false when the window failed to load.

@@ -34,6 +34,7 @@ inline const QString currentGiftDay = QStringLiteral("currentGiftDay");   // I: 
 inline const QString newApp = QStringLiteral("newApp");                   // T: weekday of the last news panel
 inline const QString musicOff = QStringLiteral("musicOff");               // I: 1 = music off
 inline const QString soundOff = QStringLiteral("soundOff");               // I: 1 = sound effects off
+inline const QString adsOff = QStringLiteral("adsOff");                   // I: 1 = no advertisements
 inline const QString SpecialPromoStuff = QStringLiteral("SpecialPromoStuff"); // T: weekday of the last prompt
 inline const QString SpecialFollowShown = QStringLiteral("SpecialFollowShown"); // I
 inline const QString SpecialRateShown = QStringLiteral("SpecialRateShown");     // I

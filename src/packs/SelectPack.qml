@@ -76,4 +76,10 @@ Item {
         objectName: "oddsPanel"
         store: shop
     }
+
+    // the follow or rate prompt, when one comes today
+    PromoPanel {
+        objectName: "promoPanel"
+        store: shop
+    }
 }

@@ -12,3 +12,5 @@ zembra_add_test(NAME screen-showPlayers SOURCES packs/tst_showPlayers.cpp SCREEN
 zembra_add_test(NAME e2e-packOpening SOURCES packs/tst_e2ePackOpening.cpp SCREEN)
 # re-runs itself with --first-start (killed after the tear) and --next-start
 zembra_add_test(NAME e2e-packRestart SOURCES packs/tst_e2ePackRestart.cpp SCREEN TIMEOUT 120)
+zembra_add_test(NAME rules-promoRules SOURCES packs/tst_promoRules.cpp)
+zembra_add_test(NAME screen-promoPanel SOURCES packs/tst_promoPanel.cpp SCREEN)

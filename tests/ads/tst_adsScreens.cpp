@@ -1,0 +1,222 @@
+#include "ads/adManager.h"
+#include "ads/adsStartup.h"
+#include "ads/desktopAdsService.h"
+#include "data/gameClock.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/timeSource.h"
+#include "logCapture.h"
+#include "screenTest.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every item the player can tap on the open screen (buttons and tap areas), visible on the stage.
+void tapTargets(QQuickItem *item, const QRectF &stage, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const bool tappable = item->acceptedMouseButtons() != Qt::NoButton && item->isEnabled();
+    if (tappable && sceneRect(item).intersected(stage).height() > 1)
+        out << item;
+    for (QQuickItem *child : item->childItems())
+        tapTargets(child, stage, out);
+}
+
+// The bottom edge of the lowest tap target as the player sees it (clipped to the stage).
+qreal lowestTapTarget(screenHarness &game, QString *name)
+{
+    QQuickItem *stage = game.item("stage");
+    const QRectF visible = sceneRect(stage);
+    QList<QQuickItem *> targets;
+    tapTargets(game.screen(), visible, targets);
+    qreal lowest = -1;
+    for (QQuickItem *t : targets) {
+        const qreal bottom = sceneRect(t).intersected(visible).bottom();
+        if (bottom > lowest) {
+            lowest = bottom;
+            *name = t->objectName().isEmpty() ? QString::fromLatin1(t->metaObject()->className()) : t->objectName();
+        }
+    }
+    return lowest;
+}
+
+bool interstitialStanding(screenHarness &game)
+{
+    QQuickItem *ad = game.item("adInterstitial");
+    return ad && ad->isVisible() && ad->opacity() == 1.0;
+}
+} // namespace
+
+// The desktop build's advertisements in the real window: the banner strip under the screens and
+// the full-screen advertisement with its close button.
+class tst_adsScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { gameClock::setToday(QDate(2026, 5, 4)); }
+    void cleanup()
+    {
+        adsStartup::stop();
+        timeSource::setScale(qEnvironmentVariable("ZEMBRA_TIME_SCALE", "1").toDouble());
+    }
+
+    // The screens lay out above the banner: their lowest button ends above the strip's top, and
+    // the stage keeps its proportions.
+    void theBannerCoversNoButton_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("home") << "StartScene";
+        QTest::newRow("pack store") << "SelectPack";
+        QTest::newRow("club") << "MyClub";
+        QTest::newRow("squads") << "SquadBuilderMain";
+        QTest::newRow("challenges") << "SelectSBC";
+    }
+    void theBannerCoversNoButton()
+    {
+        QFETCH(QString, screen);
+        screenHarness game(screen);
+        QVERIFY(game.loaded());
+        QQuickItem *stage = game.item("stage");
+        const qreal fullScale = stage->scale();
+        QVERIFY(adsStartup::start());
+        QQuickItem *banner = game.item("adBanner");
+        QTRY_VERIFY(banner->isVisible() && banner->height() > 0);
+        QTRY_VERIFY(stage->scale() < fullScale);
+        game.wait(1); // the screen's own fades and lists settle
+
+        const QRectF strip = sceneRect(banner);
+        const QRectF stageBox = sceneRect(stage);
+        QVERIFY2(stageBox.bottom() <= strip.top() + 0.01,
+                 qPrintable(QString("stage ends at %1, banner starts at %2").arg(stageBox.bottom()).arg(strip.top())));
+        QCOMPARE(qRound(strip.bottom()), game.window()->height());
+        QCOMPARE(qRound(stageBox.width() / stageBox.height() * 1000), qRound(540.0 / 960.0 * 1000));
+        QString lowestName;
+        const qreal lowest = lowestTapTarget(game, &lowestName);
+        QVERIFY2(lowest > 0, "the screen has buttons");
+        QVERIFY2(lowest <= strip.top() + 0.01,
+                 qPrintable(QString("%1 ends at %2, under the banner's top %3").arg(lowestName).arg(lowest).arg(strip.top())));
+        if (screen == QLatin1String("SelectPack"))
+            game.screenshot("banner");
+    }
+
+    void theBannerShowsPromotionsAndTakesATap()
+    {
+        screenHarness game("SelectPack");
+        logCapture log("zembra.ads");
+        QVERIFY(adsStartup::start());
+        QTRY_VERIFY(desktopAdsService::instance()->bannerShown());
+        QTRY_VERIFY(log.texts().contains("Banner loaded successfully."));
+        QVERIFY(log.texts().contains("Banner ad impression recorded."));
+        const QString title = desktopAdsService::instance()->bannerPromotion().value("title").toString();
+        QVERIFY(!title.isEmpty());
+        // the strip moves on to the next promotion after a while
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->bannerPromotion().value("title").toString() != title, 20000);
+        QVERIFY(game.tap("adBanner"));
+        QTRY_VERIFY(log.texts().contains("Banner ad clicked."));
+        QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
+    }
+
+    // The interstitial covers the window until its close button can be used, by a tap or the
+    // back key; then the screen under it takes taps again, and the next one is loaded.
+    void theInterstitialClosesAfterItsWait_data()
+    {
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("close button") << false;
+        QTest::newRow("back key") << true;
+    }
+    void theInterstitialClosesAfterItsWait()
+    {
+        QFETCH(bool, byBackKey);
+        // the wait at the game's own pace, so that a tap at once comes well before its end
+        timeSource::setScale(1.0);
+        screenHarness game("SelectPack");
+        logCapture log("zembra.ads");
+        QVERIFY(adsStartup::start());
+        adManager *ads = adManager::instance();
+        QVERIFY(ads);
+        QTRY_VERIFY(ads->IsInterstitialLoaded());
+
+        ads->ShowInterstitial();
+        QTRY_VERIFY(interstitialStanding(game));
+        QTRY_VERIFY(log.texts().contains("Interstitial ad opened."));
+        QVERIFY(!desktopAdsService::instance()->closeEnabled());
+        QVERIFY(desktopAdsService::instance()->closeCountdown() > 0);
+        game.screenshot("interstitial");
+        // too early: it stays, and neither the store nor the back key gets through
+        if (byBackKey)
+            QTest::keyClick(game.window(), Qt::Key_Escape);
+        else
+            QVERIFY(game.tap("interstitialClose"));
+        QVERIFY(game.tap("oddsButton"));
+        QVERIFY(interstitialStanding(game));
+        QVERIFY(!game.item("oddsDialog")->isVisible());
+        QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), 10000);
+        if (byBackKey)
+            QTest::keyClick(game.window(), Qt::Key_Escape);
+        else
+            QVERIFY(game.tap("interstitialClose"));
+        QTRY_VERIFY(!game.item("adInterstitial")->isVisible());
+        QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
+        QVERIFY(game.tap("oddsButton"));
+        QTRY_VERIFY(game.item("oddsDialog")->isVisible());
+        // the one shown was let go when it opened; its successor is ready
+        QTRY_VERIFY(ads->IsInterstitialLoaded());
+    }
+
+    // The store's ZEMBRA Pack asks for the interstitial and opens at once behind it.
+    void theZembraPackOpensBehindTheInterstitial()
+    {
+        screenHarness game("SelectPack");
+        QVERIFY(adsStartup::start());
+        adManager *ads = adManager::instance();
+        QTRY_VERIFY(ads->IsInterstitialLoaded());
+        QTRY_VERIFY(game.item("7") && game.item("packList")->opacity() == 1.0);
+        // the list scrolled so that the whole tile is in view above the banner
+        QQuickItem *list = game.item("packList");
+        QQuickItem *seven = game.item("7");
+        const qreal most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+        list->setProperty("contentY", std::clamp(seven->y() - 10.0, 0.0, most));
+        QTRY_VERIFY(!list->property("moving").toBool());
+        const QRectF tile = sceneRect(seven);
+        QVERIFY(tile.bottom() <= sceneRect(game.item("adBanner")).top() + 0.01);
+        QVERIFY(game.tap("7"));
+        QVERIFY(game.waitForScreen("PackOpener"));
+        QTRY_VERIFY(interstitialStanding(game));
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), 10000);
+        QVERIFY(game.tap("interstitialClose"));
+        QTRY_VERIFY(!game.item("adInterstitial")->isVisible());
+        QCOMPARE(game.screen()->objectName(), QStringLiteral("PackOpener"));
+        QCOMPARE(settingsStore::getString(keys::mySelectedPack), QStringLiteral("7"));
+    }
+
+    // A second manager made later is discarded and the window keeps the first one's banner.
+    void aSecondStartKeepsTheFirstManager()
+    {
+        screenHarness game("StartScene");
+        logCapture log("zembra.ads");
+        QVERIFY(adsStartup::start());
+        adManager *first = adManager::instance();
+        QTRY_VERIFY(desktopAdsService::instance()->bannerShown());
+        QVERIFY(adsStartup::start());
+        QTRY_VERIFY(log.texts().contains("Another instance exists, destroying this one."));
+        QCOMPARE(adManager::instance(), first);
+        game.wait(1);
+        QVERIFY(desktopAdsService::instance()->bannerShown());
+        QVERIFY(first->IsBannerLoaded());
+    }
+};
+
+QTEST_MAIN(tst_adsScreens)
+#include "tst_adsScreens.moc"

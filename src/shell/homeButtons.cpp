@@ -35,7 +35,7 @@ homeButtons::homeButtons(QObject *parent)
     connect(m_newAppPanel, &panelControl::shownChanged, this, &homeButtons::updateNewAppShowing);
     connect(m_newAppPanel, &panelControl::showPendingChanged, this, &homeButtons::updateNewAppShowing);
     connect(m_newAppPanel, &panelControl::closed, this, [this] {
-        // put aside for the prompt is not closed: the panel comes again after it
+        // put aside for the club-name prompt is not closed: the panel comes again after the prompt
         if (!m_newAppDue)
             Q_EMIT newAppClosed();
     });

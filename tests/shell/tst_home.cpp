@@ -6,6 +6,8 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/timeSource.h"
+#include "shell/windowShow.h"
+#include "writeLock.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -219,6 +221,48 @@ private Q_SLOTS:
         QVERIFY(again.tap(QStringLiteral("settingsButton")));
         QTRY_VERIFY(panelOpen(again, QStringLiteral("settingsPanel")));
         QCOMPARE(again.item(QStringLiteral("musicButton"))->property("picture").toString(), QStringLiteral("musicOff"));
+    }
+
+    // A switch whose setting cannot be written (another program holds the player's file) tells
+    // the player so and shows the state that is stored, never the one asked for.
+    void aSwitchThatCannotBeStored_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("sound") << "soundButton" << keys::soundOff << "soundOn";
+        QTest::newRow("music") << "musicButton" << keys::musicOff << "musicOn";
+    }
+    void aSwitchThatCannotBeStored()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, key);
+        QFETCH(QString, picture);
+        QTemporaryDir dir;
+        {
+            testEnvironment env(dir.path());
+            seenToday();
+        }
+        screenHarness game(QStringLiteral("StartScene"), dir.path());
+        QVERIFY(game.loaded());
+        QVERIFY(game.tap(QStringLiteral("settingsButton")));
+        QTRY_VERIFY(panelOpen(game, QStringLiteral("settingsPanel")));
+        const bool playing = music::instance()->musicPlaying();
+        windowShow::instance()->clearHistory();
+        {
+            writeLock lock(game.environment().userFile(QStringLiteral("saved19.db")));
+            QVERIFY(lock.held());
+            QVERIFY(game.tap(button));
+        }
+        QTRY_COMPARE(windowShow::instance()->lastToast(), QStringLiteral("The setting could not be saved, try again!"));
+        QCOMPARE(game.item(button)->property("picture").toString(), picture);
+        QVERIFY(!settingsStore::hasKey(key));
+        QCOMPARE(music::instance()->musicPlaying(), playing);
+
+        // once the file is free the same tap works
+        QVERIFY(game.tap(button));
+        QTRY_VERIFY(game.item(button)->property("picture").toString() != picture);
+        QCOMPARE(settingsStore::getInt(key, -1), 1);
     }
 
     // Each of the maker's pages, tapped in the settings panel or the other games' panel, goes to

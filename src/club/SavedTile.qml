@@ -45,36 +45,12 @@ Rectangle {
             font.pixelSize: 24
             font.bold: true
         }
-        Row {
+        SquadFigures {
             visible: tile.hasFigures
-            spacing: 18
-            Repeater {
-                model: [{ label: "RATING", value: tile.rating, name: "tileRating" },
-                        { label: "CHEMISTRY", value: tile.chemistry, name: "tileChemistry" }]
-                delegate: Row {
-                    id: figure
-                    required property var modelData
-                    spacing: 6
-                    Text {
-                        anchors.baseline: number.baseline
-                        text: figure.modelData.label
-                        color: Theme.textDim
-                        font.family: Theme.font
-                        font.pixelSize: Theme.small
-                        font.letterSpacing: 1
-                    }
-                    Text {
-                        id: number
-                        objectName: figure.modelData.name
-                        text: figure.modelData.value === "" ? "\u2013" : figure.modelData.value
-                        textFormat: Text.PlainText
-                        color: Theme.gold
-                        font.family: Theme.condensed
-                        font.pixelSize: 22
-                        font.bold: true
-                    }
-                }
-            }
+            rating: tile.rating
+            chemistry: tile.chemistry
+            ratingName: "tileRating"
+            chemistryName: "tileChemistry"
         }
     }
     Column {

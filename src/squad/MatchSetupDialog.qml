@@ -9,14 +9,40 @@ ClubDialog {
     required property SquadBuilderMainController controller
     readonly property alias rewards: rewards
     title: "PLAY MATCH"
+
+    // "YOUR SQUAD" or "OPPONENT" on the left, the chosen squad's figures on the right
+    component SideCaption: Item {
+        id: caption
+        property alias text: label.text
+        property alias rating: figures.rating
+        property alias chemistry: figures.chemistry
+        property string figuresName
+        width: parent.width
+        height: Math.max(label.height, figures.height)
+        GameText {
+            id: label
+            anchors.bottom: parent.bottom
+            color: Theme.textDim
+            font.pixelSize: Theme.small
+            font.letterSpacing: 2
+        }
+        SquadFigures {
+            id: figures
+            anchors { right: parent.right; bottom: parent.bottom }
+            numberSize: 18
+            spacing: 12
+            ratingName: caption.figuresName + "Rating"
+            chemistryName: caption.figuresName + "Chemistry"
+        }
+    }
     plateWidth: 480
     panel.control: root.controller.playPanel
 
-    GameText {
+    SideCaption {
         text: "YOUR SQUAD"
-        color: Theme.textDim
-        font.pixelSize: Theme.small
-        font.letterSpacing: 2
+        rating: root.controller.squad1Rating
+        chemistry: root.controller.squad1Chemistry
+        figuresName: "squad1"
     }
     GameComboBox {
         id: squad1
@@ -27,11 +53,11 @@ ClubDialog {
         currentIndex: root.controller.squad1Index
         onActivated: (index) => root.controller.squad1Index = index
     }
-    GameText {
+    SideCaption {
         text: "OPPONENT"
-        color: Theme.textDim
-        font.pixelSize: Theme.small
-        font.letterSpacing: 2
+        rating: root.controller.squad2Rating
+        chemistry: root.controller.squad2Chemistry
+        figuresName: "squad2"
     }
     GameComboBox {
         id: squad2

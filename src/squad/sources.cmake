@@ -28,4 +28,5 @@ list(APPEND ZEMBRA_QML_FILES
   squad/PlayerChooser.qml
   squad/SquadBuilderMain.qml
   squad/MatchSetupDialog.qml
+  squad/SquadFigures.qml
 )

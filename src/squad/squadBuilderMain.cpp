@@ -28,21 +28,28 @@ void squadBuilderMain::componentComplete()
 void squadBuilderMain::fillSquads()
 {
     // the opponents first, the first one's reward at once; then the player's squads
-    QStringList opponents;
+    m_squad1.clear();
+    m_squad2.clear();
+    m_squad1Figures.clear();
+    m_squad2Figures.clear();
     try {
-        for (const squadList::opponent &o : squadList::opponents())
-            opponents << o.name;
+        for (const squadList::opponent &o : squadList::opponents()) {
+            m_squad2 << o.name;
+            m_squad2Figures.append({o.rating, o.chemistry});
+        }
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << e.text();
     }
-    QStringList saved;
     try {
-        saved = squadList::savedSquadNames();
+        for (const squadList::saved &squad : squadList::savedSquads()) {
+            m_squad1 << squad.name;
+            m_squad1Figures.append({squad.rating, squad.chemistry});
+        }
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << e.text();
+        m_squad1.clear();
+        m_squad1Figures.clear();
     }
-    m_squad1 = saved;
-    m_squad2 = opponents;
     m_squad1Index = m_squad1.isEmpty() ? -1 : 0;
     m_squad2Index = m_squad2.isEmpty() ? -1 : 0;
     Q_EMIT squadsChanged();

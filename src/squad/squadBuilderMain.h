@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QStringList>
+#include <utility>
 
 class rewardsPanelScript;
 
@@ -33,6 +34,11 @@ class squadBuilderMain : public QObject, public QQmlParserStatus
     Q_PROPERTY(int squad2Index READ squad2Index WRITE setSquad2Index NOTIFY squad2IndexChanged)
     // true when the player has no saved squad
     Q_PROPERTY(bool noSaved READ noSaved NOTIFY squadsChanged)
+    // the stored rating and chemistry of the chosen squad on each side ("" when none is chosen)
+    Q_PROPERTY(QString squad1Rating READ squad1Rating NOTIFY squad1IndexChanged)
+    Q_PROPERTY(QString squad1Chemistry READ squad1Chemistry NOTIFY squad1IndexChanged)
+    Q_PROPERTY(QString squad2Rating READ squad2Rating NOTIFY squad2IndexChanged)
+    Q_PROPERTY(QString squad2Chemistry READ squad2Chemistry NOTIFY squad2IndexChanged)
     // the caption above the reward preview, with its colour markup
     Q_PROPERTY(QString rewardText READ rewardText NOTIFY rewardTextChanged)
 
@@ -71,6 +77,10 @@ public:
     void setSquad1Index(int index);
     void setSquad2Index(int index);
     [[nodiscard]] bool noSaved() const { return m_squad1.isEmpty(); }
+    [[nodiscard]] QString squad1Rating() const { return figure(m_squad1Figures, m_squad1Index).first; }
+    [[nodiscard]] QString squad1Chemistry() const { return figure(m_squad1Figures, m_squad1Index).second; }
+    [[nodiscard]] QString squad2Rating() const { return figure(m_squad2Figures, m_squad2Index).first; }
+    [[nodiscard]] QString squad2Chemistry() const { return figure(m_squad2Figures, m_squad2Index).second; }
     [[nodiscard]] QString rewardText() const { return m_rewardText; }
 
 Q_SIGNALS:
@@ -86,12 +96,19 @@ private:
     // Shows the reward of the opponent of that name; false when there is none.
     bool showReward(const QString &opponentName);
     [[nodiscard]] QString chosen(const QStringList &options, int index) const;
+    using figures = QList<std::pair<QString, QString>>; // rating and chemistry per option
+    [[nodiscard]] static std::pair<QString, QString> figure(const figures &list, int index)
+    {
+        return index >= 0 && index < list.size() ? list.at(index) : std::pair<QString, QString>{};
+    }
 
     QPointer<panelControl> m_listPanel;
     panelControl *m_playPanel;
     QPointer<rewardsPanelScript> m_rewardsPanel;
     QStringList m_squad1;
     QStringList m_squad2;
+    figures m_squad1Figures;
+    figures m_squad2Figures;
     int m_squad1Index = -1;
     int m_squad2Index = -1;
     QString m_rewardText;

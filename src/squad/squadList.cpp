@@ -23,7 +23,7 @@ queryResult rowsNamed(dbAccess &db, const QString &table, const QString &name)
 
 squadList::opponent opponentOf(const dbRow &row)
 {
-    return {entryText(row, 0), entryText(row, 15), entryText(row, 16)};
+    return {entryText(row, 0), entryText(row, 15), entryText(row, 16), entryText(row, 13), entryText(row, 14)};
 }
 
 // Closes the file however the read ends.
@@ -35,14 +35,22 @@ struct closing
 
 } // namespace
 
-QStringList squadList::savedSquadNames()
+std::vector<squadList::saved> squadList::savedSquads()
 {
     dbAccess db;
     closing close{db};
     db.OpenStaticDB(dbAccess::savedFile());
-    QStringList names;
+    std::vector<saved> squads;
     for (const dbRow &row : allRows(db, savedTable))
-        names << entryText(row, 0);
+        squads.push_back({entryText(row, 0), entryText(row, 13), entryText(row, 14)});
+    return squads;
+}
+
+QStringList squadList::savedSquadNames()
+{
+    QStringList names;
+    for (const saved &squad : savedSquads())
+        names << squad.name;
     return names;
 }
 

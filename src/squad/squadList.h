@@ -18,9 +18,19 @@ public:
         QString name;        // column 0
         QString rewardPack;  // column 15, a pack reward list ("3:2/102:1")
         QString rewardCoins; // column 16, a coin amount
+        QString rating;      // column 13, as stored
+        QString chemistry;   // column 14
+    };
+    // One of the player's saved squads with its stored figures.
+    struct saved
+    {
+        QString name;
+        QString rating;
+        QString chemistry;
     };
 
-    // The names of the player's saved squads, in table order.
+    // The player's saved squads, in table order.
+    [[nodiscard]] static std::vector<saved> savedSquads();
     [[nodiscard]] static QStringList savedSquadNames();
     // Every preset opponent whose name is not NULL, in table order.
     [[nodiscard]] static std::vector<opponent> opponents();

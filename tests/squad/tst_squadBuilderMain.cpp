@@ -47,8 +47,9 @@ queryResult presets()
     return select.all();
 }
 
-// A saved squad of real cards: the eleven of a preset, with slot `empty` left empty (-1: none).
-void saveCompleteSquad(const QString &name, int empty = -1)
+// A saved squad of real cards: the eleven of a preset, with slot `empty` left empty (-1: none),
+// with the preset's figures or the ones given.
+void saveCompleteSquad(const QString &name, int empty = -1, const QStringList &figures = {})
 {
     const dbRow preset = presets().front();
     QStringList players;
@@ -56,7 +57,8 @@ void saveCompleteSquad(const QString &name, int empty = -1)
         players << (k == empty ? QString() : entryText(preset, std::size_t(2 + k)));
     dbAccess db;
     db.OpenStaticDB(dbAccess::savedFile());
-    QCOMPARE(db.InsertIntoSquadSave(name, entryText(preset, 1), players, entryText(preset, 13), entryText(preset, 14)), 1);
+    QCOMPARE(db.InsertIntoSquadSave(name, entryText(preset, 1), players, figures.value(0, entryText(preset, 13)),
+                                    figures.value(1, entryText(preset, 14))), 1);
 }
 
 // What the preview must show for a preset: its coins, then one item per pack entry.
@@ -253,7 +255,7 @@ private Q_SLOTS:
     void theSetUpShowsTheFirstRewardAtOnce()
     {
         screenHarness game;
-        saveCompleteSquad("Weekend XI");
+        saveCompleteSquad("Weekend XI", -1, {"83", "61"});
         saveCompleteSquad("All Stars");
         QVERIFY(game.switchTo("SquadBuilderMain"));
         const queryResult rows = presets();
@@ -276,6 +278,13 @@ private Q_SLOTS:
             names << entryText(row, 0);
         QCOMPARE(game.find("squad2")->property("model").toStringList(), names);
         QCOMPARE(game.find("squad2")->property("currentText").toString(), first);
+        // each side's stored figures beside its caption
+        const auto figures = [&](const QString &side) {
+            return QStringList{game.item(side + "Rating")->property("text").toString(),
+                               game.item(side + "Chemistry")->property("text").toString()};
+        };
+        QCOMPARE(figures("squad1"), QStringList({"83", "61"}));
+        QCOMPARE(figures("squad2"), QStringList({entryText(rows.front(), 13), entryText(rows.front(), 14)}));
 
         // on screen: the caption through the colour markup and one tile per reward
         const QString caption = game.item("rewardText")->property("text").toString();
@@ -329,6 +338,8 @@ private Q_SLOTS:
             "<font color=\"yellow\">" + name.toUpper().toHtmlEscaped() + "</font>"));
         QQuickItem *strip = childNamed(game.item("rewardPreview"), "parentScroll");
         QTRY_COMPARE(strip->property("count").toInt(), int(expectedItems(row).size()));
+        QCOMPARE(game.item("squad2Rating")->property("text").toString(), entryText(row, 13));
+        QCOMPARE(game.item("squad2Chemistry")->property("text").toString(), entryText(row, 14));
 
         QVERIFY(choose(game, "squad2", entryText(rows.front(), 0)));
         QTRY_COMPARE(hub->property("squad2Index").toInt(), 0);

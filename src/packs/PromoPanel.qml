@@ -152,7 +152,7 @@ Item {
         control: promo.ratePanel
         backAction: function() { promo.rateDismiss() }
         width: 500
-        height: 660
+        height: 600
         anchors.centerIn: parent
 
         Frame {}

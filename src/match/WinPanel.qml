@@ -150,10 +150,16 @@ Item {
             wrapMode: Text.WordWrap
         }
 
+        // the rewards stand in the middle of the room between the caption and the button
+        Item {
+            id: rewardsRoom
+            anchors { left: parent.left; right: parent.right; top: caption.bottom; bottom: continueButton.top; margins: 22; topMargin: 8; bottomMargin: 18 }
+        }
         RewardsPanel {
             id: rewards
             objectName: "winRewards"
-            anchors { left: parent.left; right: parent.right; margins: 22; bottom: continueButton.top; bottomMargin: 22 }
+            anchors { left: parent.left; right: parent.right; margins: 22 }
+            y: rewardsRoom.y + Math.max(0, (rewardsRoom.height - height) / 2)
             height: 190
             itemHeight: 190
             itemWidth: 130

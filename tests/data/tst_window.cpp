@@ -6,13 +6,19 @@
 #include "data/settingsStore.h"
 #include "app/transferObjectScript.h"
 #include "shell/windowShow.h"
+#include "data/timeSource.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+// the animation clock ticks about every 16 ms
+constexpr int frameStep = 17;
 
 class tst_window : public QObject
 {
@@ -88,11 +94,18 @@ private Q_SLOTS:
 
     void aNoticeShowsForTwoSeconds()
     {
+        // at the tests' usual pace two seconds are a few frames; here they are long enough that a
+        // frame more or less does not count
+        const double usualScale = timeSource::scale();
+        timeSource::setScale(0.5);
+        const auto restore = qScopeGuard([usualScale] { timeSource::setScale(usualScale); });
         screenHarness game;
         auto *box = game.item("toastBox");
         auto *text = game.item("toastText");
         QVERIFY(box && text);
         QVERIFY(!box->isVisible());
+        QElapsedTimer shown;
+        shown.start();
         windowShow::instance()->showToastOnUiThread("This Pack is available three times per day!\nYou will be able to open it tommorow.");
         QVERIFY(QTest::qWaitFor([&] { return box->opacity() > 0.99; }));
         QCOMPARE(text->property("lineCount").toInt(), 2);
@@ -101,9 +114,11 @@ private Q_SLOTS:
         QVERIFY(qAbs(centre.x() - 270) < 2);
         QVERIFY(centre.y() > 960 * 0.8);
         game.screenshot("toast");
-        game.wait(1.0);
-        QVERIFY(box->isVisible());
         QVERIFY(QTest::qWaitFor([&] { return !box->isVisible(); }, 5000));
+        // it may stay longer on a busy machine, never shorter than its two seconds (less the
+        // animation clock's step: an animation may start up to a frame before its first tick)
+        QVERIFY2(shown.elapsed() >= timeSource::ms(2.0) - 2 * frameStep,
+                 qPrintable(QStringLiteral("gone after %1 ms").arg(shown.elapsed())));
     }
 
     void theBackKeyGoesToTheOpenScreen()

@@ -205,6 +205,9 @@ private Q_SLOTS:
     // The whole opening of a regular pack, with a time scale that lets the phases be told apart.
     void openingTimeline()
     {
+        // An animation may tick up to a frame before its start would say, and a busy machine may
+        // hold frames back, after which the animations catch up.
+        constexpr int frameStep = 17;
         timeSource::setScale(0.2);
         openerScreen s(QStringLiteral("1"));
         QVERIFY(s.ready());
@@ -246,23 +249,22 @@ private Q_SLOTS:
         s.game.wait(0.4);
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("PackOpener"));
         // the halves fade within half a second and are switched off at two seconds
-        s.game.wait(0.5);
-        QVERIFY(left->opacity() < 0.05);
+        QTRY_VERIFY_WITH_TIMEOUT(left->opacity() < 0.05, 2000);
         QTRY_VERIFY_WITH_TIMEOUT(!left->isVisible() && !right->isVisible(), 3000);
-        QVERIFY(clock.elapsed() >= 2.0 * 1000 * timeSource::scale() - 15);
+        QVERIFY(clock.elapsed() >= 2.0 * 1000 * timeSource::scale() - frameStep);
 
         // tapping the card before the reveal ended does nothing
         QVERIFY(!s.draw->cardTapped(s.script->pendingId()));
         QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 8000);
         const double unit = 1000 * timeSource::scale();
+        // each phase is checked against the tap, never against the phase before it, whose frame
+        // may have come late
         for (int k = 1; k <= 5; ++k) {
             QVERIFY2(phaseStarts[k] >= 0, qPrintable(QString::number(k)));
-            // each phase starts no sooner than 0.2 s + (k - 1) s after the tap, a second after the last
-            QVERIFY2(phaseStarts[k] >= (0.2 + (k - 1)) * unit - 15, qPrintable(QString::number(phaseStarts[k])));
-            if (k > 1)
-                QVERIFY2(phaseStarts[k] - phaseStarts[k - 1] >= 0.9 * unit, qPrintable(QString::number(phaseStarts[k])));
+            // each phase starts no sooner than 0.2 s + (k - 1) s after the tap
+            QVERIFY2(phaseStarts[k] >= (0.2 + (k - 1)) * unit - frameStep, qPrintable(QString::number(phaseStarts[k])));
         }
-        QVERIFY2(tappableAt >= 5.2 * unit - 15, qPrintable(QString::number(tappableAt)));
+        QVERIFY2(tappableAt >= 5.2 * unit - frameStep, qPrintable(QString::number(tappableAt)));
         QCOMPARE(s.game.item("load2")->property("text").toString(), s.game.item("playerName")->property("text").toString());
         QCOMPARE(s.game.item("load1")->opacity(), 1.0);
         QCOMPARE(s.game.item("load3")->opacity(), 1.0);

@@ -6,7 +6,7 @@
 #include "data/platform.h"
 #include "data/sqliteDb.h"
 #include "packs/onSelectPack.h"
-#include "shell/music.h"
+#include "shell/homeButtons.h"
 #include "shell/windowShow.h"
 
 #include <QDesktopServices>
@@ -89,19 +89,20 @@ QUrl promoPanelController::networkAddress(network which)
 {
     switch (which) {
     case network::facebook:
-        return QUrl(QStringLiteral(ZEMBRA_FACEBOOK_URL));
+        return homeButtons::address(homeButtons::page::facebook);
     case network::twitter:
-        return QUrl(QStringLiteral(ZEMBRA_TWITTER_URL));
+        return homeButtons::address(homeButtons::page::twitter);
     case network::instagram:
-        return QUrl(QStringLiteral(ZEMBRA_INSTAGRAM_URL));
+        return homeButtons::address(homeButtons::page::instagram);
     }
     return QUrl();
 }
 
 QUrl promoPanelController::ratingAddress()
 {
+    // Android rates through its store's link for this application; elsewhere the game's own page
     if (platform::platformKind() == platform::kind::android)
-        return QUrl(QStringLiteral("market://details?id=") + QStringLiteral(ZEMBRA_APP_ID));
+        return homeButtons::address(homeButtons::page::rating);
     return QUrl(QStringLiteral(ZEMBRA_GAME_STORE_URL));
 }
 

@@ -41,12 +41,8 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
 list(APPEND ZEMBRA_QML_FILES
   packs/PromoPanel.qml
 )
-# The addresses the prompts open: the same build settings as the home screen's links (the first
-# folder read declares them), and the game's own page in the store of a desktop or iOS build.
-set(ZEMBRA_APP_ID "example.zembra.cards" CACHE STRING "the application's identifier in the app stores")
-set(ZEMBRA_FACEBOOK_URL "https://facebook.example/zembragames" CACHE STRING "the maker's page on the first social network")
-set(ZEMBRA_TWITTER_URL "https://twitter.example/zembragames" CACHE STRING "the maker's page on the second social network")
-set(ZEMBRA_INSTAGRAM_URL "https://instagram.example/zembragames" CACHE STRING "the maker's page on the third social network")
+# The maker's pages the prompts open are the home screen's (homeButtons); the rating page outside
+# Android is the game's own page in the store.
 set(ZEMBRA_GAME_STORE_URL "https://zembra.example/games/zembra" CACHE STRING "the game's own page in the app store outside Android")
 set_source_files_properties(packs/promoPanelController.cpp PROPERTIES COMPILE_DEFINITIONS
-  "ZEMBRA_APP_ID=\"${ZEMBRA_APP_ID}\";ZEMBRA_FACEBOOK_URL=\"${ZEMBRA_FACEBOOK_URL}\";ZEMBRA_TWITTER_URL=\"${ZEMBRA_TWITTER_URL}\";ZEMBRA_INSTAGRAM_URL=\"${ZEMBRA_INSTAGRAM_URL}\";ZEMBRA_GAME_STORE_URL=\"${ZEMBRA_GAME_STORE_URL}\"")
+  "ZEMBRA_GAME_STORE_URL=\"${ZEMBRA_GAME_STORE_URL}\"")

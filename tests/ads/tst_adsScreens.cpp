@@ -80,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("club") << "MyClub";
         QTest::newRow("squads") << "SquadBuilderMain";
         QTest::newRow("challenges") << "SelectSBC";
+        QTest::newRow("collection") << "MyPlayers";
+        QTest::newRow("saved packs") << "ShowPacks";
     }
     void theBannerCoversNoButton()
     {

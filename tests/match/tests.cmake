@@ -24,3 +24,5 @@ zembra_add_test(NAME rules-matchResultKill SOURCES match/tst_matchResultKill.cpp
 zembra_add_test(NAME screen-winPanel SCREEN SOURCES match/tst_winPanel.cpp match/matchPresets.h)
 # the match screen on the real window: rows, clock, half time, pace, pictures and the result
 zembra_add_test(NAME screen-match SCREEN SOURCES match/tst_matchScreen.cpp)
+# a match end to end: the squad list, the set-up, the preparation, the match, the result, back
+zembra_add_test(NAME e2e-match SCREEN SOURCES match/tst_e2eMatch.cpp match/matchPresets.h TIMEOUT 240)

@@ -464,7 +464,8 @@ private Q_SLOTS:
     // The first three rows leave the list where it is; from the fourth on it glides to the newest.
     void listFollowsFromTheFourthRow()
     {
-        timeSource::setScale(0.2);
+        // slow enough for the test to look before the third row comes
+        timeSource::setScale(0.4);
         matchScreen s(11, 0);
         QVERIFY(s.open());
         QQuickItem *view = s.list();

@@ -181,9 +181,19 @@ bool rewardsPanelScript::grantNow(const rewardList &list)
     }
 }
 
+void rewardsPanelScript::setShowOnly(bool value)
+{
+    if (m_showOnly == value)
+        return;
+    m_showOnly = value;
+    Q_EMIT showOnlyChanged();
+}
+
 void rewardsPanelScript::grantToday(const rewardList &list, int day)
 {
-    if (m_grantedDay == day) {
+    if (m_showOnly) {
+        // granted by the caller, with its own record
+    } else if (m_grantedDay == day) {
         qCInfo(lcChallenges) << "the gift of day" << day << "was granted already";
     } else if (grantNow(list)) {
         m_grantedDay = day;

@@ -20,6 +20,9 @@
 // alone, in one transaction, once per panel and day); the others read "DAY n". A day whose entry
 // is missing or cannot be granted keeps its place with an empty item, so the strip lines up:
 // lay the items out 260 apart and place the strip at stripX (135 - 260 x that day).
+//
+// A caller that has granted today's gift in a transaction of its own (the home screen's daily gift,
+// with its settings keys) sets showOnly: the calendar then marks "TODAY" and grants nothing.
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
@@ -48,6 +51,8 @@ class rewardsPanelScript : public QObject
     Q_PROPERTY(bool dropped READ dropped NOTIFY droppedChanged)
     // The colour of "TODAY".
     Q_PROPERTY(QColor todayColor READ todayColor CONSTANT)
+    // The calendar shows today's gift without granting it (see the top of this file).
+    Q_PROPERTY(bool showOnly READ showOnly WRITE setShowOnly NOTIFY showOnlyChanged)
 
 public:
     static constexpr qreal stripStart = 135;
@@ -80,6 +85,8 @@ public:
     [[nodiscard]] QVariantList items() const { return m_items; }
     [[nodiscard]] qreal stripX() const { return m_stripX; }
     [[nodiscard]] bool dropped() const { return m_dropped; }
+    [[nodiscard]] bool showOnly() const { return m_showOnly; }
+    void setShowOnly(bool value);
     [[nodiscard]] static QColor todayColor() { return QColor::fromRgbF(1.0f, 0.92156863f, 0.015686275f, 1.0f); }
 
 Q_SIGNALS:
@@ -90,6 +97,7 @@ Q_SIGNALS:
     void itemsChanged();
     void stripXChanged();
     void droppedChanged();
+    void showOnlyChanged();
     // A grant could not be written: nothing of it was kept.
     void grantFailed();
 
@@ -109,5 +117,6 @@ private:
     QVariantList m_items;
     qreal m_stripX = 0;
     bool m_dropped = false;
+    bool m_showOnly = false;
     int m_grantedDay = 0; // the calendar day this panel has granted, 0 for none
 };

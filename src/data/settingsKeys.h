@@ -31,6 +31,7 @@ inline const QString clubName = QStringLiteral("clubName");               // T: 
 inline const QString newClub = QStringLiteral("newClub");                 // I: 1 once the name prompt was shown
 inline const QString giftDay = QStringLiteral("giftDay");                 // I: default -1
 inline const QString currentGiftDay = QStringLiteral("currentGiftDay");   // I: default -1
+inline const QString giftDate = QStringLiteral("giftDate");               // T: date of the last daily gift, yyyy-MM-dd
 inline const QString newApp = QStringLiteral("newApp");                   // T: weekday of the last news panel
 inline const QString musicOff = QStringLiteral("musicOff");               // I: 1 = music off
 inline const QString soundOff = QStringLiteral("soundOff");               // I: 1 = sound effects off

@@ -164,4 +164,7 @@ Item {
 
     // the club's name, and the prompt for one on the very first start
     ClubNameDialog { id: clubNameDialog }
+
+    // the daily gift, after the club-name prompt on the first start
+    GiftPanel { nameDialog: clubNameDialog; newsShown: controller.newAppShowing }
 }

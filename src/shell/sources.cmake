@@ -13,14 +13,17 @@ list(APPEND ZEMBRA_QML_FILES
   shell/SettingsSwitch.qml
   shell/NewAppPanel.qml
   shell/GameIcon.qml
+  shell/GiftPanel.qml
 )
 list(APPEND ZEMBRA_RULES_SOURCES
   shell/richText.cpp
   shell/homeRules.cpp shell/homeRules.h
+  shell/dailyGift.cpp shell/dailyGift.h
 )
 list(APPEND ZEMBRA_SCREEN_SOURCES
   shell/richTextQml.cpp shell/richTextQml.h
   shell/namesQml.h
+  shell/dailyGiftPanel.cpp shell/dailyGiftPanel.h
 )
 
 # The maker's pages the home screen opens, and the identifier the rating link is built with.

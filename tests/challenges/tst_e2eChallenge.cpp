@@ -10,6 +10,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "sbcFixture.h"
+#include "homeGift.h"
 #include "homeScreen.h"
 #include "screenTest.h"
 #include "shell/windowShow.h"
@@ -56,6 +57,8 @@ class tst_e2eChallenge : public QObject
         }
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
+        // then the day's gift
+        QVERIFY(homeGift::putAway(game));
 
         // two copies of a card for every slot of the first challenge, a full eleven
         const QList<QPair<QString, QString>> plan{

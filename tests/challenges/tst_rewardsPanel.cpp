@@ -373,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
         QCOMPARE(script->stripX(), stripX);
 
-        QQuickItem *strip = game.item("dailyStrip");
+        QQuickItem *strip = child(screen.get(), "dailyStrip"); // the home screen below has a calendar of its own
         QTRY_COMPARE(strip->x(), stripX);
         QCOMPARE(strip->z(), 0.0);
         QList<QQuickItem *> tiles;

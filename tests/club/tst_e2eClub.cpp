@@ -4,6 +4,7 @@
 #include "cards/cardLoader.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
+#include "homeGift.h"
 #include "homeScreen.h"
 #include "data/playerController.h"
 #include "app/screenSwitcher.h"
@@ -53,6 +54,8 @@ private Q_SLOTS:
         QCOMPARE(text(game, "clubName"), QString("NK Zembra United"));
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
+        // then the day's gift
+        QVERIFY(homeGift::putAway(game));
 
         playedClub();
         const QStringList first = clubFixture::catalogueIds("r", 4) + clubFixture::catalogueIds("n", 8)
@@ -145,6 +148,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
         // the reset forgot the day's visit too
         QVERIFY(homeScreen::putAwayNews(game));
+        // then the day's gift
+        QVERIFY(homeGift::putAway(game));
         QVERIFY(game.tap("clubButton"));
         QVERIFY(game.waitForScreen("MyClub"));
         QVERIFY(dialogClosed(game, "clubNameDialog"));

@@ -2,6 +2,7 @@
 // saved pack in the club's list and shown again, the collection's class tiles moving, and the reset.
 #include "clubFixture.h"
 #include "clubScreens.h"
+#include "homeGift.h"
 #include "homeScreen.h"
 #include "packs/loadPlayerImage.h"
 #include "packs/loadPlayerImageFull.h"
@@ -69,6 +70,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
+        // then the day's gift
+        QVERIFY(homeGift::putAway(game));
 
         // the class tiles of an empty club
         QVERIFY(game.tap("clubButton"));

@@ -8,6 +8,7 @@
 #include "packs/pendingPack.h"
 #include "app/screenSwitcher.h"
 #include "screenTest.h"
+#include "homeGift.h"
 #include "homeScreen.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -46,6 +47,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible());
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
+        // then the day's gift
+        QVERIFY(homeGift::putAway(game));
         const qint64 before = collectionSize();
         QCOMPARE(before, 0);
 

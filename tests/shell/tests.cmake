@@ -3,6 +3,7 @@ zembra_add_test(NAME screen-music SCREEN SOURCES shell/tst_music.cpp)
 zembra_add_test(NAME rules-shell-richText SOURCES shell/tst_richText.cpp)
 zembra_add_test(NAME screen-notices SCREEN SOURCES shell/tst_notices.cpp support/toastWatch.h)
 zembra_add_test(NAME screen-backKey SCREEN SOURCES shell/tst_backKey.cpp club/clubFixture.h club/clubScreens.h)
+zembra_add_test(NAME rules-dailyGift SOURCES shell/tst_dailyGift.cpp shell/dailyGiftFixture.h)
 zembra_add_test(NAME rules-shell-home SOURCES shell/tst_homeRules.cpp)
 zembra_add_test(NAME screen-home SCREEN SOURCES shell/tst_home.cpp)
 # the addresses the home screen is built with, for the test to compare against
@@ -10,3 +11,5 @@ target_compile_definitions(test_screen_home PRIVATE
   ZEMBRA_APP_ID="${ZEMBRA_APP_ID}" ZEMBRA_FACEBOOK_URL="${ZEMBRA_FACEBOOK_URL}"
   ZEMBRA_TWITTER_URL="${ZEMBRA_TWITTER_URL}" ZEMBRA_INSTAGRAM_URL="${ZEMBRA_INSTAGRAM_URL}"
   ZEMBRA_PRIVACY_URL="${ZEMBRA_PRIVACY_URL}" ZEMBRA_STORE_OTHER_URL="${ZEMBRA_STORE_OTHER_URL}")
+zembra_add_test(NAME screen-dailyGift SCREEN SOURCES shell/tst_dailyGiftScreen.cpp shell/dailyGiftFixture.h)
+zembra_add_test(NAME screen-dailyGiftKill SCREEN TIMEOUT 900 SOURCES shell/tst_dailyGiftKill.cpp shell/dailyGiftFixture.h)

@@ -1,0 +1,126 @@
+import QtQuick
+import Zembra
+
+// The home screen's daily gift: the seven-day calendar with today's gift marked "TODAY". The gift
+// is in the club before the panel opens; the panel only shows it. It opens by itself when a gift is
+// due, after the club-name prompt (which asks again as it closes) and once the news panel has gone;
+// it closes with its button, a tap beside it or the back key.
+//     GiftPanel { nameDialog: clubNameDialog; newsShown: ... }
+Item {
+    id: root
+    // the club-name prompt of the screen, when it has one
+    property ClubNameDialog nameDialog: null
+    // the news panel is on screen
+    property bool newsShown: false
+    readonly property alias controller: controller
+    readonly property alias dialog: dialog
+
+    anchors.fill: parent
+    z: 20
+
+    DailyGiftPanel {
+        id: controller
+        objectName: "dailyGift"
+        calendar: strip.script
+        newsShown: root.newsShown
+        nameDialogShown: root.nameDialog !== null && root.nameDialog.script.namePanel !== null
+                         && (root.nameDialog.script.namePanel.shown || root.nameDialog.script.namePanel.showPending)
+    }
+    Connections {
+        target: root.nameDialog
+        function onPromptClosed() { controller.checkDailyReward(true) }
+    }
+
+    // the home screen dims behind the open panel, and a tap beside it closes it
+    Rectangle {
+        anchors.fill: parent
+        visible: dialog.visible
+        color: "#000000"
+        opacity: dialog.opacity * 0.7
+    }
+    MouseArea {
+        anchors.fill: parent
+        visible: dialog.visible
+        onClicked: controller.closeGift()
+    }
+
+    PanelScript {
+        id: dialog
+        objectName: "giftPanel"
+        control: controller.giftPanel
+        width: 520
+        height: 640
+        anchors.centerIn: parent
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 24
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#20386e" }
+                GradientStop { position: 1.0; color: Theme.night }
+            }
+            border.color: Theme.gold
+            border.width: 3
+            MouseArea { anchors.fill: parent } // taps inside stay inside
+        }
+
+        Column {
+            id: heading
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 30 }
+            spacing: 8
+
+            GameText {
+                objectName: "giftTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "DAILY GIFT"
+                color: Theme.gold
+                font.pixelSize: 34
+                font.bold: true
+                font.letterSpacing: 4
+                style: Text.Raised
+                styleColor: Theme.goldDark
+            }
+            GameText {
+                objectName: "giftDayText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "DAY " + controller.day + " OF 7"
+                color: Theme.text
+                font.bold: true
+                font.letterSpacing: 2
+            }
+        }
+
+        // the band the days slide along, in the colour their edges fade into
+        Rectangle {
+            x: strip.x; y: strip.y
+            width: strip.width; height: strip.height
+            color: strip.edgeColor
+            border.color: Theme.panelEdge
+            border.width: 1
+        }
+        DailyRewardStrip {
+            id: strip
+            objectName: "giftCalendar"
+            anchors { left: parent.left; right: parent.right; top: heading.bottom; topMargin: 24; margins: 3 }
+            edgeColor: "#15284f"
+        }
+
+        GameText {
+            objectName: "giftHint"
+            anchors { left: parent.left; right: parent.right; top: strip.bottom; topMargin: 14; margins: 36 }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Come back tomorrow for the next gift. Miss a day and the week starts over!"
+            color: Theme.textDim
+            font.pixelSize: Theme.small
+        }
+
+        GameButton {
+            objectName: "giftClose"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+            width: 260
+            text: "COLLECT"
+            onClicked: controller.closeGift()
+        }
+    }
+}

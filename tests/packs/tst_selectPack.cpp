@@ -9,6 +9,8 @@
 #include "data/timeSource.h"
 #include "shell/windowShow.h"
 
+#include <QPointer>
+#include <QSet>
 #include <QImage>
 #include <algorithm>
 #include <QQuickItem>
@@ -20,7 +22,7 @@ namespace {
 const QDate today(2026, 5, 10);
 
 // The tiles of the list from top to bottom (the view makes them as it scrolls: scroll through it).
-QStringList tileOrder(screenHarness &game)
+QList<QQuickItem *> tilesOf(screenHarness &game)
 {
     QQuickItem *list = game.item("packList");
     if (!list)
@@ -31,8 +33,13 @@ QStringList tileOrder(screenHarness &game)
         if (child->property("modelData").isValid())
             tiles << child;
     std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    return tiles;
+}
+
+QStringList tileOrder(screenHarness &game)
+{
     QStringList names;
-    for (QQuickItem *t : tiles)
+    for (QQuickItem *t : tilesOf(game))
         names << t->objectName();
     return names;
 }
@@ -43,19 +50,39 @@ QQuickItem *part(QQuickItem *tile, const char *name)
 }
 
 // Opens the store afresh, after the test has set what it needs.
+// Opens the store and waits until it has faded in and every tile is made and laid out: the list
+// makes the tiles below the fold over the next frames and places each once it is made, so on a
+// busy machine some are still being built, or stand at the top, at first.
 bool openStore(screenHarness &game)
 {
-    return game.switchTo("SelectPack")
-        && QTest::qWaitFor([&] { return game.item("packList") && game.item("packList")->opacity() == 1.0; });
+    return game.switchTo("SelectPack") && QTest::qWaitFor([&] {
+               QQuickItem *list = game.item("packList");
+               if (!list || list->opacity() != 1.0)
+                   return false;
+               const QList<QQuickItem *> tiles = tilesOf(game);
+               QSet<qreal> rows;
+               for (QQuickItem *t : tiles) {
+                   if (t->objectName().isEmpty())
+                       return false;
+                   rows.insert(t->y());
+               }
+               return tiles.size() == list->property("count").toInt() && rows.size() == tiles.size();
+           });
 }
 
-// Scrolls the list so that the tile is in view.
-void bringIntoView(screenHarness &game, QQuickItem *tile)
+// Scrolls the list so that the tile is in view, and waits until it stands there: the list may
+// still settle its height over the next frames and move its content back.
+[[nodiscard]] bool bringIntoView(screenHarness &game, QQuickItem *tile)
 {
     QQuickItem *list = game.item("packList");
-    const qreal most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
-    list->setProperty("contentY", std::clamp(tile->y() - 10.0, 0.0, most));
-    QTest::qWait(30);
+    return list && QTest::qWaitFor([&] {
+               const qreal most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+               const qreal wanted = std::clamp(tile->y() - 10.0, 0.0, most);
+               if (qAbs(list->property("contentY").toDouble() - wanted) > 0.5)
+                   list->setProperty("contentY", wanted);
+               const QRectF box = tile->mapRectToItem(list, QRectF(0, 0, tile->width(), tile->height()));
+               return box.top() >= 0 && box.bottom() <= list->height();
+           });
 }
 
 bool isYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90; }
@@ -173,7 +200,7 @@ private Q_SLOTS:
             if (child->objectName() == pack && child->property("modelData").toMap().value("inventory").toBool() == fromInventory)
                 tile = child;
         QVERIFY(tile);
-        bringIntoView(game, tile);
+        QVERIFY(bringIntoView(game, tile));
         const int switches = screenSwitcher::instance()->switchCount();
         QVERIFY(game.tapAt(tile));
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), pack);
@@ -200,7 +227,7 @@ private Q_SLOTS:
         QQuickItem *seven = game.item("7");
         QVERIFY(seven);
         QCOMPARE(part(seven, "count")->property("text").toString(), richText::toHtml("x<color=yellow>0</color>"));
-        bringIntoView(game, seven);
+        QVERIFY(bringIntoView(game, seven));
         const int switches = screenSwitcher::instance()->switchCount();
         QVERIFY(game.tapAt(seven));
         QTRY_COMPARE(windowShow::instance()->lastToast(), packStore::dailyLimitNotice);
@@ -246,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(openStore(game));
         QQuickItem *seven = game.item("7");
         QVERIFY(seven);
-        bringIntoView(game, seven);
+        QVERIFY(bringIntoView(game, seven));
         QCOMPARE(part(seven, "count")->property("text").toString(),
                  richText::toHtml("x<color=yellow>" + QString::number(3 - opened) + "</color>"));
         QCOMPARE(part(seven, "countCaption")->property("text").toString(), caption);
@@ -369,9 +396,13 @@ private Q_SLOTS:
             if (qstrcmp(child->metaObject()->className(), "PackSelected") == 0)
                 selector = child;
         QVERIFY(selector);
+        QPointer<QQuickItem> panel(dialog);
         QVERIFY(QMetaObject::invokeMethod(selector, "startOpening"));
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("7"));
-        QTRY_VERIFY(!dialog->isVisible());
+        // the panel is on its way out at once; it ends hidden, or gone with the store when the
+        // opening is quicker than its closing
+        QVERIFY(panel && !panel->property("onTop").toBool());
+        QTRY_VERIFY(!panel || !panel->isVisible());
     }
 
     void theListFadesIn()

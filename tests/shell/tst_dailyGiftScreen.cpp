@@ -10,6 +10,7 @@
 #include "shell/windowShow.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -73,17 +74,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("inventory");
         QTest::addColumn<QString>("cards");
         QTest::addColumn<QString>("shot");
+        QTest::addColumn<QString>("closeBy"); // the close button, the back key or a tap beside the panel
         QTest::newRow("first start: the name prompt, then day 1")
-            << 0 << QDate() << QDate(2026, 2, 9) << 1 << "" << "" << "";
+            << 0 << QDate() << QDate(2026, 2, 9) << 1 << "" << "" << "" << "button";
         QTest::newRow("day 3, the next day: a TOTW pack")
-            << 3 << QDate(2026, 2, 9) << QDate(2026, 2, 10) << 4 << "3" << "" << "StartScene-gift";
+            << 3 << QDate(2026, 2, 9) << QDate(2026, 2, 10) << 4 << "3" << "" << "StartScene-gift" << "button";
         QTest::newRow("day 6, the next day: the ICON")
-            << 6 << QDate(2026, 2, 9) << QDate(2026, 2, 10) << 7 << "" << "l59=1" << "StartScene-gift-day7";
+            << 6 << QDate(2026, 2, 9) << QDate(2026, 2, 10) << 7 << "" << "l59=1" << "StartScene-gift-day7" << "back key";
         QTest::newRow("New Year goes on: a gold pack")
-            << 1 << QDate(2026, 12, 31) << QDate(2027, 1, 1) << 2 << "1" << "" << "";
+            << 1 << QDate(2026, 12, 31) << QDate(2027, 1, 1) << 2 << "1" << "" << "" << "beside";
         QTest::newRow("day 100 of the next year: day 1")
-            << 5 << QDate(2026, 4, 10) << QDate(2027, 4, 10) << 1 << "" << "" << "";
-        QTest::newRow("a day missed: day 1") << 5 << QDate(2026, 2, 9) << QDate(2026, 2, 11) << 1 << "" << "" << "";
+            << 5 << QDate(2026, 4, 10) << QDate(2027, 4, 10) << 1 << "" << "" << "" << "back key";
+        QTest::newRow("a day missed: day 1") << 5 << QDate(2026, 2, 9) << QDate(2026, 2, 11) << 1 << "" << "" << "" << "button";
     }
     void theGiftOfTheDay()
     {
@@ -94,6 +96,7 @@ private Q_SLOTS:
         QFETCH(QString, inventory);
         QFETCH(QString, cards);
         QFETCH(QString, shot);
+        QFETCH(QString, closeBy);
         const bool firstStart = lastDay == 0;
         QTemporaryDir user;
         gameClock::setToday(today);
@@ -150,9 +153,15 @@ private Q_SLOTS:
         if (!shot.isEmpty())
             game.screenshot(shot);
 
-        // the close button puts it away and the home menu can be used
-        QVERIFY(game.tap("giftClose"));
+        // put away (one press or tap), the screen stays and the home menu can be used
+        if (closeBy == "button")
+            QVERIFY(game.tap("giftClose"));
+        else if (closeBy == "back key")
+            QTest::keyClick(game.window(), Qt::Key_Escape);
+        else
+            QVERIFY(game.tapAt(game.item("giftPanel"), QPointF(game.item("giftPanel")->width() / 2, -60)));
         QTRY_VERIFY(!game.item("giftPanel")->isVisible());
+        QCOMPARE(game.screen()->objectName(), QString("StartScene"));
         QVERIFY(game.tap("clubButton"));
         QVERIFY(game.waitForScreen("MyClub"));
 

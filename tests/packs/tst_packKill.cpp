@@ -13,19 +13,16 @@
 #include "data/randomSource.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "killedChild.h"
 #include "testEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
-#include <csignal>
 #include <map>
-#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -133,19 +130,11 @@ private Q_SLOTS:
         for (int kill = 0; kill < 200; ++kill) {
             if (inventorySize() < 10)
                 refill();
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {"--open-packs", env.userDir(), QString::number(packsAdded)});
-            QVERIFY(child.waitForStarted());
-            QThread::usleep(moments.bounded(2000, 60000));
-            if (child.state() == QProcess::Running)
-                ::kill(pid_t(child.processId()), SIGKILL);
-            else
+            const killedChild child =
+                killedChild::run({"--open-packs", env.userDir(), QString::number(packsAdded)}, moments, 2000, 60000);
+            QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
+            if (!child.killed)
                 ++finishedAlone;
-            QVERIFY(child.waitForFinished(10000));
-            if (child.exitStatus() == QProcess::NormalExit)
-                QVERIFY2(child.exitCode() == 0, qPrintable(QString("child failed with %1").arg(child.exitCode())));
 
             // the next start: deliver what is pending, then once more, which must change nothing
             recovered += pendingPack::deliverAll();

@@ -8,6 +8,7 @@
 #include "challenges/rewardList.h"
 #include "dailyGiftFixture.h"
 #include "homeScreen.h"
+#include "killedChild.h"
 #include "screenTest.h"
 #include "shell/dailyGift.h"
 #include "shell/dailyGiftPanel.h"
@@ -21,10 +22,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
-#include <csignal>
-#include <sys/types.h>
 
 namespace {
 using namespace dailyGiftFixture;
@@ -57,48 +55,6 @@ int openHome(const QString &userDir, const QDate &date, const QString &shownLog)
     return 0;
 }
 
-// True when the process has ended, reaped or not yet (a zombie): a kill would find nothing to end.
-bool ended(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    const char state = close >= 0 && close + 2 < text.size() ? text.at(close + 2) : 'X';
-    return state == 'Z' || state == 'X';
-}
-
-// One visit, killed at a moment drawn from fromUs..toUs unless it has ended by then.
-struct visit
-{
-    bool killed = false;
-    QString failure;
-
-    static visit run(const QStringList &arguments, QRandomGenerator &moments, int fromUs, int toUs)
-    {
-        visit result;
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-        if (!child.waitForStarted()) {
-            result.failure = QStringLiteral("the child did not start");
-            return result;
-        }
-        QThread::usleep(moments.bounded(fromUs, toUs));
-        if (!ended(child.processId())) {
-            ::kill(pid_t(child.processId()), SIGKILL);
-            result.killed = true;
-        }
-        if (!child.waitForFinished(20000))
-            result.failure = QStringLiteral("the child did not finish");
-        else if (child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0)
-            result.failure = QStringLiteral("child failed with %1").arg(child.exitCode());
-        else if (!result.killed && child.exitStatus() != QProcess::NormalExit)
-            result.failure = QStringLiteral("the child crashed");
-        return result;
-    }
-};
 
 struct shownLine
 {
@@ -184,8 +140,8 @@ private Q_SLOTS:
         int kills = 0, killedBefore = 0, killedAfter = 0, finishedAlone = 0, days = 2, restarts = 0;
         for (int run = 0; run < 260 || kills < 150; ++run) {
             QVERIFY2(run < 600, "too few runs were killed");
-            const visit child = visit::run({"--open-home", userDir, date.toString(Qt::ISODate), shownLog}, moments,
-                                           visitUs / 4, visitUs);
+            const killedChild child = killedChild::run({"--open-home", userDir, date.toString(Qt::ISODate), shownLog}, moments,
+                                           visitUs / 4, visitUs, 20000);
             QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
             const QString when = QString("run %1 on %2").arg(run).arg(date.toString(Qt::ISODate));
 

@@ -13,11 +13,13 @@
 
 struct killedChild
 {
-    bool killed = false;   // false when the child had finished before the moment came
+    bool killed = false;   // true only when the kill ended the child (not when it had finished)
     QString failure;       // empty unless the child could not start, hung or failed on its own
 
-    // Starts the child and kills it after fromUs..toUs microseconds, drawn from `moments`.
-    static killedChild run(const QStringList &arguments, QRandomGenerator &moments, int fromUs, int toUs)
+    // Starts the child and kills it after fromUs..toUs microseconds, drawn from `moments`; a child
+    // that has not ended finishMs after that counts as hung.
+    static killedChild run(const QStringList &arguments, QRandomGenerator &moments, int fromUs, int toUs,
+                           int finishMs = 10000)
     {
         killedChild result;
         QProcess child;
@@ -28,14 +30,20 @@ struct killedChild
             return result;
         }
         QThread::usleep(moments.bounded(fromUs, toUs));
-        if (child.state() == QProcess::Running) {
+        // The process object learns of the child's end only when it next looks, so it may still
+        // say "running" for a child that has finished: send the kill anyway (a finished child
+        // ignores it) and count it only when the child died of it.
+        if (child.state() == QProcess::Running)
             ::kill(pid_t(child.processId()), SIGKILL);
-            result.killed = true;
-        }
-        if (!child.waitForFinished(10000))
+        if (!child.waitForFinished(finishMs)) {
             result.failure = QStringLiteral("the child did not finish");
-        else if (child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0)
+            return result;
+        }
+        result.killed = child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL;
+        if (child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0)
             result.failure = QStringLiteral("child failed with %1").arg(child.exitCode());
+        else if (child.exitStatus() == QProcess::CrashExit && !result.killed)
+            result.failure = QStringLiteral("the child crashed with signal %1").arg(child.exitCode());
         return result;
     }
 };

@@ -131,57 +131,15 @@ Item {
             style: Text.Outline
             styleColor: "#80000000"
         }
-        Slider {
+        TacticSlider {
             id: slide
             objectName: "strategySlide"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12; bottomMargin: 6 }
-            height: 40
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12; bottomMargin: 0 }
             from: prep.tacticMin
             to: prep.tacticMax
-            stepSize: 1
-            snapMode: Slider.SnapAlways
             value: prep.sliderValue
             enabled: prep.sliderInteractive
             onMoved: prep.sliderChange(value)
-
-            background: Item {
-                x: slide.leftPadding
-                y: slide.topPadding + slide.availableHeight / 2 - height / 2
-                width: slide.availableWidth
-                height: 10
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 5
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0.0; color: "#ff0000" }
-                        GradientStop { position: 0.3; color: "#ff5050" }
-                        GradientStop { position: 0.5; color: "orange" }
-                        GradientStop { position: 0.7; color: "#99ff66" }
-                        GradientStop { position: 1.0; color: "#00ff00" }
-                    }
-                    opacity: slide.enabled ? 0.9 : 0.45
-                }
-                // a tick for every tactic
-                Repeater {
-                    model: prep.tacticMax - prep.tacticMin + 1
-                    Rectangle {
-                        required property int index
-                        x: index * (parent.width - width) / (prep.tacticMax - prep.tacticMin)
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 2; height: 16
-                        color: "#80ffffff"
-                    }
-                }
-            }
-            handle: Rectangle {
-                x: slide.leftPadding + slide.visualPosition * (slide.availableWidth - width)
-                y: slide.topPadding + slide.availableHeight / 2 - height / 2
-                width: 30; height: 30; radius: 15
-                color: slide.enabled ? (slide.pressed ? Theme.goldDark : Theme.gold) : Theme.textDim
-                border.color: Theme.night
-                border.width: 3
-            }
         }
     }
 

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zembra
 
-// The tactic from -5 (park the bus) to 5 (all out attack), one step at a time: a bar that runs from
-// the defence's blue to the attack's red, with a gold handle.
+// The tactic from -5 (park the bus) to 5 (all out attack), one step at a time: a bar in the
+// colours of the tactic's labels, from the bus's red to all out attack's green, with a gold handle;
+// greyed while it cannot be moved.
 Slider {
     id: control
     from: -5
@@ -23,10 +24,13 @@ Slider {
             radius: 6
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#2d6fd6" }
-                GradientStop { position: 0.5; color: "#8a97b5" }
-                GradientStop { position: 1; color: "#e8563f" }
+                GradientStop { position: 0.0; color: "#ff0000" }
+                GradientStop { position: 0.3; color: "#ff5050" }
+                GradientStop { position: 0.5; color: "orange" }
+                GradientStop { position: 0.7; color: "#99ff66" }
+                GradientStop { position: 1.0; color: "#00ff00" }
             }
+            opacity: control.enabled ? 0.9 : 0.45
         }
         // one notch per step
         Repeater {
@@ -47,7 +51,7 @@ Slider {
         anchors.verticalCenter: parent.verticalCenter
         width: 36; height: 36
         radius: 18
-        color: control.pressed ? Theme.goldDark : Theme.gold
+        color: control.enabled ? (control.pressed ? Theme.goldDark : Theme.gold) : Theme.textDim
         border.color: "white"
         border.width: 3
     }

@@ -12,6 +12,7 @@
 #include "data/platform.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "frameFigures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,22 +65,6 @@ void growCatalogue(const QString &folder)
     scope.commit();
 }
 
-struct figures
-{
-    std::vector<double> values;
-    void add(double v) { values.push_back(v); }
-    double at(double q)
-    {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
-    }
-    void print(const char *what)
-    {
-        std::printf("%-44s n=%-4zu median %7.2f ms  p90 %7.2f ms  max %7.2f ms\n", what, values.size(), at(0.5), at(0.9),
-                    at(1.0));
-    }
-};
-
 QQuickItem *openScreen(QQuickWindow *window)
 {
     auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader"));
@@ -123,7 +108,7 @@ int main(int argc, char *argv[])
     }
 
     // the rules alone: the rows and the items of the list
-    figures rules;
+    frameFigures rules;
     QElapsedTimer timer;
     for (int run = 0; run < 50; ++run) {
         timer.restart();
@@ -145,7 +130,7 @@ int main(int argc, char *argv[])
     untilNextFrame(window, clock);
 
     // the screen: from the tap on the sub-category to the frame that shows its challenges
-    figures screen;
+    frameFigures screen;
     for (int run = 0; run < 20; ++run) {
         settingsStore::setString(keys::mainCategory, QStringLiteral("benchMain"));
         QQuickItem *previous = openScreen(window);

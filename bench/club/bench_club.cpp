@@ -10,6 +10,7 @@
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "frameFigures.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -73,23 +74,6 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-struct figures
-{
-    std::vector<double> values;
-    void add(double v) { values.push_back(v); }
-    double at(double q)
-    {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
-    }
-    void print(const char *what)
-    {
-        const double p50 = at(0.5), p90 = at(0.9), p99 = at(0.99), worst = at(1.0);
-        std::printf("%-34s n=%-5zu median %7.2f ms  p90 %7.2f ms  p99 %7.2f ms  max %7.2f ms\n", what, values.size(), p50,
-                    p90, p99, worst);
-    }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -123,7 +107,7 @@ int main(int argc, char *argv[])
     settingsStore::setString(keys::mySelectedPercent, QStringLiteral("100%"));
 
     // opening the screen: from the switch to the first frame that shows its ten cards
-    figures open;
+    frameFigures open;
     for (int run = 0; run < 15; ++run) {
         settingsStore::setInt(keys::maxPack, 0);
         const double start = double(clock.nsecsElapsed()) / 1e6;
@@ -139,7 +123,7 @@ int main(int argc, char *argv[])
     // a page appended near the end of the list, ten cards more
     QObject *fill = findObject(window, QStringLiteral("fillPlayerScroll"));
     QQuickItem *list = nullptr;
-    figures append;
+    frameFigures append;
     for (int page = 0; page < 40; ++page) {
         const int before = fill->property("shownCount").toInt();
         const double start = double(clock.nsecsElapsed()) / 1e6;
@@ -161,8 +145,8 @@ int main(int argc, char *argv[])
     fill = findObject(window, QStringLiteral("fillPlayerScroll"));
     list = findItem(openScreen(window), QStringLiteral("playerList"));
     untilNextFrame(window, clock);
-    figures frames;
-    figures pagedFrames;
+    frameFigures frames;
+    frameFigures pagedFrames;
     double last = double(clock.nsecsElapsed()) / 1e6;
     for (int step = 0; step < 1800; ++step) {
         const int shown = fill->property("shownCount").toInt();
@@ -178,7 +162,7 @@ int main(int argc, char *argv[])
     append.print("page appended (UpdateNewLocation)");
     frames.print("scroll frame, no page loaded");
     pagedFrames.print("scroll frame that loaded a page");
-    figures all = frames;
+    frameFigures all = frames;
     for (double v : pagedFrames.values)
         all.add(v);
     all.print("scroll frame, all");

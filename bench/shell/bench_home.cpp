@@ -7,6 +7,7 @@
 #include "data/platform.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "frameFigures.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,25 +21,6 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(ZembraPlugin)
-
-namespace {
-struct figures
-{
-    std::vector<double> values;
-    void add(double v) { values.push_back(v); }
-    double at(double q)
-    {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
-    }
-    void print(const char *what)
-    {
-        const double p50 = at(0.5), p90 = at(0.9), p99 = at(0.99), worst = at(1.0);
-        std::printf("%-34s n=%-5zu median %7.2f ms  p90 %7.2f ms  p99 %7.2f ms  max %7.2f ms\n", what, values.size(), p50,
-                    p90, p99, worst);
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -71,7 +53,7 @@ int main(int argc, char *argv[])
     }
     int packsShown = 0;
 
-    figures between;
+    frameFigures between;
     double last = untilNextFrame(window, clock);
     const double end = last + 3 * 4500.0;
     const QMetaObject *meta = home->metaObject();

@@ -13,3 +13,4 @@ target_compile_definitions(test_screen_home PRIVATE
   ZEMBRA_PRIVACY_URL="${ZEMBRA_PRIVACY_URL}" ZEMBRA_STORE_OTHER_URL="${ZEMBRA_STORE_OTHER_URL}")
 zembra_add_test(NAME screen-dailyGift SCREEN SOURCES shell/tst_dailyGiftScreen.cpp shell/dailyGiftFixture.h)
 zembra_add_test(NAME screen-dailyGiftKill SCREEN TIMEOUT 900 SOURCES shell/tst_dailyGiftKill.cpp shell/dailyGiftFixture.h)
+zembra_add_test(NAME e2e-home SCREEN SOURCES shell/tst_e2eHome.cpp)

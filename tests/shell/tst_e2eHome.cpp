@@ -1,0 +1,102 @@
+// The home screen end to end, with the taps and keys of a player: the very first start names the
+// club, puts away the maker's other games, collects the first day's gift, and switches the music
+// off in the settings; the game started again on the same files keeps the music off, greets the
+// club by its name and gives no second gift that day.
+#include "data/gameClock.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "homeScreen.h"
+#include "screenTest.h"
+#include "shell/music.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QDate firstDay(2026, 3, 9);
+
+bool standsOpen(screenHarness &game, const char *name)
+{
+    QQuickItem *item = game.item(QString::fromLatin1(name));
+    return item && item->isVisible() && item->opacity() > 0.99;
+}
+
+bool isGone(screenHarness &game, const char *name)
+{
+    QQuickItem *item = game.item(QString::fromLatin1(name));
+    return !item || !item->isVisible();
+}
+} // namespace
+
+class tst_e2eHome : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartToMusicOffAndBack()
+    {
+        QTemporaryDir dir;
+        { testEnvironment prepared(dir.path()); }
+        gameClock::setToday(firstDay);
+        {
+            screenHarness game(QStringLiteral("StartScene"), dir.path());
+            QVERIFY(game.loaded());
+
+            // the name prompt comes first, alone
+            QTRY_VERIFY(standsOpen(game, "clubNameInput"));
+            QVERIFY(isGone(game, "giftPanel"));
+            QVERIFY(game.tap(QStringLiteral("clubNameInput")));
+            for (const char c : QByteArrayLiteral("Night Owls"))
+                QTest::keyClick(game.window(), c);
+            QTest::keyClick(game.window(), Qt::Key_Return);
+            QTRY_VERIFY(isGone(game, "clubNameInput"));
+            QTRY_COMPARE(game.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Night Owls"));
+            QCOMPARE(settingsStore::getString(keys::clubName), QStringLiteral("Night Owls"));
+
+            // then the maker's other games, then day 1 of the calendar, given and marked today
+            QVERIFY(homeScreen::putAwayNews(game));
+            QTRY_VERIFY_WITH_TIMEOUT(standsOpen(game, "giftPanel"), 10000);
+            QCOMPARE(game.item(QStringLiteral("giftDayText"))->property("text").toString(), QStringLiteral("DAY 1 OF 7"));
+            QCOMPARE(settingsStore::getInt(keys::currentGiftDay), 1);
+            QCOMPARE(settingsStore::getInt(keys::giftDay), firstDay.dayOfYear());
+            game.screenshot(QStringLiteral("e2eHome-gift"));
+            QVERIFY(game.tap(QStringLiteral("giftClose")));
+            QTRY_VERIFY(isGone(game, "giftPanel"));
+
+            // the music plays until the player switches it off in the settings
+            QVERIFY(music::exists());
+            QTRY_VERIFY(music::instance()->musicPlaying());
+            QVERIFY(game.tap(QStringLiteral("settingsButton")));
+            QTRY_VERIFY(standsOpen(game, "settingsPanel"));
+            QVERIFY(game.tap(QStringLiteral("musicButton")));
+            QTRY_COMPARE(game.item(QStringLiteral("musicButton"))->property("picture").toString(), QStringLiteral("musicOff"));
+            QTRY_VERIFY(!music::instance()->musicPlaying());
+            game.screenshot(QStringLiteral("e2eHome-musicOff"));
+            // the back key puts the settings away and the home screen stays
+            QTest::keyClick(game.window(), Qt::Key_Escape);
+            QTRY_VERIFY(isGone(game, "settingsPanel"));
+            QCOMPARE(game.screen()->objectName(), QStringLiteral("StartScene"));
+        }
+
+        // the next start, later the same day, on the same files
+        gameClock::setToday(firstDay);
+        screenHarness again(QStringLiteral("StartScene"), dir.path());
+        QVERIFY(again.loaded());
+        QTRY_COMPARE(again.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Night Owls"));
+        again.wait(1.0);
+        QVERIFY(!music::instance()->musicPlaying());
+        QVERIFY(isGone(again, "clubNameInput"));
+        QVERIFY(isGone(again, "newAppPanel"));
+        QVERIFY(isGone(again, "giftPanel"));
+        QCOMPARE(settingsStore::getInt(keys::currentGiftDay), 1);
+        QVERIFY(again.tap(QStringLiteral("settingsButton")));
+        QTRY_VERIFY(standsOpen(again, "settingsPanel"));
+        QCOMPARE(again.item(QStringLiteral("musicButton"))->property("picture").toString(), QStringLiteral("musicOff"));
+        QCOMPARE(again.item(QStringLiteral("soundButton"))->property("picture").toString(), QStringLiteral("soundOn"));
+    }
+};
+
+QTEST_MAIN(tst_e2eHome)
+#include "tst_e2eHome.moc"

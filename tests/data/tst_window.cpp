@@ -1,6 +1,8 @@
 #include "app/gameStartup.h"
 #include "shell/music.h"
 #include "app/screenSwitcher.h"
+#include "homeGift.h"
+#include "homeScreen.h"
 #include "screenTest.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -127,6 +129,9 @@ private Q_SLOTS:
         // the home screen without the first start's name prompt on top of it
         settingsStore::setInt(keys::newClub, 1);
         QVERIFY(game.switchTo("StartScene"));
+        // nor the day's first panels: the back key would close those first
+        QVERIFY(homeScreen::putAwayNews(game));
+        QVERIFY(homeGift::putAway(game));
         QSignalSpy back(screenSwitcher::instance(), &screenSwitcher::backPressed);
         QTest::keyClick(game.window(), Qt::Key_Escape);
         QCOMPARE(back.count(), 1);

@@ -15,6 +15,10 @@ inline bool putAway(screenHarness &game, int timeoutMs = 5000)
     QObject *gift = game.find(QStringLiteral("dailyGift"));
     if (!gift)
         return false;
+    // the check runs a moment after the screen opens: wait for its verdict before reading it
+    if (!QTest::qWaitFor([&] { return gift->property("decisions").toInt() > 0 || gift->property("waiting").toBool(); },
+                         timeoutMs))
+        return false;
     if (gift->property("waiting").toBool())
         return false; // the other games' panel is still up
     if (gift->property("day").toInt() == 0)

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -212,6 +213,13 @@ private Q_SLOTS:
         store shop{game};
         QVERIFY(shop.open(0, 1));
         QTRY_VERIFY(shop.standing("followPanel"));
+        // the notice stands for two of the test's short seconds: catch it as it comes up
+        QQuickItem *toast = game.item("toastBox");
+        QVERIFY(toast);
+        bool toastSeen = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(toast, &QQuickItem::visibleChanged, toast, [&] { toastSeen = toastSeen || toast->isVisible(); });
+        const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
         {
             writeLock lock(platform::userFile(dbAccess::savedFile()));
             QVERIFY(lock.held());
@@ -222,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getString(keys::myPacks), QString());
         QVERIFY(addresses.opened.isEmpty());
         QVERIFY(shop.shown("followPanel"));
-        QTRY_VERIFY(game.item("toastBox")->isVisible());
+        QTRY_VERIFY(toastSeen);
 
         QVERIFY(game.tap("facebookButton"));
         QTRY_VERIFY(!shop.shown("followPanel"));

@@ -6,6 +6,7 @@
 #include "data/platform.h"
 #include "data/playerController.h"
 #include "data/playerRow.h"
+#include "savedCollection.h"
 
 #include <QList>
 #include <QString>
@@ -56,15 +57,7 @@ inline void own(const QString &id, int copies)
 }
 
 // The collection as card id -> copies, read straight from the file.
-inline std::map<QString, qint64> collection()
-{
-    sqlConnection raw(platform::userFile(dbAccess::savedFile()), sqlConnection::mode::readOnly);
-    sqlStatement s(raw, QStringLiteral("SELECT playerName, count FROM savedPlayers"));
-    std::map<QString, qint64> cards;
-    while (s.step())
-        cards[s.text(0)] = s.integer(1);
-    return cards;
-}
+using savedFiles::collection;
 
 inline qint64 copies(const QString &id)
 {

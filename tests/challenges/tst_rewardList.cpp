@@ -6,6 +6,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "testEnvironment.h"
+#include "savedCollection.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -13,15 +14,7 @@
 
 namespace {
 // The collection as card id -> copies, read straight from the file.
-std::map<QString, qint64> collection()
-{
-    sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readOnly);
-    sqlStatement s(raw, "SELECT playerName, count FROM savedPlayers");
-    std::map<QString, qint64> cards;
-    while (s.step())
-        cards[s.text(0)] = s.integer(1);
-    return cards;
-}
+using savedFiles::collection;
 
 void own(const QString &playerId)
 {

@@ -7,6 +7,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "screenTest.h"
+#include "savedCollection.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -15,15 +16,7 @@
 #include <map>
 
 namespace {
-std::map<QString, qint64> collection()
-{
-    sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readOnly);
-    sqlStatement s(raw, "SELECT playerName, count FROM savedPlayers");
-    std::map<QString, qint64> cards;
-    while (s.step())
-        cards[s.text(0)] = s.integer(1);
-    return cards;
-}
+using savedFiles::collection;
 
 // "id=copies ..." of the whole collection, in id order.
 QString collectionText()

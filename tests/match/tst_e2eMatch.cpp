@@ -16,6 +16,7 @@
 #include "match/matchHandOver.h"
 #include "matchPresets.h"
 #include "screenTest.h"
+#include "savedCollection.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,15 +27,7 @@ namespace {
 using inventory = std::map<QString, int>;
 const QString mySquad = QStringLiteral("Zembra:Legends");
 
-std::map<QString, qint64> collection()
-{
-    sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readOnly);
-    sqlStatement s(raw, "SELECT playerName, count FROM savedPlayers");
-    std::map<QString, qint64> cards;
-    while (s.step())
-        cards[s.text(0)] = s.integer(1);
-    return cards;
-}
+using savedFiles::collection;
 
 // Saves the strongest preset's eleven as the player's only squad.
 bool saveStrongestSquad()

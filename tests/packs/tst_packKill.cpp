@@ -15,6 +15,7 @@
 #include "data/settingsStore.h"
 #include "killedChild.h"
 #include "testEnvironment.h"
+#include "savedCollection.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -90,15 +91,7 @@ int openPacks(const QString &userDir, int packsAdded)
     }
 }
 
-std::map<QString, qint64> collection()
-{
-    sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readOnly);
-    sqlStatement s(raw, "SELECT playerName, count FROM savedPlayers");
-    std::map<QString, qint64> cards;
-    while (s.step())
-        cards[s.text(0)] = s.integer(1);
-    return cards;
-}
+using savedFiles::collection;
 
 } // namespace
 

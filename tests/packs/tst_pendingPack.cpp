@@ -6,21 +6,14 @@
 #include "data/settingsStore.h"
 #include "testEnvironment.h"
 #include "writeLock.h"
+#include "savedCollection.h"
 
 #include <QTest>
 #include <map>
 
 namespace {
 // The collection as card id -> copies, read straight from the file.
-std::map<QString, qint64> collection()
-{
-    sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readOnly);
-    sqlStatement s(raw, "SELECT playerName, count FROM savedPlayers");
-    std::map<QString, qint64> cards;
-    while (s.step())
-        cards[s.text(0)] = s.integer(1);
-    return cards;
-}
+using savedFiles::collection;
 
 qint64 pendingRows()
 {

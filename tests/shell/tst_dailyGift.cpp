@@ -12,6 +12,7 @@
 #include "shell/dailyGift.h"
 #include "testEnvironment.h"
 #include "dailyGiftFixture.h"
+#include "savedCollection.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -20,15 +21,7 @@
 Q_DECLARE_METATYPE(dailyGift::step)
 
 namespace {
-std::map<QString, qint64> collection()
-{
-    sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readOnly);
-    sqlStatement s(raw, "SELECT playerName, count FROM savedPlayers");
-    std::map<QString, qint64> cards;
-    while (s.step())
-        cards[s.text(0)] = s.integer(1);
-    return cards;
-}
+using savedFiles::collection;
 
 // Stores a gift state as the game keeps it; a null date leaves "giftDate" unwritten (an old save).
 void store(int giftDay, int currentGiftDay, const QDate &giftDate)

@@ -31,6 +31,7 @@ int scriptedRandom::range(int min, int maxExclusive)
 qint64 scriptedRandom::sqlRandom()
 {
     // a fixed linear congruential stream: SQLite's picks repeat from run to run
-    m_sqlState = m_sqlState * 6364136223846793005LL + 1442695040888963407LL;
+    // (in unsigned arithmetic, where the wrap-around is defined; the stream is the same)
+    m_sqlState = qint64(quint64(m_sqlState) * 6364136223846793005ULL + 1442695040888963407ULL);
     return m_sqlState;
 }

@@ -5,7 +5,7 @@
 namespace {
 seededRandom &gameRandom()
 {
-    static seededRandom source(std::uint64_t(QDateTime::currentMSecsSinceEpoch()));
+    static seededRandom source{std::uint64_t(QDateTime::currentMSecsSinceEpoch())};
     return source;
 }
 randomSource *&current()

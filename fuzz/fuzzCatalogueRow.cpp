@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QString> in = fuzzSupport::fields(data, size, 14);
     {
         sqlConnection db(platform::userFile(dbAccess::playersFile()), sqlConnection::mode::readWrite);
+        db.exec(QStringLiteral("PRAGMA synchronous = OFF")); // a throw-away copy: no need to wait for the disk
         sqlStatement del(db, QStringLiteral("DELETE FROM \"RARE\" WHERE id = ?"));
         del.bind(1, qint64(987654));
         del.step();

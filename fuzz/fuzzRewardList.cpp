@@ -2,6 +2,8 @@
 #include "challenges/rewardList.h"
 #include "fuzzSupport.h"
 
+#include <QRegularExpression>
+
 using fuzzSupport::check;
 
 namespace {
@@ -12,10 +14,14 @@ void checkList(const rewardList &list, const QString &input)
         check(!p.packId.isEmpty() && !p.packId.contains(QLatin1Char(':')) && !p.packId.contains(QLatin1Char('/')),
               "a pack id that breaks the inventory", input);
     }
-    for (const rewardPlayer &p : list.players)
-        check(!p.row.id.isEmpty() && !p.id.contains(QLatin1Char('/')), "a card without its row", input);
+    static const QRegularExpression cardId(QRegularExpression::anchoredPattern(QStringLiteral("[a-z][1-9][0-9]{0,8}")));
+    static const QRegularExpression amount(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    for (const rewardPlayer &p : list.players) {
+        check(cardId.match(p.id).hasMatch(), "a card id the game does not write", input);
+        check(p.row.id == p.id.mid(1), "a card with another card's row", input);
+    }
     if (!list.coins.isEmpty())
-        check(list.coins.front().isDigit(), "coins that are not an amount", input);
+        check(amount.match(list.coins).hasMatch(), "coins that are not an amount", input);
 }
 } // namespace
 

@@ -7,7 +7,9 @@
 #include "data/devLog.h"
 #include "data/randomSource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 QStringList playerController::getAllClasses()
 {
@@ -80,7 +82,8 @@ int playerController::getCardWorth(const dbRow &row)
 {
     const playerRow player = playerRow::fromRow(row);
     const int rating = player.rating.toInt();
-    int sum = rating;
+    // wide enough for any figures a damaged row may hold; the worth saturates at the ends of int
+    qint64 sum = rating;
     for (const QString &stat : player.stats)
         sum += stat.toInt();
 
@@ -95,10 +98,15 @@ int playerController::getCardWorth(const dbRow &row)
     else
         sum *= 4;
 
-    const float f = player.classWorth.toFloat() + 1.0f;
+    float f = player.classWorth.toFloat() + 1.0f;
+    if (std::isnan(f))
+        f = 1.0f; // a class worth that is no number counts as none
+    const auto saturated = [](double value) {
+        return int(std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+    };
     if (f > 5.0f)
-        return sum * 5;
+        return saturated(double(sum * 5));
     const float product = f * float(sum);
     // nearbyint rounds half to even under the default rounding mode
-    return int(std::nearbyint(double(product)));
+    return saturated(std::nearbyint(double(product)));
 }

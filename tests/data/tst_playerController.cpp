@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 // A player row with the given rating, six equal stats and class worth.
 dbRow row(int rating, const QList<int> &stats, const QString &worth)
@@ -123,6 +125,14 @@ private Q_SLOTS:
         // 203 x2 = 406, x1.25 = 507.5: the tie goes to the even 508
         QTest::newRow("tie up to even") << 80 << QList<int>{123, 0, 0, 0, 0, 0} << "0.25" << 508;
         QTest::newRow("single precision") << 86 << QList<int>{88, 77, 66, 91, 45, 80} << "0.3" << 4157;
+        // a damaged row: figures far beyond any card's saturate instead of overflowing
+        QTest::newRow("huge rating saturates") << 988888888 << none << "0" << std::numeric_limits<int>::max();
+        QTest::newRow("huge stats saturate") << 80 << QList<int>{999999999, 999999999, 999999999, 999999999, 999999999, 999999999}
+                                            << "4.5" << std::numeric_limits<int>::max();
+        QTest::newRow("huge negative stats saturate") << 80 << QList<int>{-999999999, -999999999, -999999999, 0, 0, 0}
+                                                     << "0.5" << std::numeric_limits<int>::min();
+        QTest::newRow("class worth nan counts as none") << 80 << none << "nan" << 160;
+        QTest::newRow("class worth -inf saturates") << 80 << none << "-inf" << std::numeric_limits<int>::min();
     }
     void cardWorth()
     {

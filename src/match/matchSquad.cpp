@@ -114,25 +114,33 @@ bool matchSquad::isEmpty() const
     return defence.isEmpty() && midfield.isEmpty() && wings.isEmpty() && attack.isEmpty();
 }
 
+std::optional<dbRow> matchSquad::findRecord(const QString &squadName, bool isPreset)
+{
+    dbAccess db;
+    if (isPreset)
+        db.OpenDB(dbAccess::infoFile());
+    else
+        db.OpenStaticDB(dbAccess::savedFile());
+    const queryResult result = db.SingleSelectWhere(isPreset ? QStringLiteral("preSavedSquads") : QStringLiteral("savedSquads"),
+                                                    QStringLiteral("*"), QStringLiteral("squadName"),
+                                                    QStringLiteral("= '"), squadName + QLatin1Char('\''));
+    db.CloseDB();
+    if (result.empty())
+        return std::nullopt;
+    return result.front();
+}
+
 QStringList matchSquad::loadSquad(const QString &squadName, bool isPreset)
 {
     QStringList record;
     try {
-        dbAccess db;
-        if (isPreset)
-            db.OpenDB(dbAccess::infoFile());
-        else
-            db.OpenStaticDB(dbAccess::savedFile());
-        const queryResult result = db.SingleSelectWhere(isPreset ? QStringLiteral("preSavedSquads") : QStringLiteral("savedSquads"),
-                                                        QStringLiteral("*"), QStringLiteral("squadName"),
-                                                        QStringLiteral("= '"), squadName + QLatin1Char('\''));
-        db.CloseDB();
-        if (result.empty()) {
+        const std::optional<dbRow> row = findRecord(squadName, isPreset);
+        if (!row) {
             qCWarning(lcMatch) << "no squad named" << squadName << (isPreset ? "among the opponents" : "among the saved squads");
             return record;
         }
         for (std::size_t column = 1; column <= 12; ++column)
-            record.append(entryText(result.front(), column));
+            record.append(entryText(*row, column));
     } catch (const sqlError &e) {
         qCWarning(lcMatch) << "cannot read the squad" << squadName << e.text();
         record.clear();

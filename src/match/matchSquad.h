@@ -10,6 +10,7 @@
 // A player stands in every line whose codes hold his slot's code (a CAM in midfield and attack,
 // RW and LW on the wings and in attack); each line keeps the slot order. The templates put the
 // keeper after the back four, so the last of the defence line is the goalkeeper.
+#include "data/dbAccess.h"
 #include "squad/formationTemplate.h"
 
 #include <QList>
@@ -79,6 +80,10 @@ public:
     // (twelve texts); empty when there is no such squad. The player's squads are in savedSquads of
     // saved19.db, the preset opponents in preSavedSquads of info19.db.
     [[nodiscard]] static QStringList loadSquad(const QString &squadName, bool isPreset);
+    // The whole row of the squad of that name (the name compared whole, as a bound parameter):
+    // savedSquads of saved19.db, or preSavedSquads of info19.db for a preset; nothing when there is
+    // none. Throws sqlError when the file cannot be read.
+    [[nodiscard]] static std::optional<dbRow> findRecord(const QString &squadName, bool isPreset);
 
     // The lines of a squad record (formation name, then eleven ids): the template from
     // "Formations/" + name under root, each player's name from the catalogue. Nothing when the

@@ -4,6 +4,7 @@
 #include "data/devLog.h"
 #include "match/matchHandOver.h"
 #include "squad/formationTemplate.h"
+#include "match/matchSquad.h"
 #include "squad/squadChemistry.h"
 #include "squad/squadModel.h"
 #include "squad/squadRules.h"
@@ -38,21 +39,13 @@ std::optional<preMatchSquad> preMatchSquad::read(const QString &squadName, bool 
     preMatchSquad squad;
     squad.name = squadName;
     try {
-        dbAccess db;
-        if (isPreset)
-            db.OpenDB(dbAccess::infoFile());
-        else
-            db.OpenStaticDB(dbAccess::savedFile());
-        const queryResult result = db.SingleSelectWhere(isPreset ? QStringLiteral("preSavedSquads") : QStringLiteral("savedSquads"),
-                                                        QStringLiteral("*"), QStringLiteral("squadName"),
-                                                        QStringLiteral("= '"), squadName + QLatin1Char('\''));
-        db.CloseDB();
-        if (result.empty()) {
+        const std::optional<dbRow> found = matchSquad::findRecord(squadName, isPreset);
+        if (!found) {
             if (tellMissing)
                 qCWarning(lcMatch) << "no squad named" << squadName << (isPreset ? "among the opponents" : "among the saved squads");
             return std::nullopt;
         }
-        const dbRow &row = result.front();
+        const dbRow &row = *found;
         squad.formation = entryText(row, 1);
         for (std::size_t column = 2; column <= 12; ++column)
             squad.players.append(entryText(row, column));

@@ -7,22 +7,8 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZEMBRA_SANITIZE_BUILD_DIR:-$top/build-sanitize}"
 
-# The packages first; setup.sh also builds the ordinary game into a folder of its own, which this skips.
-mapfile -t wanted < <(grep -v '^\s*#' "$top/scripts/packages.txt" | sed '/^\s*$/d')
-missing=()
-for p in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update
-  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# The packages first (setup.sh would also build the ordinary game, which this skips).
+"$top/scripts/installPackages.sh"
 
 # Qt wants a home, a private runtime folder and a cache; give it throw-away ones when there is no desktop session.
 if [ -n "${CI:-}" ] || [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -7,3 +7,5 @@ zembra_add_test(NAME rules-savedFileCheck SOURCES data/tst_savedFileCheck.cpp da
 zembra_add_test(NAME rules-savedFileRepairKill SOURCES data/tst_savedFileRepairKill.cpp data/savedFileFixture.h TIMEOUT 200)
 zembra_add_test(NAME rules-catalogueCopy SOURCES data/tst_catalogueCopy.cpp data/savedFileFixture.h)
 zembra_add_test(NAME screen-damagedStart SCREEN SOURCES data/tst_damagedStart.cpp data/savedFileFixture.h)
+# every action that writes the saved file, run with a disk failure at each of its writes in turn
+zembra_add_test(NAME rules-writeFaults SOURCES data/tst_writeFaults.cpp support/faultVfs.cpp support/faultVfs.h)

@@ -11,6 +11,11 @@ Button {
     y: 12
     width: 56
     height: 56
+    Keys.onReturnPressed: (event) => { event.accepted = true; control.clicked() }
+    Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: "Back"
+    Accessible.onPressAction: control.clicked()
 
     contentItem: GameText {
         text: "\u2039"
@@ -22,6 +27,7 @@ Button {
     }
 
     background: Rectangle {
+        FocusRing { shown: control.visualFocus; radius: 28 }
         radius: width / 2
         color: control.down ? Qt.darker(Theme.panel, 1.25) : Theme.panel
         border.color: Theme.panelEdge

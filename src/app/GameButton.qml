@@ -9,6 +9,13 @@ Button {
     property color labelColor: Theme.night
     property int fontSize: Theme.body
 
+    // Enter does what Space and a tap do; the ring shows while the keyboard is on it
+    Keys.onReturnPressed: (event) => { event.accepted = true; control.clicked() }
+    Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: control.text
+    Accessible.onPressAction: control.clicked()
+
     implicitWidth: 320
     implicitHeight: 64
     font.family: Theme.font
@@ -26,6 +33,7 @@ Button {
     }
 
     background: Rectangle {
+        FocusRing { shown: control.visualFocus; radius: 14 }
         radius: 14
         color: control.enabled ? (control.down ? Qt.darker(control.plate, 1.25) : control.plate) : "#55606f"
         border.color: Qt.lighter(control.plate, 1.3)

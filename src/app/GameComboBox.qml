@@ -47,7 +47,10 @@ ComboBox {
         color: Theme.gold
         font.pixelSize: control.arrowSize
     }
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: control.displayText
     background: Rectangle {
+        FocusRing { shown: control.visualFocus; radius: control.radius }
         radius: control.radius
         color: control.plate
         border.color: control.edge

@@ -3,8 +3,9 @@ import Zembra
 import QtQuick.Controls.Basic
 import QtQuick.Window
 
-// The window: one screen at a time in a portrait stage that scales to any window, the notices
-// on top, and the back key (Escape, Android back) handed to the open screen.
+// The window: one screen at a time on a stage that scales to any window (portrait, or landscape
+// in a window wider than tall), the notices on top, the back key (Escape, Android back) handed to
+// the open screen, and the keyboard's way round it.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -16,10 +17,25 @@ ApplicationWindow {
     title: qsTr("Zembra")
     color: "#03070f"
 
+    readonly property bool landscape: width > height
+    readonly property int stageHeight: landscape ? Theme.designWidth : Theme.designHeight
+    readonly property real bannerHeight: adBanner.shown ? adBanner.designHeight : 0
+    // a landscape stage is as wide as the window lets it be at the scale its height gives
+    readonly property int stageWidth: landscape
+        ? Math.max(Theme.designHeight, Math.floor(width * (stageHeight + bannerHeight) / Math.max(1, height)))
+        : Theme.designWidth
     // the stage's scale with the banner strip under it (the strip scales with the stage)
-    readonly property real stageScale: adBanner.shown
-        ? Math.min(window.width / Theme.designWidth, window.height / (Theme.designHeight + adBanner.designHeight))
-        : Math.min(window.width / Theme.designWidth, window.height / Theme.designHeight)
+    readonly property real stageScale: Math.min(width / stageWidth, height / (stageHeight + bannerHeight))
+
+    Binding { target: Theme; property: "landscape"; value: window.landscape }
+    Binding { target: Theme; property: "stageWidth"; value: window.stageWidth }
+    Binding { target: Theme; property: "stageHeight"; value: window.stageHeight }
+
+    WindowPlace {
+        id: place
+        window: window
+    }
+    Component.onCompleted: place.restore()
 
     AdBanner {
         id: adBanner
@@ -36,13 +52,13 @@ ApplicationWindow {
     Item {
         id: stage
         objectName: "stage"
-        width: Theme.designWidth
-        height: Theme.designHeight
+        width: window.stageWidth
+        height: window.stageHeight
         // centred in the area above the banner, exactly: a centre rounded to whole pixels would
         // push the scaled stage half a pixel over the banner
         x: stageArea.x + (stageArea.width - width) / 2
         y: stageArea.y + (stageArea.height - height) / 2
-        scale: Math.min(stageArea.width / Theme.designWidth, stageArea.height / Theme.designHeight)
+        scale: Math.min(stageArea.width / width, stageArea.height / height)
         clip: true
 
         Loader {
@@ -50,6 +66,14 @@ ApplicationWindow {
             objectName: "screenLoader"
             anchors.fill: parent
             focus: true
+            // the arrow keys that no control took move the focus
+            Keys.onPressed: (event) => keyboard.arrow(event)
+        }
+
+        KeyboardFocus {
+            id: keyboard
+            screenRoot: screenLoader
+            focusItem: window.activeFocusItem
         }
 
         Toast { id: toast }

@@ -7,6 +7,17 @@ QtObject {
     readonly property int designWidth: 540
     readonly property int designHeight: 960
 
+    // A window wider than tall lays the screens out on a landscape stage: 540 high and at least
+    // 960 wide (wider windows give a wider stage), scaled to the window as the portrait one is.
+    // The window sets these; a screen built without the window stays portrait.
+    property bool landscape: false
+    property int stageWidth: designWidth
+    property int stageHeight: designHeight
+
+    // the ring around whatever has the keyboard's focus
+    readonly property color focusRing: "#ffffff"
+    readonly property int focusRingWidth: 3
+
     readonly property color night: "#0a1428"
     readonly property color deep: "#10224a"
     readonly property color pitch: "#1f7a3a"
@@ -19,7 +30,7 @@ QtObject {
     readonly property color panelEdge: "#2f4f93"
     readonly property color accent: "#3fd07f"
     readonly property color warning: "#ff8a3d"
-    readonly property color danger: "#e84a5f"
+    readonly property color danger: "#c92a42"
 
     readonly property string font: "DejaVu Sans"
     readonly property string condensed: "DejaVu Sans Condensed"

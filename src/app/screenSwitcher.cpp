@@ -98,9 +98,18 @@ void screenSwitcher::setOnTop(QObject *layer, bool onTop)
 {
     if (!layer)
         return;
+    const qsizetype before = m_onTop.size();
     m_onTop.removeIf([layer](const QPointer<QObject> &p) { return p.isNull() || p.data() == layer; });
     if (onTop)
         m_onTop.append(layer);
+    if (onTop || m_onTop.size() != before)
+        Q_EMIT layersChanged();
+}
+
+QObject *screenSwitcher::topLayer() const
+{
+    const QList<QObject *> layers = layersOnTop();
+    return layers.isEmpty() ? nullptr : layers.first();
 }
 
 QList<QObject *> screenSwitcher::layersOnTop() const

@@ -49,12 +49,17 @@ public:
     Q_INVOKABLE void setOnTop(QObject *layer, bool onTop);
     // The layers on top now, the last shown first.
     [[nodiscard]] QList<QObject *> layersOnTop() const;
+    // The layer shown last (the keyboard's focus stays inside it), or null.
+    Q_INVOKABLE [[nodiscard]] QObject *topLayer() const;
+    Q_INVOKABLE [[nodiscard]] bool hasLayer(QObject *layer) const { return layersOnTop().contains(layer); }
 
 Q_SIGNALS:
     void screenChanged();
     void backPressed();
     // The back key for the layer shown last: it closes (or takes its own way back).
     void backOnTop(QObject *layer);
+    // A layer came on top or went.
+    void layersChanged();
 
 private:
     explicit screenSwitcher(QObject *parent = nullptr);

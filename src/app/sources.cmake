@@ -20,5 +20,9 @@ list(APPEND ZEMBRA_QML_FILES
   app/ScreenHeader.qml
   app/NameDialog.qml
   app/ScreenBackground.qml
+  app/FocusRing.qml
+  app/KeyTap.qml
+  app/KeyboardFocus.qml
+  app/WindowPlace.qml
 )
 list(APPEND ZEMBRA_QML_SINGLETONS app/Theme.qml)

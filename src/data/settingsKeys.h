@@ -36,6 +36,8 @@ inline const QString newApp = QStringLiteral("newApp");                   // T: 
 inline const QString musicOff = QStringLiteral("musicOff");               // I: 1 = music off
 inline const QString soundOff = QStringLiteral("soundOff");               // I: 1 = sound effects off
 inline const QString adsOff = QStringLiteral("adsOff");                   // I: 1 = no advertisements
+inline const QString windowGeometry = QStringLiteral("windowGeometry");   // T: desktop window x,y,width,height
+inline const QString windowFullScreen = QStringLiteral("windowFullScreen"); // I: 1 = full screen
 inline const QString SpecialPromoStuff = QStringLiteral("SpecialPromoStuff"); // T: weekday of the last prompt
 inline const QString SpecialFollowShown = QStringLiteral("SpecialFollowShown"); // I
 inline const QString SpecialRateShown = QStringLiteral("SpecialRateShown");     // I

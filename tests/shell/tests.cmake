@@ -14,3 +14,5 @@ target_compile_definitions(test_screen_home PRIVATE
 zembra_add_test(NAME screen-dailyGift SCREEN SOURCES shell/tst_dailyGiftScreen.cpp shell/dailyGiftFixture.h)
 zembra_add_test(NAME screen-dailyGiftKill SCREEN TIMEOUT 900 SOURCES shell/tst_dailyGiftKill.cpp shell/dailyGiftFixture.h)
 zembra_add_test(NAME e2e-home SCREEN SOURCES shell/tst_e2eHome.cpp)
+zembra_add_test(NAME screen-keyboard SCREEN SOURCES shell/tst_keyboard.cpp)
+zembra_add_test(NAME screen-contrast SCREEN SOURCES shell/tst_contrast.cpp)

@@ -98,6 +98,66 @@ bool screenHarness::tap(const QString &objectName)
     return tapAt(item(objectName));
 }
 
+void screenHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_window)
+        QTest::keyClick(m_window, key, modifiers);
+}
+
+QQuickItem *screenHarness::focused() const
+{
+    return m_window ? m_window->activeFocusItem() : nullptr;
+}
+
+bool screenHarness::focusIsOn(const QQuickItem *target) const
+{
+    if (!target)
+        return false;
+    for (const QQuickItem *at = focused(); at; at = at->parentItem())
+        if (at == target)
+            return true;
+    return false;
+}
+
+bool screenHarness::tabTo(const QString &objectName, bool backwards, int maxPresses)
+{
+    // found again on every press: a list may make the item only when it scrolls into view
+    return tabUntil([&] { return item(objectName); }, backwards, maxPresses);
+}
+
+bool screenHarness::tabTo(const QQuickItem *target, bool backwards, int maxPresses)
+{
+    return tabUntil([target] { return target; }, backwards, maxPresses);
+}
+
+bool screenHarness::tabUntil(const std::function<const QQuickItem *()> &target, bool backwards, int maxPresses)
+{
+    for (int press = 0; press <= maxPresses; ++press) {
+        if (focusIsOn(target()))
+            return true;
+        if (press < maxPresses) {
+            key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::qWait(1);
+        }
+    }
+    return false;
+}
+
+bool screenHarness::resize(int width, int height)
+{
+    if (!m_window)
+        return false;
+    m_window->resize(width, height);
+    QQuickItem *stage = item(QStringLiteral("stage"));
+    const bool landscape = width > height;
+    return QTest::qWaitFor(
+        [&] {
+            return m_window->width() == width && m_window->height() == height && stage
+                && (stage->width() > stage->height()) == landscape;
+        },
+        5000);
+}
+
 bool screenHarness::switchTo(const QString &name, int timeoutMs)
 {
     const int before = screenSwitcher::instance()->switchCount();

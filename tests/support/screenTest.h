@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -32,6 +33,18 @@ public:
     // Taps the middle of a visible item; false when it cannot be found or is not visible.
     bool tap(const QString &objectName);
     bool tapAt(QQuickItem *target, QPointF local = {-1, -1});
+    // Presses a key on the window, as a player does (Escape, Tab, Return, the arrows...).
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // What has the keyboard's focus now.
+    [[nodiscard]] QQuickItem *focused() const;
+    // True when the focus is on the item or on something inside it.
+    [[nodiscard]] bool focusIsOn(const QQuickItem *target) const;
+    // Presses Tab (Shift+Tab when backwards) until the focus is on the named item or inside it;
+    // false when it never gets there.
+    bool tabTo(const QString &objectName, bool backwards = false, int maxPresses = 120);
+    bool tabTo(const QQuickItem *target, bool backwards = false, int maxPresses = 120);
+    // Resizes the window as a player drags it and waits until the stage has its new shape.
+    bool resize(int width, int height);
     // Switches by name (any case) and waits until the new screen is open.
     bool switchTo(const QString &name, int timeoutMs = 5000);
     // Waits until the open screen is the named one (case as the game spells it).
@@ -47,6 +60,7 @@ public:
 
 private:
     void start(const QString &firstScreen);
+    bool tabUntil(const std::function<const QQuickItem *()> &target, bool backwards, int maxPresses);
 
     testEnvironment m_environment;
     QQmlApplicationEngine m_engine;

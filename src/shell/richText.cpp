@@ -92,7 +92,20 @@ QString richText::htmlColor(const QString &value)
     for (QChar c : value)
         if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
             return QString();
-    return value.toLower();
+    // the dark HTML shades, made light enough to read on the night-blue plates (4.5:1 at least)
+    static const QList<std::pair<QLatin1String, QLatin1String>> readable{
+        {QLatin1String("green"), QLatin1String("#3fd07f")},     {QLatin1String("red"), QLatin1String("#ff6b7d")},
+        {QLatin1String("blue"), QLatin1String("#7fb2ff")},      {QLatin1String("navy"), QLatin1String("#7fb2ff")},
+        {QLatin1String("purple"), QLatin1String("#c9a2ff")},    {QLatin1String("maroon"), QLatin1String("#ff8a8a")},
+        {QLatin1String("darkgreen"), QLatin1String("#3fd07f")}, {QLatin1String("darkred"), QLatin1String("#ff6b7d")},
+        {QLatin1String("darkblue"), QLatin1String("#7fb2ff")},  {QLatin1String("gray"), QLatin1String("#aab6d3")},
+        {QLatin1String("grey"), QLatin1String("#aab6d3")},      {QLatin1String("black"), QLatin1String("#aab6d3")},
+        {QLatin1String("olive"), QLatin1String("#d0d060")},     {QLatin1String("teal"), QLatin1String("#40d0d0")}};
+    const QString name = value.toLower();
+    for (const auto &[html, shade] : readable)
+        if (name == html)
+            return shade;
+    return name;
 }
 
 QString richText::toHtml(const QString &text)

@@ -16,7 +16,9 @@ public:
     // The text without its colour tags (what the player reads).
     [[nodiscard]] static QString plainText(const QString &text);
 
-    // The HTML colour for a markup colour value, or "" when it is not one: names pass through in
-    // lower case, hex values lose their alpha ("#ffff00ff" -> "#ffff00", "#f0fa" -> "#f0f").
+    // The HTML colour for a markup colour value, or "" when it is not one: hex values lose their
+    // alpha ("#ffff00ff" -> "#ffff00", "#f0fa" -> "#f0f"); names go in lower case, and the ones whose
+    // HTML shade cannot be read on the game's dark plates ("green" is #008000 there) become a
+    // lighter shade of the same colour ("green" -> "#3fd07f").
     [[nodiscard]] static QString htmlColor(const QString &value);
 };

@@ -15,15 +15,15 @@ private Q_SLOTS:
         QTest::newRow("unlimited") << "<color=yellow>∞</color>" << "<font color=\"yellow\">∞</font>";
         QTest::newRow("plain") << "Pack saved!" << "Pack saved!";
         QTest::newRow("two colours") << "<color=green>85</color> / <color=red>40</color>"
-                                     << "<font color=\"green\">85</font> / <font color=\"red\">40</font>";
+                                     << "<font color=\"#3fd07f\">85</font> / <font color=\"#ff6b7d\">40</font>";
         QTest::newRow("hex with alpha") << "<color=#ffff00ff>GOLD</color>" << "<font color=\"#ffff00\">GOLD</font>";
         QTest::newRow("short hex") << "<color=#0F0>ok</color>" << "<font color=\"#0f0\">ok</font>";
         QTest::newRow("short hex with alpha") << "<color=#0f08>ok</color>" << "<font color=\"#0f0\">ok</font>";
         QTest::newRow("upper case tag") << "<COLOR=Yellow>3</COLOR>" << "<font color=\"yellow\">3</font>";
         QTest::newRow("quoted value") << "<color=\"yellow\">3</color>" << "<font color=\"yellow\">3</font>";
         QTest::newRow("nested") << "<color=red>a<color=blue>b</color>c</color>"
-                                << "<font color=\"red\">a<font color=\"blue\">b</font>c</font>";
-        QTest::newRow("left open") << "<color=red>7" << "<font color=\"red\">7</font>";
+                                << "<font color=\"#ff6b7d\">a<font color=\"#7fb2ff\">b</font>c</font>";
+        QTest::newRow("left open") << "<color=red>7" << "<font color=\"#ff6b7d\">7</font>";
         QTest::newRow("stray close") << "7</color>" << "7&lt;/color&gt;";
         QTest::newRow("line break") << "two\nlines" << "two<br>lines";
         // text around the tags never becomes markup

@@ -7,6 +7,9 @@
 //                                           <dataDir>/pictures/{players,nations,clubs}/<id>.png
 //   makeArt icons <catalogue.json> <genDir> writes the challenge icons <genDir>/Sbc/icons/<name>.png
 //   makeArt --contact-sheet <out.png> <dataDir>   one picture with samples of all of it
+//   makeArt appicon <iconDir> <name>        the game's icon, <iconDir>/hicolor/<n>x<n>/apps/<name>.png
+//                                           at every size and hicolor/scalable/apps/<name>.svg
+#include "appIcon.h"
 #include "artCatalogue.h"
 #include "cardBackgrounds.h"
 #include "challengeIcons.h"
@@ -193,10 +196,32 @@ int writeContactSheet(const QString &outFile, const QString &dataDir)
     return 0;
 }
 
+int writeAppIcon(const QString &iconDir, const QString &name)
+{
+    std::vector<job> jobs;
+    for (const int side : appIcon::sizes()) {
+        const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(iconDir).arg(side);
+        if (!QDir().mkpath(dir)) {
+            err() << "makeArt: cannot create " << dir << '\n';
+            return 1;
+        }
+        jobs.push_back({dir + QLatin1Char('/') + name + QStringLiteral(".png"), [side] { return appIcon::draw(side); }});
+    }
+    const QString scalable = iconDir + QStringLiteral("/hicolor/scalable/apps");
+    QFile svg(scalable + QLatin1Char('/') + name + QStringLiteral(".svg"));
+    if (!QDir().mkpath(scalable) || !svg.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || svg.write(appIcon::svg().toUtf8()) < 0) {
+        err() << "makeArt: could not write " << svg.fileName() << '\n';
+        return 1;
+    }
+    svg.close();
+    return runJobs(jobs) == 0 ? 0 : 1;
+}
+
 int usage()
 {
     err() << "usage: makeArt looks <genDir> | makeArt pictures <dataDir> | makeArt icons <catalogue.json> <genDir> | "
-             "makeArt --contact-sheet <out.png> <dataDir>\n";
+             "makeArt --contact-sheet <out.png> <dataDir> | makeArt appicon <iconDir> <name>\n";
     return 2;
 }
 
@@ -217,6 +242,8 @@ int main(int argc, char **argv)
         rc = writePictures(args[1]);
     else if (args.size() == 3 && args[0] == QLatin1String("icons"))
         rc = writeIcons(args[1], args[2]);
+    else if (args.size() == 3 && args[0] == QLatin1String("appicon"))
+        rc = writeAppIcon(args[1], args[2]);
     else if (args.size() == 3 && args[0] == QLatin1String("--contact-sheet"))
         rc = writeContactSheet(args[1], args[2]);
     else

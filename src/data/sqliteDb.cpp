@@ -221,9 +221,11 @@ void sqlTransaction::commit()
 {
     if (m_done)
         return;
-    m_done = true;
+    // a COMMIT that fails (a lock it cannot get) may leave the transaction open: it is done only
+    // once it went through, else the scope still rolls it back
     if (m_owner)
         m_connection.exec(QStringLiteral("COMMIT"));
+    m_done = true;
 }
 
 QString quoteIdentifier(const QString &name)

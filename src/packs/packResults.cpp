@@ -10,6 +10,24 @@
 const QString packResults::invalidNameNotice = QStringLiteral("FAILED: Invalid name!");
 const QString packResults::sameNameNotice = QStringLiteral("FAILED: There is pack with same name!");
 const QString packResults::savedNotice = QStringLiteral("Pack saved!");
+const QString packResults::notSavedNotice = QStringLiteral("FAILED: Pack could not be saved!");
+
+namespace {
+// Whether a saved pack has that name (false when the file cannot be read either).
+bool nameTaken(const QString &name)
+{
+    try {
+        dbAccess saved;
+        saved.OpenStaticDB(dbAccess::savedFile());
+        return !saved.SingleSelectWhere(QStringLiteral("savedPacks"), QStringLiteral("packName"), QStringLiteral("packName"),
+                                        QStringLiteral(" = '"), name + QLatin1Char('\''))
+                    .empty();
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << "the saved packs could not be read:" << e.text();
+        return false;
+    }
+}
+} // namespace
 
 int packResults::highScore(int stored, int score)
 {
@@ -42,8 +60,9 @@ packSaveVerdict packResults::savePack(const QString &typedName, const QStringLis
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the pack was not saved:" << e.text();
     }
+    // the insert answers 0 for a name in use and for a file it could not write alike
     if (stored != 1)
-        return {false, sameNameNotice};
+        return {false, nameTaken(typedName) ? sameNameNotice : notSavedNotice};
     return {true, savedNotice};
 }
 

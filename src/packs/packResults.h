@@ -17,6 +17,7 @@ public:
     static const QString invalidNameNotice;
     static const QString sameNameNotice;
     static const QString savedNotice;
+    static const QString notSavedNotice; // the file could not be written
 
     // The high score after a pack that scored `score`: the pack's score only when it is strictly
     // greater than the stored one.
@@ -27,7 +28,8 @@ public:
     // A name the save accepts: anything but blanks.
     [[nodiscard]] static bool nameAccepted(const QString &typedName);
     // Saves the pack's cards and score under the typed name, as typed; a blank name is refused,
-    // and so is a name a saved pack already has.
+    // and so is a name a saved pack already has. A write that fails says so, not that the name is
+    // taken.
     static packSaveVerdict savePack(const QString &typedName, const QStringList &players, int score);
 
     // The picture a regular pack `packId` has in the store ("RegularPacks/pack" + id).

@@ -351,6 +351,65 @@ private Q_SLOTS:
         defineActions();
     }
 
+    // A commit refused the lock it needs leaves SQLite's transaction open; the scope must still end
+    // it, or the connection's next transaction would join the dead one and never be committed.
+    void aCommitThatCannotLockIsRolledBack()
+    {
+        const QString path = m_env->userFile(QStringLiteral("commit.db"));
+        sqlConnection file(path, sqlConnection::mode::readWriteCreate);
+        sqlite3_busy_timeout(file.handle(), 1);
+        file.exec(QStringLiteral("CREATE TABLE t (v INTEGER)"));
+        {
+            sqlTransaction scope(file);
+            file.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+            faultVfs::arm(faultVfs::kind::lock, 1, SQLITE_BUSY, true);
+            QVERIFY_THROWS_EXCEPTION(sqlError, scope.commit());
+            faultVfs::disarm();
+            QVERIFY(faultVfs::triggered());
+        }
+        QVERIFY(!file.inTransaction());
+        {
+            sqlTransaction next(file);
+            file.exec(QStringLiteral("INSERT INTO t VALUES (2)"));
+            next.commit();
+        }
+        QVERIFY(!file.inTransaction());
+        sqlConnection other(path, sqlConnection::mode::readOnly);
+        sqlStatement rows(other, QStringLiteral("SELECT group_concat(v) FROM t"));
+        QVERIFY(rows.step());
+        QCOMPARE(rows.text(0), QStringLiteral("2"));
+    }
+
+    // What the results screen tells after saving a pack: a disk that failed is not a name in use.
+    void aPackSaveSaysWhyItFailed_data()
+    {
+        QTest::addColumn<QString>("packName");
+        QTest::addColumn<bool>("diskFails");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a new name") << "Golden" << false << true << packResults::savedNotice;
+        QTest::newRow("a name in use") << "Keeper" << false << false << packResults::sameNameNotice;
+        QTest::newRow("a new name, the disk failing") << "Golden" << true << false << packResults::notSavedNotice;
+        QTest::newRow("a name in use, the disk failing") << "Keeper" << true << false << packResults::sameNameNotice;
+    }
+
+    void aPackSaveSaysWhyItFailed()
+    {
+        QFETCH(QString, packName);
+        QFETCH(bool, diskFails);
+        QFETCH(bool, saved);
+        QFETCH(QString, notice);
+        startRun(m_common);
+        const QStringList before = dump();
+        if (diskFails)
+            faultVfs::arm(faultVfs::kind::write, 1, 0, true);
+        const packSaveVerdict verdict = packResults::savePack(packName, m_cards.mid(0, 3), 777);
+        faultVfs::disarm();
+        QCOMPARE(verdict.saved, saved);
+        QCOMPARE(verdict.notice, notice);
+        QCOMPARE(dump() != before, saved);
+    }
+
     void cleanupTestCase()
     {
         faultVfs::disarm();

@@ -38,6 +38,7 @@ Item {
 
         RoundButton {
             objectName: "oddsButton"
+            Accessible.name: "Pack odds"
             anchors.fill: parent
             onClicked: odds.openFor(shop.packIds.length > 0 ? shop.packIds[0] : "1")
             contentItem: GameText {

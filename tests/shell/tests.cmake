@@ -16,3 +16,4 @@ zembra_add_test(NAME screen-dailyGiftKill SCREEN TIMEOUT 900 SOURCES shell/tst_d
 zembra_add_test(NAME e2e-home SCREEN SOURCES shell/tst_e2eHome.cpp)
 zembra_add_test(NAME screen-keyboard SCREEN SOURCES shell/tst_keyboard.cpp)
 zembra_add_test(NAME screen-contrast SCREEN SOURCES shell/tst_contrast.cpp)
+zembra_add_test(NAME screen-accessibility SCREEN SOURCES shell/tst_accessibility.cpp support/accessibleControls.h)

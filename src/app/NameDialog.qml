@@ -20,6 +20,8 @@ ClubDialog {
     property string cancelName
     property string confirmName
     signal textEdited()
+    // the last edit was cut at the limit inside a character, and that character was left out
+    property bool cutAtLimit: false
     signal cancelled()
     signal confirmed()
 
@@ -44,14 +46,24 @@ ClubDialog {
             border.width: 2
         }
         maximumLength: Names.maxLength
-        onTextEdited: root.textEdited()
+        onTextEdited: {
+            // the limit can cut a pasted emoji in two: the half that got in goes too
+            const whole = Names.wholeCharacters(field.text)
+            root.cutAtLimit = whole !== field.text
+            if (root.cutAtLimit) {
+                const cursor = field.cursorPosition - (field.text.length - whole.length)
+                field.text = whole
+                field.cursorPosition = Math.max(0, Math.min(cursor, whole.length))
+            }
+            root.textEdited()
+        }
         onAccepted: if (root.enterConfirms) root.confirmed()
     }
     // the field takes no more: say so instead of swallowing the keys silently
     GameText {
         objectName: root.fieldName + "Limit"
         width: parent.width
-        visible: field.length >= field.maximumLength
+        visible: field.length >= field.maximumLength || (root.cutAtLimit && field.length >= field.maximumLength - 1)
         text: "That is as long as a name can be (" + field.maximumLength + " characters)."
         color: Theme.textDim
         font.pixelSize: Theme.small

@@ -10,6 +10,22 @@ bool nameRules::ConsistsOfWhiteSpace(const QString &s)
     return true;
 }
 
+QString nameRules::wholeCharacters(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += s.at(++i);
+        } else if (!c.isSurrogate()) {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString nameRules::crestLetter(const QString &name)
 {
     const QString trimmed = name.trimmed();

@@ -14,6 +14,11 @@ public:
     // The longest name a field takes, in characters (UTF-16 units, as the field counts them).
     static constexpr int maxLength = 100;
 
+    // The text without the halves of characters cut apart (a surrogate without its partner), as a
+    // field's length limit can leave them when it cuts a pasted or composed text: such a half
+    // cannot be stored and would come back as another character.
+    [[nodiscard]] static QString wholeCharacters(const QString &s);
+
     // The first character of the name as the reader sees it (a whole emoji, a flag, a letter with
     // its accents), upper-cased, after leading blanks; empty for a blank name.
     [[nodiscard]] static QString crestLetter(const QString &name);

@@ -47,7 +47,8 @@ Item {
                     text: plate.modelData.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
+                    // a name with no place to break it still breaks rather than run off its plate
+                    wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                     fontSizeMode: Text.Fit

@@ -1,6 +1,6 @@
 #pragma once
-// The name rules for QML: Names.maxLength for every name field, Names.crestLetter(name) for a
-// club's crest.
+// The name rules for QML: Names.maxLength for every name field, Names.wholeCharacters(text) for
+// what a field keeps after its limit cut a text, Names.crestLetter(name) for a club's crest.
 #include "data/nameRules.h"
 
 #include <QObject>
@@ -16,5 +16,6 @@ class namesQml : public QObject
 public:
     explicit namesQml(QObject *parent = nullptr) : QObject(parent) {}
     [[nodiscard]] static int maxLength() { return nameRules::maxLength; }
+    Q_INVOKABLE [[nodiscard]] static QString wholeCharacters(const QString &text) { return nameRules::wholeCharacters(text); }
     Q_INVOKABLE [[nodiscard]] static QString crestLetter(const QString &name) { return nameRules::crestLetter(name); }
 };

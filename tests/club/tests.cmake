@@ -9,3 +9,4 @@ zembra_add_test(NAME e2e-clubFromPacks SCREEN SOURCES club/tst_e2eClubFromPacks.
 zembra_add_test(NAME screen-clubNotices SCREEN SOURCES club/tst_clubNotices.cpp club/clubFixture.h club/clubScreens.h support/toastWatch.h)
 zembra_add_test(NAME screen-zoomPanel SCREEN SOURCES club/tst_zoomPanel.cpp club/clubFixture.h club/clubScreens.h)
 zembra_add_test(NAME screen-names SCREEN SOURCES club/tst_names.cpp club/clubFixture.h club/clubScreens.h)
+zembra_add_test(NAME e2e-hostileNames SCREEN SOURCES club/tst_hostileNames.cpp club/hostileNames.h club/clubFixture.h club/clubScreens.h)

@@ -9,3 +9,11 @@ zembra_add_test(NAME rules-catalogueCopy SOURCES data/tst_catalogueCopy.cpp data
 zembra_add_test(NAME screen-damagedStart SCREEN SOURCES data/tst_damagedStart.cpp data/savedFileFixture.h)
 # every action that writes the saved file, run with a disk failure at each of its writes in turn
 zembra_add_test(NAME rules-writeFaults SOURCES data/tst_writeFaults.cpp support/faultVfs.cpp support/faultVfs.h)
+# Every action that changes the player's data, killed at random moments: the test starts the child
+# program, which repeats one action through the game's own entry points, and kills it.
+add_executable(zembra_killChild data/killChild.cpp data/killActions.cpp data/killActions.h)
+set_target_properties(zembra_killChild PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(zembra_killChild PRIVATE zembra_testsupport)
+zembra_add_test(NAME rules-killHarness SOURCES data/tst_killHarness.cpp data/killActions.cpp data/killActions.h TIMEOUT 600)
+target_compile_definitions(test_rules_killHarness PRIVATE ZEMBRA_KILL_CHILD="$<TARGET_FILE:zembra_killChild>")
+add_dependencies(test_rules_killHarness zembra_killChild)

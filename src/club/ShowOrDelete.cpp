@@ -66,6 +66,7 @@ void ShowOrDelete::deletePack()
         clubPanels::notice(QStringLiteral("Pack Deleted!"));
     } catch (const sqlError &e) {
         qCWarning(lcClub) << "cannot delete the pack" << m_selected << e.text();
+        clubPanels::notice(packNotDeletedNotice);
     }
 }
 
@@ -83,6 +84,7 @@ void ShowOrDelete::deleteSquad()
         clubPanels::notice(QStringLiteral("Squad Deleted!"));
     } catch (const sqlError &e) {
         qCWarning(lcClub) << "cannot delete the squad" << m_selected << e.text();
+        clubPanels::notice(squadNotDeletedNotice);
     }
 }
 

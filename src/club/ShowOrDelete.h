@@ -24,6 +24,10 @@ class ShowOrDelete : public QObject
     Q_PROPERTY(QString percentText READ percentText WRITE setPercentText NOTIFY tileChanged)
 
 public:
+    // Told when the saved file could not be written: the pack or squad is still there.
+    static inline const QString packNotDeletedNotice = QStringLiteral("FAILED: Pack could not be deleted!");
+    static inline const QString squadNotDeletedNotice = QStringLiteral("FAILED: Squad could not be deleted!");
+
     explicit ShowOrDelete(QObject *parent = nullptr);
 
     Q_INVOKABLE void showPanel();

@@ -2,6 +2,7 @@
 
 #include "data/nameRules.h"
 
+#include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/devLog.h"
 #include "data/settingsKeys.h"
@@ -62,7 +63,9 @@ void clubNameScript::changeDialog()
         if (clubRules::storeClubName(m_clubNameInput))
             updateClubName();
     } catch (const sqlError &e) {
-        qCWarning(lcClub) << e.text();
+        // the old name stays, and the player is told so instead of finding it there later
+        qCWarning(lcClub) << "the club name was not stored:" << e.text();
+        clubPanels::notice(notStoredNotice);
     }
     hideChangeNameDialog();
 }

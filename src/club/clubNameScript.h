@@ -20,6 +20,9 @@ class clubNameScript : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString clubNameInput READ clubNameInput WRITE setClubNameInput NOTIFY clubNameInputChanged)
 
 public:
+    // Told when a valid name could not be stored; the old name stays.
+    static inline const QString notStoredNotice = QStringLiteral("FAILED: Club name could not be saved!");
+
     explicit clubNameScript(QObject *parent = nullptr);
     void classBegin() override {}
     void componentComplete() override;

@@ -193,9 +193,13 @@ void squadBuilderCreate::saveSquad()
         if (saved == 1) {
             m_saveSquadPanel->close();
             windowShow::instance()->showToastOnUiThread(QStringLiteral("Squad saved!"));
+        } else {
+            // the dialog stays open for another try
+            windowShow::instance()->showToastOnUiThread(notSavedNotice);
         }
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "saving the squad failed:" << e.text();
+        windowShow::instance()->showToastOnUiThread(notSavedNotice);
     }
 }
 

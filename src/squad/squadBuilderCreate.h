@@ -49,6 +49,9 @@ class squadBuilderCreate : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString backScreen READ backScreen CONSTANT)
 
 public:
+    // Told when the squad could not be written; the save dialog stays open.
+    static inline const QString notSavedNotice = QStringLiteral("FAILED: Squad could not be saved!");
+
     explicit squadBuilderCreate(QObject *parent = nullptr);
     ~squadBuilderCreate() override;
 

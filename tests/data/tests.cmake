@@ -17,3 +17,5 @@ target_link_libraries(zembra_killChild PRIVATE zembra_testsupport)
 zembra_add_test(NAME rules-killHarness SOURCES data/tst_killHarness.cpp data/killActions.cpp data/killActions.h TIMEOUT 600)
 target_compile_definitions(test_rules_killHarness PRIVATE ZEMBRA_KILL_CHILD="$<TARGET_FILE:zembra_killChild>")
 add_dependencies(test_rules_killHarness zembra_killChild)
+# the notices of a delete, a rename and a squad save the disk refuses
+zembra_add_test(NAME screen-writeFaultNotices SCREEN SOURCES data/tst_writeFaultNotices.cpp support/faultVfs.cpp support/faultVfs.h support/toastWatch.h)

@@ -21,13 +21,14 @@ qt_add_resources(test_screen_challenges_sbc "sbc_test_layouts" PREFIX / BASE cha
 # The challenge list: its rules with the completion of a sub-category, and its screen.
 zembra_add_test(NAME rules-challenges-catalogue SOURCES challenges/tst_sbcCatalogue.cpp challenges/sbcCatalogueFixture.h)
 zembra_add_test(NAME screen-challenges-selectSBC SCREEN SOURCES challenges/tst_selectSBC.cpp challenges/sbcCatalogueFixture.h)
-# Completing a challenge in one transaction; the kill test re-runs itself with --submit as the
-# child that is killed.
+# Completing a challenge in one transaction (killed while it runs: rules-killHarness).
 zembra_add_test(NAME rules-challenges-submit SOURCES challenges/tst_sbcSubmit.cpp challenges/sbcFixture.h)
-zembra_add_test(NAME rules-challenges-submitKill SOURCES challenges/tst_sbcSubmitKill.cpp challenges/sbcFixture.h TIMEOUT 200)
-# re-runs itself with --complete as the child that is killed
-zembra_add_test(NAME rules-challenges-completionKill SOURCES challenges/tst_completionKill.cpp TIMEOUT 180)
 # A challenge from the home screen to its submit.
 zembra_add_test(NAME e2e-challenges SCREEN SOURCES challenges/tst_e2eChallenge.cpp challenges/sbcFixture.h)
 # the challenge icons as the screens library carries them
 zembra_add_test(NAME assets-challenges-icons SOURCES challenges/tst_challengeIcons.cpp LIBS zembra_screens Qt6::Gui)
+# the challenge list and the challenge screen on every shape of window, and by keys
+zembra_add_test(NAME screen-challenges-landscape SCREEN SOURCES challenges/tst_challengeLandscape.cpp)
+# a challenge from the home screen and back with the keyboard alone
+zembra_add_test(NAME e2e-challenges-keys SCREEN SOURCES challenges/tst_e2eChallengeKeys.cpp challenges/sbcFixture.h
+  support/keysChallenge.h)

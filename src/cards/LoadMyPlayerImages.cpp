@@ -105,13 +105,18 @@ void LoadMyPlayerImages::load(pictureKind kind)
     changePending(+1);
     if (address.isEmpty()) {
         // nothing to fetch: the load ends as a failed one, on the next turn of the event loop
-        QMetaObject::invokeMethod(this, [this, kind] { finish(kind, nullptr, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, kind] { finish(kind, nullptr, false, true); }, Qt::QueuedConnection);
         return;
     }
+    fetch(kind, address, false);
+}
 
+void LoadMyPlayerImages::fetch(pictureKind kind, const QUrl &address, bool bundled)
+{
     QNetworkRequest request(address);
     request.setRawHeader("User-Agent", "Mozilla/5.0");
     request.setTransferTimeout(pictureServer::transferTimeoutMs());
+    request.setMaximumRedirectsAllowed(pictureServer::maxRedirects);
     QNetworkReply *reply = network()->get(request);
     m_loads[kind] = reply;
 
@@ -123,17 +128,18 @@ void LoadMyPlayerImages::load(pictureKind kind)
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, kind, reply, tooLarge] { finish(kind, reply, *tooLarge); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, kind, reply, tooLarge, bundled] { finish(kind, reply, *tooLarge, bundled); });
 }
 
-void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool tooLarge)
+void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool tooLarge, bool bundled)
 {
-    changePending(-1);
     QImage picture;
     if (reply) {
         reply->deleteLater();
         if (m_loads[kind] != reply) {
             // superseded by a newer load, or cancelled
+            changePending(-1);
             Q_EMIT loadFinished(kind, false);
             return;
         }
@@ -149,7 +155,16 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
             else
                 picture = decodePicture(data, m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind]);
         }
+        // a card that shows nothing yet takes the picture the game ships when the server fails it
+        if (picture.isNull() && !bundled && m_images[kind].isNull()) {
+            const QUrl shipped = pictureServer::bundledPicture(serverKind(kind), idOf(kind));
+            if (!shipped.isEmpty() && shipped != reply->url()) {
+                fetch(kind, shipped, true); // the same load goes on
+                return;
+            }
+        }
     }
+    changePending(-1);
 
     const bool applied = !picture.isNull();
     if (applied) {

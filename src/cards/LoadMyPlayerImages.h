@@ -7,7 +7,8 @@
 //
 // Each picture is decoded at the pixel size of its slot; the previous picture of a kind is
 // dropped when a new one is shown, so a card holds at most three pictures at any time. A failed,
-// refused or timed-out request leaves the picture it had. A newer load of the same kind, or
+// refused or timed-out request leaves the picture it had; a card that had none yet shows the
+// picture the game ships for that id instead, when there is one. A newer load of the same kind, or
 // clearing the card, cancels a load still running, so a slow answer for the previous player can
 // never end up on the next one.
 #include "cards/pictureServer.h"
@@ -136,7 +137,10 @@ Q_SIGNALS:
 
 private:
     void load(pictureKind kind);
-    void finish(pictureKind kind, QNetworkReply *reply, bool tooLarge);
+    // bundled: the request is for the picture the game ships (tried when the server failed a
+    // card that showed nothing yet)
+    void fetch(pictureKind kind, const QUrl &address, bool bundled);
+    void finish(pictureKind kind, QNetworkReply *reply, bool tooLarge, bool bundled);
     void place();
     void setOpacity(pictureKind kind, double value);
     void setSlot(pictureKind kind, QSize size);

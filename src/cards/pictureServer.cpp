@@ -109,14 +109,27 @@ bool pictureServer::isSafeId(const QString &id)
     return true;
 }
 
+namespace {
+QString suffixOf(pictureServer::kind k)
+{
+    return k == pictureServer::kind::player ? QStringLiteral(".png?v=9") : QStringLiteral(".png");
+}
+} // namespace
+
 QUrl pictureServer::address(kind k, const QString &id)
 {
     if (!isSafeId(id)) {
         qCWarning(lcCards) << "refusing the picture id" << id;
         return QUrl();
     }
-    const QString suffix = k == kind::player ? QStringLiteral(".png?v=9") : QStringLiteral(".png");
-    return QUrl(baseAddress(k) + id + suffix);
+    return QUrl(baseAddress(k) + id + suffixOf(k));
+}
+
+QUrl pictureServer::bundledPicture(kind k, const QString &id)
+{
+    if (!isSafeId(id))
+        return QUrl();
+    return QUrl(bundledAddress(k) + id + suffixOf(k));
 }
 
 void pictureServer::setBaseAddress(kind k, const QString &address)

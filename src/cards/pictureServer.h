@@ -25,6 +25,8 @@ public:
     // nothing read from data can reach another folder or server.
     [[nodiscard]] static QUrl address(kind k, const QString &id);
     [[nodiscard]] static bool isSafeId(const QString &id);
+    // The same picture in the bundled folder; empty for an unsafe id.
+    [[nodiscard]] static QUrl bundledPicture(kind k, const QString &id);
 
     // Command-line choices; an empty text forgets the choice.
     static void setBaseAddress(kind k, const QString &address);
@@ -43,6 +45,8 @@ public:
     // <per-user folder>/zembra.ini
     [[nodiscard]] static QString configFile();
 
+    // A picture server's redirects are followed this many times at most.
+    static constexpr int maxRedirects = 5;
     static constexpr int defaultTimeoutMs = 10000;
     static constexpr qint64 defaultMaxBytes = 4 * 1024 * 1024;
     static constexpr int defaultMaxSide = 4096;

@@ -4,3 +4,4 @@ zembra_add_test(NAME screen-playerImages SCREEN SOURCES cards/tst_playerImages.c
 zembra_add_test(NAME screen-cardLoader SCREEN SOURCES cards/tst_cardLoader.cpp)
 zembra_add_test(NAME screen-cards SCREEN SOURCES cards/tst_cards.cpp)
 zembra_add_test(NAME screen-startupOptions SCREEN SOURCES cards/tst_startupOptions.cpp)
+zembra_add_test(NAME screen-hostilePictures SCREEN SOURCES cards/tst_hostilePictures.cpp club/clubFixture.h club/clubScreens.h)

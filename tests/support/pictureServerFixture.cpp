@@ -1,6 +1,7 @@
 #include "pictureServerFixture.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QImage>
 #include <QTcpSocket>
 
@@ -70,7 +71,11 @@ void pictureServerFixture::onConnection()
         m_sockets.append(socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            m_buffers.remove(socket);
+            m_stillToSend.remove(socket);
+        });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { sendMore(socket); });
     }
 }
 
@@ -96,11 +101,11 @@ void pictureServerFixture::onData(QTcpSocket *socket)
         }
         m_requests.append(r);
         const QString bare = r.path.section(QLatin1Char('?'), 0, 0);
-        respond(socket, m_rules.value(bare, m_fallback));
+        respond(socket, m_rules.value(bare, m_fallback), r.path);
     }
 }
 
-void pictureServerFixture::respond(QTcpSocket *socket, const rule &r)
+void pictureServerFixture::respond(QTcpSocket *socket, const rule &r, const QString &path)
 {
     QByteArray status = "200 OK";
     QByteArray body;
@@ -128,11 +133,78 @@ void pictureServerFixture::respond(QTcpSocket *socket, const rule &r)
         image.save(&buffer, "PNG");
         break;
     }
-    case answer::hugeBody:
-        body = png(r.colour, r.size) + QByteArray(8 * 1024 * 1024, '\0');
+    case answer::hugeBody: {
+        // a real picture first, then zeros, handed out as the client takes them
+        body = png(r.colour, r.size);
+        const qint64 total = body.size() + hugeBodyBytes;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(total)
+                      + "\r\nConnection: keep-alive\r\n\r\n" + body);
+        m_stillToSend.insert(socket, hugeBodyBytes);
+        return;
+    }
+    case answer::giantHeader:
+        body = pngClaiming(100000, 100000);
         break;
+    case answer::redirectLoop:
+        // back to where it came from, with a query that changes so that no cache can end the loop
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + path.section(QLatin1Char('?'), 0, 0).toLatin1() + "?hop="
+                      + QByteArray::number(m_requests.size()) + "\r\nContent-Length: 0\r\nConnection: keep-alive\r\n\r\n");
+        return;
     }
     QByteArray head = "HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\nContent-Length: "
                       + QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
     socket->write(head + body);
+}
+
+void pictureServerFixture::sendMore(QTcpSocket *socket)
+{
+    auto left = m_stillToSend.find(socket);
+    if (left == m_stillToSend.end() || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // a little at a time: the client's reading decides the pace
+    if (socket->bytesToWrite() > 256 * 1024)
+        return;
+    const qint64 chunk = std::min<qint64>(*left, 128 * 1024);
+    *left -= chunk;
+    if (*left == 0)
+        m_stillToSend.erase(left);
+    socket->write(QByteArray(chunk, '\0'));
+}
+
+namespace {
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xffffffffu;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray out(4, '\0');
+    out[0] = char(value >> 24);
+    out[1] = char(value >> 16);
+    out[2] = char(value >> 8);
+    out[3] = char(value);
+    return out;
+}
+
+QByteArray chunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32Of(typed));
+}
+} // namespace
+
+QByteArray pictureServerFixture::pngClaiming(quint32 width, quint32 height)
+{
+    // width, height, 8 bits, colour type 6 (RGBA), deflate, adaptive filter, no interlace
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    // the start of a deflate stream of zeros, as far as it goes
+    const QByteArray data = qCompress(QByteArray(4096, '\0')).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", {});
 }

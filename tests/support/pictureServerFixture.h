@@ -2,7 +2,9 @@
 // A real HTTP server on the loopback interface for picture tests. It records every request's
 // path and headers and answers each path as told: a PNG of a given colour and size, 404, a
 // stall (reads the request and never answers), a broken PNG, a valid PNG whose header says it is
-// huge, or a body far larger than any picture.
+// huge, a PNG whose header claims 100,000 x 100,000 pixels, a body far larger than any picture
+// (sent as the client reads it, so the server itself holds little), or a redirect back to the
+// same address, for ever.
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -20,7 +22,7 @@ class pictureServerFixture : public QObject
     Q_OBJECT
 
 public:
-    enum class answer { picture, notFound, stall, broken, hugeHeader, hugeBody };
+    enum class answer { picture, notFound, stall, broken, hugeHeader, hugeBody, giantHeader, redirectLoop };
 
     struct request
     {
@@ -46,6 +48,11 @@ public:
 
     // A PNG file of one colour.
     [[nodiscard]] static QByteArray png(QColor colour, QSize size);
+    // A well-formed PNG whose header says width x height, 8-bit RGBA, with one tiny data chunk:
+    // decoding it whole would need width * height * 4 bytes.
+    [[nodiscard]] static QByteArray pngClaiming(quint32 width, quint32 height);
+    // The bytes of the 8 MB body still to send to a socket.
+    static constexpr qint64 hugeBodyBytes = 8 * 1024 * 1024;
 
 private:
     struct rule
@@ -56,7 +63,8 @@ private:
     };
     void onConnection();
     void onData(QTcpSocket *socket);
-    void respond(QTcpSocket *socket, const rule &r);
+    void respond(QTcpSocket *socket, const rule &r, const QString &path);
+    void sendMore(QTcpSocket *socket);
 
     QTcpServer m_server;
     QHash<QString, rule> m_rules;
@@ -64,4 +72,5 @@ private:
     QList<request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_sockets;
+    QHash<QTcpSocket *, qint64> m_stillToSend;
 };

@@ -13,18 +13,88 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "app/transferObjectScript.h"
+#include "shell/music.h"
 #include "shell/windowShow.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QPointer>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
+struct startStep
+{
+    const char *name;
+    qint64 nsec;
+};
+
+struct startClock
+{
+    QElapsedTimer sinceMain;
+    std::vector<startStep> steps;
+    bool told = false;
+};
+
+startClock &startTimes()
+{
+    static startClock c;
+    return c;
+}
+
+void tellStartSteps()
+{
+    startClock &c = startTimes();
+    if (c.told || !lcShell().isDebugEnabled())
+        return;
+    c.told = true;
+    qint64 before = 0;
+    for (const startStep &step : c.steps) {
+        qCDebug(lcShell, "start-up: %-22s at %7.2f ms (+%6.2f ms)", step.name, double(step.nsec) / 1e6,
+                double(step.nsec - before) / 1e6);
+        before = step.nsec;
+    }
+}
+
+QUrl windowUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zembra/Main.qml"));
+}
+
+// The window's and the home screen's QML, read and compiled on the engine's loader thread while
+// the start checks the files; loading the window then finds them compiled (or waits for the rest).
+std::vector<QPointer<QQmlComponent>> &warmComponents()
+{
+    static std::vector<QPointer<QQmlComponent>> components;
+    return components;
+}
+
+void startWarmUp(QQmlEngine &engine)
+{
+    // Qt 6.4 does not look for modules in the resources by itself
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    for (const QUrl &url : {windowUrl(), screenSwitcher::screenUrl(QStringLiteral("StartScene"))}) {
+        auto *component = new QQmlComponent(&engine, &engine);
+        component->loadUrl(url, QQmlComponent::Asynchronous);
+        warmComponents().push_back(component);
+    }
+}
+
+void endWarmUp()
+{
+    for (const QPointer<QQmlComponent> &component : std::exchange(warmComponents(), {}))
+        if (component)
+            component->deleteLater();
+}
+
 // What the start found wrong with the player's file, told once the window is up.
 QString &startNotice()
 {
@@ -44,6 +114,7 @@ void checkSavedFileAfterFirstFrame(QQmlApplicationEngine &engine)
 {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window) {
+        music::releaseSounds();
         savedFileCheck::startFullCheck(&engine, tellPlayer);
         return;
     }
@@ -55,6 +126,9 @@ void checkSavedFileAfterFirstFrame(QQmlApplicationEngine &engine)
                 return;
             QObject::disconnect(*once);
             *once = {};
+            gameStartup::mark("first frame");
+            tellStartSteps();
+            music::releaseSounds(); // the audio back end loads once the home screen is on screen
             savedFileCheck::startFullCheck(&engine, tellPlayer);
         },
         Qt::QueuedConnection);
@@ -63,7 +137,15 @@ void checkSavedFileAfterFirstFrame(QQmlApplicationEngine &engine)
 
 namespace gameStartup {
 
-void prepare(QGuiApplication &app, bool readCommandLine)
+void mark(const char *step)
+{
+    startClock &c = startTimes();
+    if (!c.sinceMain.isValid())
+        c.sinceMain.start();
+    c.steps.push_back({step, c.sinceMain.nsecsElapsed()});
+}
+
+void prepare(QGuiApplication &app, bool readCommandLine, QQmlEngine *warmUp)
 {
     QGuiApplication::setApplicationName(QStringLiteral("Zembra"));
     QGuiApplication::setOrganizationName(QStringLiteral("Zembra"));
@@ -102,13 +184,17 @@ void prepare(QGuiApplication &app, bool readCommandLine)
     // Qt 6.4's ffmpeg media backend crashes without an audio device; GStreamer stays silent
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    mark("command line");
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (warmUp)
+        startWarmUp(*warmUp);
     for (const char *file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"})
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
             qCWarning(lcShell) << "cannot load the font" << file;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(16);
     QGuiApplication::setFont(font);
+    mark("style and fonts");
 
     // the player's file first: the settings, and with them the catalogue's record, live in it
     startNotice().clear();
@@ -123,6 +209,7 @@ void prepare(QGuiApplication &app, bool readCommandLine)
         qCWarning(lcData) << "the catalogue could not be checked:" << e.text();
     }
     // a won match whose reward the game did not live to pay: paid now, once, and told
+    mark("saved file and catalogue");
     const QString winNotice = matchResult::payAtStart();
     if (!winNotice.isEmpty())
         startNotice() = startNotice().isEmpty() ? winNotice : startNotice() + QLatin1Char('\n') + winNotice;
@@ -133,22 +220,30 @@ void prepare(QGuiApplication &app, bool readCommandLine)
         qCWarning(lcData) << e.text();
     }
 
+    mark("unpaid win and settings");
     // the game's advertisements, unless turned off (screen tests start them themselves)
     if (readCommandLine && !parser.isSet(noAds))
         adsStartup::start();
+    mark("advertisements");
 }
 
 bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
 {
     // Qt 6.4 does not look for modules in the resources by itself
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // no sound before the first frame: the audio back end would only slow it down
+    music::holdSounds();
     bool created = false;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &engine,
         [&created](QObject *object, const QUrl &) { created = object != nullptr; }, Qt::DirectConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zembra/Main.qml")));
-    if (!created)
+    engine.load(windowUrl());
+    if (!created) {
+        endWarmUp();
+        music::releaseSounds();
         return false;
+    }
+    mark("Main.qml");
     // a pack torn open by a game that ended before its results: the results come first
     QString screen = firstScreen;
     if (firstScreen == QLatin1String("StartScene") && screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers"))) {
@@ -167,6 +262,8 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
         }
     }
     const bool switched = screenSwitcher::instance()->switchNow(screen);
+    mark("first screen");
+    endWarmUp();
     if (!startNotice().isEmpty()) {
         windowShow::instance()->showToastOnUiThread(startNotice());
         startNotice().clear();

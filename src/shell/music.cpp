@@ -8,12 +8,19 @@
 #include "data/timeSource.h"
 
 #include <QSoundEffect>
+#include <utility>
 
 namespace {
 music *&theMusic()
 {
     static music *object = nullptr;
     return object;
+}
+
+bool &held()
+{
+    static bool value = false;
+    return value;
 }
 
 int readSwitch(const QString &key, int defaultValue)
@@ -30,14 +37,6 @@ int readSwitch(const QString &key, int defaultValue)
 music::music(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("music"));
-    const char *files[] = {"qrc:/sounds/background.wav", "qrc:/sounds/goodPlayer.wav", "qrc:/sounds/buttonClick.wav",
-                           "qrc:/sounds/packOpening.wav"};
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        sources[i] = new QSoundEffect(this);
-        sources[i]->setSource(QUrl(QString::fromLatin1(files[i])));
-        sources[i]->setVolume(i == backgroundSource ? 0.35f : 0.8f);
-    }
-    sources[backgroundSource]->setLoopCount(QSoundEffect::Infinite);
     m_jingleDelay.setSingleShot(true);
     connect(&m_jingleDelay, &QTimer::timeout, this, [this] { play(goodPlayerSource); });
     survivors::add(QStringLiteral("music"), this);
@@ -48,6 +47,48 @@ music::music(QObject *parent) : QObject(parent)
         stopMusic();
     else
         play(backgroundSource);
+}
+
+void music::makeSources()
+{
+    if (hasSources())
+        return;
+    const char *files[] = {"qrc:/sounds/background.wav", "qrc:/sounds/goodPlayer.wav", "qrc:/sounds/buttonClick.wav",
+                           "qrc:/sounds/packOpening.wav"};
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        sources[i] = new QSoundEffect(this);
+        sources[i]->setSource(QUrl(QString::fromLatin1(files[i])));
+        sources[i]->setVolume(i == backgroundSource ? 0.35f : 0.8f);
+    }
+    sources[backgroundSource]->setLoopCount(QSoundEffect::Infinite);
+}
+
+void music::playWaiting()
+{
+    makeSources();
+    if (m_musicPlaying && !sources[backgroundSource]->isPlaying())
+        sources[backgroundSource]->play();
+    for (std::size_t i = 0; i < m_waiting.size(); ++i)
+        if (std::exchange(m_waiting[i], false))
+            sources[i]->play();
+}
+
+void music::holdSounds()
+{
+    held() = true;
+}
+
+bool music::soundsHeld()
+{
+    return held();
+}
+
+void music::releaseSounds()
+{
+    if (!std::exchange(held(), false))
+        return;
+    if (music *m = theMusic())
+        m->playWaiting();
 }
 
 music *music::instance()
@@ -83,7 +124,13 @@ void music::play(source which)
 {
     ++m_started[std::size_t(which)];
     Q_EMIT started(which);
-    sources[std::size_t(which)]->play();
+    if (held()) {
+        if (which != backgroundSource)
+            m_waiting[std::size_t(which)] = true;
+    } else {
+        makeSources();
+        sources[std::size_t(which)]->play();
+    }
     if (which == backgroundSource && !m_musicPlaying) {
         m_musicPlaying = true;
         Q_EMIT musicPlayingChanged();
@@ -92,7 +139,8 @@ void music::play(source which)
 
 void music::stopMusic()
 {
-    sources[backgroundSource]->stop();
+    if (hasSources())
+        sources[backgroundSource]->stop();
     if (m_musicPlaying) {
         m_musicPlaying = false;
         Q_EMIT musicPlayingChanged();

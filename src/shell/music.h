@@ -26,6 +26,14 @@ public:
     // The button click when the music object exists; it is never made on a controller's behalf.
     // C++ controllers play their clicks this way, QML through the singleton.
     static void click();
+    // The audio sources are made on the first sound. While the game's window is still on its way to
+    // its first frame, sounds wait (what should play is kept) and nothing of the audio back end is
+    // loaded; once the frame is up, the sources are made and the waiting sounds start.
+    static void holdSounds();
+    static void releaseSounds();
+    [[nodiscard]] static bool soundsHeld();
+    // True once the four audio sources exist.
+    [[nodiscard]] bool hasSources() const { return sources[0] != nullptr; }
 
     // Brings the background music in line with "musicOff".
     Q_INVOKABLE void backgroundMusic();
@@ -46,10 +54,14 @@ private:
     explicit music(QObject *parent = nullptr);
     void play(source which);
     void stopMusic();
+    void makeSources();
+    // plays what waited for the sources
+    void playWaiting();
     [[nodiscard]] static bool effectsOff();
 
     std::array<QSoundEffect *, 4> sources{};
     std::array<int, 4> m_started{};
+    std::array<bool, 4> m_waiting{}; // effects asked for while the sounds were held
     QTimer m_jingleDelay;
     bool m_musicPlaying = false;
 };

@@ -83,7 +83,10 @@ void loadPlayerImageFull::deliverCards()
         for (qsizetype k = 0; k < cards.size() && k < m_newCards.size(); ++k)
             m_newCards[k] = cards[k].isNew;
     } catch (const sqlError &e) {
+        // the torn pack stays pending and is delivered at the next start: the player is told so,
+        // not left to look for the cards in the club
         qCWarning(lcPacks) << "the pack's cards were not delivered:" << e.text();
+        windowShow::instance()->showToastOnUiThread(pendingPack::notDeliveredNotice);
     }
 }
 

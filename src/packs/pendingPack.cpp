@@ -57,6 +57,9 @@ qint64 copiesOf(dbAccess &saved, const QString &playerId)
 
 } // namespace
 
+const QString pendingPack::notDeliveredNotice =
+    QStringLiteral("Your cards could not be saved yet.\nThey will be added at the next start.");
+
 const QString pendingPack::notRecordedNotice =
     QStringLiteral("The pack could not be opened: the game could not be saved.\nNothing was taken. Please try again.");
 

@@ -41,6 +41,8 @@ class pendingPack
 public:
     // Told when a tear could not be recorded: nothing was taken and nothing given.
     static const QString notRecordedNotice;
+    // Told when the results could not put the cards into the collection: they come at the next start.
+    static const QString notDeliveredNotice;
 
     // The largest pack a record holds.
     static constexpr int maxCards = 16;

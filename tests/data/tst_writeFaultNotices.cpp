@@ -1,14 +1,19 @@
 // What the player reads when the disk refuses a write: deleting a saved pack or squad, renaming
-// the club and saving a squad each say that they failed, and the saved file keeps what it held.
+// the club, saving a squad, the results screen putting a pack's cards into the club and saving the
+// pack each say that they failed, and the saved file keeps what it held.
 // The failures come from the test file system in front of SQLite's own (every write failing from
 // the tap on), so nothing else about the file is changed.
 #include "../club/clubFixture.h"
 #include "../club/clubScreens.h"
 #include "club/ShowOrDelete.h"
+#include "app/transferObjectScript.h"
 #include "club/clubNameScript.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "faultVfs.h"
+#include "packs/loadPlayerImageFull.h"
+#include "packs/packResults.h"
+#include "packs/pendingPack.h"
 #include "squad/squadBuilderCreate.h"
 #include "toastWatch.h"
 
@@ -172,6 +177,52 @@ private Q_SLOTS:
         QVERIFY(game.tap(QStringLiteral("saveConfirm")));
         QVERIFY(QTest::qWaitFor([&] { return !game.item(QStringLiteral("saveSquadPanel"))->isVisible(); }, 5000));
         QCOMPARE(clubFixture::rowsOf("savedSquads"), 1);
+    }
+
+    // The results screen cannot put the cards into the club: it says they come at the next start,
+    // and the torn pack waits for it. Saving the pack then fails as well, and says so.
+    void resultsTheDiskRefusesAreTold()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        settingsStore::setInt(keys::newClub, 1);
+        const QStringList cards = clubFixture::catalogueIds(QStringLiteral("r"), 3);
+        QCOMPARE(cards.size(), 3);
+        settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
+        pendingPack::tear(QStringLiteral("1"), cards, packOrigin::regular);
+        transferObjectScript::Instance()->setSelectedPlayers(cards);
+        toastWatch watch(game);
+        QVERIFY(watch.found());
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        watch.forget();
+        const QStringList before = savedContent();
+
+        faultVfs::arm(faultVfs::kind::write, 1, 0, true);
+        QVERIFY(game.switchTo(QStringLiteral("ShowPlayers")));
+        if (QTest::qWaitFor([&] { return game.item(QStringLiteral("toastBox"))->opacity() == 1.0; }, 5000))
+            game.screenshot(QStringLiteral("ShowPlayers-notDelivered"));
+        QVERIFY2(toldOnce(watch, pendingPack::notDeliveredNotice), qPrintable(watch.describe()));
+        QVERIFY(faultVfs::triggered());
+        QCOMPARE(savedContent(), before);
+        QCOMPARE(pendingPack::all().size(), 1);
+
+        auto *results = game.screen()->findChild<loadPlayerImageFull *>();
+        QVERIFY(results);
+        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 10000));
+        QVERIFY(game.tap(QStringLiteral("buttonSave")));
+        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("savePanel"))->isVisible(); }, 5000));
+        game.find(QStringLiteral("packName"))->setProperty("text", QStringLiteral("Golden"));
+        watch.forget();
+        QVERIFY(game.tap(QStringLiteral("confirmSave")));
+        QVERIFY2(toldOnce(watch, packResults::notSavedNotice), qPrintable(watch.describe()));
+        faultVfs::disarm();
+        QCOMPARE(savedContent(), before);
+        QVERIFY(game.item(QStringLiteral("savePanel"))->isVisible());
+
+        // on a working disk the next start's delivery gives the cards once
+        QCOMPARE(pendingPack::deliverAll(), 1);
+        QCOMPARE(clubFixture::rowsOf("savedPlayers"), 3);
+        QCOMPARE(pendingPack::all().size(), 0);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "faultVfs.h"
 #include "match/matchHandOver.h"
 #include "match/matchResult.h"
+#include "packs/packDraw.h"
 #include "packs/packResults.h"
 #include "packs/pendingPack.h"
 #include "packs/promoRules.h"
@@ -180,6 +181,11 @@ class tst_writeFaults : public QObject
             return all;
         }};
         m_actions["pack 7 delivery"] = {nothing, [this] { return !pendingPack::deliver(m_pendingSeven).isEmpty(); }};
+        m_actions["pack 7 counted at its reveal"] = {nothing, [this] {
+            packDraw::revealedCardTapped(QStringLiteral("7"), m_pendingSeven);
+            return true;
+        }};
+        m_actions["a new high score"] = {nothing, [] { return packResults::keepHighScore(900) == 900; }};
         m_actions["saving a pack"] = {nothing, [cards] {
             return packResults::savePack(QStringLiteral("Golden 'evening'"), cards.mid(2, 6), 654).saved;
         }};

@@ -208,6 +208,13 @@ void prepare(QGuiApplication &app, bool readCommandLine, QQmlEngine *warmUp)
     } catch (const sqlError &e) {
         qCWarning(lcData) << "the catalogue could not be checked:" << e.text();
     }
+    // without its working copy no card can be shown: the player hears why, and what helps
+    if (!catalogueCopy::missingCopies().isEmpty()) {
+        const QString notice = QStringLiteral("The card catalogue could not be set up in the game's folder, so cards "
+                                              "cannot be shown. Free some space or let the game write to its folder, "
+                                              "then start it again.");
+        startNotice() = startNotice().isEmpty() ? notice : startNotice() + QLatin1Char('\n') + notice;
+    }
     // a won match whose reward the game did not live to pay: paid now, once, and told
     mark("saved file and catalogue");
     const QString winNotice = matchResult::payAtStart();

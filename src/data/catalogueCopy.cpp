@@ -9,6 +9,7 @@
 #include "data/sqliteDb.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -67,6 +68,21 @@ QString schemaProblem(const QString &path, const QString &name)
     return missing.isEmpty() ? QString() : QStringLiteral("lacks the tables ") + missing.join(QStringLiteral(", "));
 }
 
+// Something that is not a file where a working copy belongs (a folder, say) cannot be written
+// over: it is moved aside under a new name, with whatever it holds, so that the copy can be made.
+void moveAsideIfNotAFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() || (!info.exists() && !info.isSymLink()))
+        return;
+    QString aside = path + QStringLiteral(".notAFile");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".notAFile-") + QString::number(n);
+    if (!QDir().rename(path, aside))
+        throw sqlError(QStringLiteral("cannot write %1: something that is not a file stands there").arg(path));
+    qCWarning(lcData) << path << "was not a file: moved to" << aside;
+}
+
 void writeVersion(const QString &version)
 {
     QSaveFile out(platform::userFile(catalogueCopy::versionFile()));
@@ -115,7 +131,7 @@ void catalogueCopy::ensureCurrent()
         return;
     bool missing = false;
     for (const QString &name : catalogueFiles())
-        missing = missing || !QFileInfo::exists(platform::userFile(name));
+        missing = missing || !QFileInfo(platform::userFile(name)).isFile(); // a folder in its place is no copy
     QString delivered;
     try {
         delivered = deliveredVersion();
@@ -179,11 +195,21 @@ void catalogueCopy::copyDelivered(const QString &name)
     if (!in.open(QIODevice::ReadOnly))
         throw sqlError(QStringLiteral("cannot read the delivered file %1: %2").arg(source, in.errorString()));
     const QByteArray content = in.readAll();
+    moveAsideIfNotAFile(platform::userFile(name));
     // the old copy stays in place until the new one is whole
     QSaveFile out(platform::userFile(name));
     if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
         throw sqlError(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
     qCDebug(lcData) << "copied" << source << "to" << platform::userFile(name);
+}
+
+QStringList catalogueCopy::missingCopies()
+{
+    QStringList missing;
+    for (const QString &name : catalogueFiles())
+        if (!QFileInfo(platform::userFile(name)).isFile())
+            missing << name;
+    return missing;
 }
 
 void catalogueCopy::forget()

@@ -6,7 +6,8 @@
 // copies is written beside them (catalogue.version) once both are in place. A catalogue rebuilt
 // without a new version number therefore still reaches every user folder, and a copy that matches
 // is left alone. An update of the game ("lastDbUpdate" differs from the version string) copies
-// them again as well.
+// them again as well. Something that is not a file where a copy belongs (a folder) is moved aside
+// under a new name and the copy made.
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ public:
     // Copies a delivered file (any of the three) over its working copy, which stays in place until
     // the new one is whole.
     static void copyDelivered(const QString &name);
+
+    // The catalogue files that have no working copy in place as a file (players19.db, info19.db):
+    // the screens that read them cannot work until a start can make them.
+    [[nodiscard]] static QStringList missingCopies();
 
     // Forgets what this run knows about the copies (the next ensureCurrent() looks again).
     static void forget();

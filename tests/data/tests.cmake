@@ -19,3 +19,4 @@ target_compile_definitions(test_rules_killHarness PRIVATE ZEMBRA_KILL_CHILD="$<T
 add_dependencies(test_rules_killHarness zembra_killChild)
 # the notices of a delete, a rename and a squad save the disk refuses
 zembra_add_test(NAME screen-writeFaultNotices SCREEN SOURCES data/tst_writeFaultNotices.cpp support/faultVfs.cpp support/faultVfs.h support/toastWatch.h)
+zembra_add_test(NAME e2e-hostileCatalogue SCREEN SOURCES data/tst_hostileCatalogue.cpp club/clubFixture.h)

@@ -96,4 +96,9 @@ Rectangle {
         anchors.fill: parent
         onClicked: sod.onClick()
     }
+    KeyTap {
+        objectName: "classKey_" + tile.letter
+        name: tile.modelData.name + ", " + tile.percentText
+        onActivated: sod.onClick()
+    }
 }

@@ -56,7 +56,8 @@ Item {
         Grid {
             id: grid
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: 4
+            // four cards a row in portrait, as many as the width holds in landscape
+            columns: Theme.landscape ? Math.max(4, Math.floor((flick.width - 16) / (118 + 8))) : 4
             spacing: 8
             Repeater {
                 id: cards
@@ -95,6 +96,13 @@ Item {
                         anchors.fill: parent
                         enabled: pack.touchable
                         onClicked: pack.openZoomPanel(card.modelData)
+                    }
+                    KeyTap {
+                        objectName: "packCardKey" + card.index
+                        enabled: pack.touchable
+                        name: card.loader.Name !== "" ? card.loader.Name : card.modelData
+                        ringRadius: 8
+                        onActivated: pack.openZoomPanel(card.modelData)
                     }
                 }
             }

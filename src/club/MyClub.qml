@@ -21,11 +21,17 @@ Item {
         onBack: club.goBackDialog()
     }
 
+    // in landscape the club's identity stands on the left and its buttons on the right, each
+    // centred in the room under the header
+    readonly property real sideRoom: height - header.height
+
     Column {
         id: identity
+        objectName: "clubIdentity"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: Theme.landscape ? -root.width / 4 : 0
         anchors.top: header.bottom
-        anchors.topMargin: 46
+        anchors.topMargin: Theme.landscape ? Math.max(0, (root.sideRoom - height) / 2 - 20) : 46
         spacing: 14
         // crest and name
         Rectangle {
@@ -48,7 +54,7 @@ Item {
             id: clubLabel
             objectName: "clubName"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 480
+            width: Theme.landscape ? root.width / 2 - 40 : 480
             horizontalAlignment: Text.AlignHCenter
             text: nameDialog.clubName
             elide: Text.ElideRight
@@ -75,9 +81,12 @@ Item {
     }
 
     Column {
+        id: actions
+        objectName: "clubActions"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: identity.bottom
-        anchors.topMargin: 48
+        anchors.horizontalCenterOffset: Theme.landscape ? root.width / 4 : 0
+        anchors.top: Theme.landscape ? header.bottom : identity.bottom
+        anchors.topMargin: Theme.landscape ? Math.max(0, (root.sideRoom - height) / 2 - 20) : 48
         spacing: 16
         GameButton {
             objectName: "savedPacksButton"

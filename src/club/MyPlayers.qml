@@ -27,9 +27,12 @@ Item {
         id: grid
         objectName: "classGrid"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; leftMargin: 20; rightMargin: 20; topMargin: 8; bottomMargin: 20 }
-        cellWidth: width / 2
+        // two columns in portrait, three (or more on a very wide stage) in landscape
+        cellWidth: width / (Theme.landscape ? Math.max(3, Math.floor(width / 400)) : 2)
         cellHeight: 162
         clip: true
+        // every class tile is made at once: Tab goes through all of them in order
+        cacheBuffer: 4000
         opacity: classes.listOpacity
         boundsBehavior: Flickable.StopAtBounds
         model: classes.tiles

@@ -26,18 +26,28 @@ Item {
     }
     ListFade { id: fadeIn; target: fill }
 
-    ListView {
+    // one column of tiles in portrait, two (or more on a very wide stage) side by side in landscape
+    GridView {
         id: view
         objectName: "savedList"
+        readonly property int columns: Theme.landscape ? Math.max(2, Math.floor(root.width / 420)) : 1
+        readonly property real gap: 12
+        // side by side, each cell holds its tile and the gap after it: the view reaches one gap
+        // past the list's right edge so that the last column's tiles end on that edge
         anchors.fill: parent
-        spacing: 12
+        anchors.rightMargin: columns > 1 ? -gap : 0
+        cellWidth: width / columns
+        cellHeight: (root.isSquad ? 100 : 88) + gap
         clip: true
         opacity: fill.listOpacity
         model: fill.tiles
         boundsBehavior: Flickable.StopAtBounds
+        // every tile is made at once: Tab goes through all of them in order
+        cacheBuffer: 4000
         delegate: SavedTile {
             required property var modelData
-            width: ListView.view.width
+            width: view.cellWidth - (view.columns > 1 ? view.gap : 0)
+            height: view.cellHeight - view.gap
             name: modelData.name
             caption: modelData.caption
             detail: modelData.detail

@@ -81,4 +81,10 @@ Rectangle {
         anchors.fill: parent
         onClicked: sod.showPanel()
     }
+    KeyTap {
+        objectName: "savedTileKey"
+        name: tile.name
+        ringRadius: 16
+        onActivated: sod.showPanel()
+    }
 }

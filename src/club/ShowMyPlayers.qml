@@ -43,10 +43,12 @@ Item {
         id: view
         objectName: "playerList"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; leftMargin: 18; rightMargin: 18; topMargin: 8; bottomMargin: 20 }
-        cellWidth: width / 3
+        // three cards a row in portrait; in landscape as many as the width holds at no smaller size
+        cellWidth: width / (Theme.landscape ? Math.max(5, Math.floor(width / 180)) : 3)
         cellHeight: cellWidth * 300 / 240 + 10
         clip: true
         opacity: fill.listOpacity
+        // the row past the fold is made ahead, so that Tab reaches it and the grid scrolls on
         cacheBuffer: 400
         boundsBehavior: Flickable.StopAtBounds
         model: fill.cards
@@ -78,6 +80,12 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: fill.openZoomPanel(cell.display)
+            }
+            KeyTap {
+                objectName: "ownedCardKey" + cell.index
+                name: card.loader.Name !== "" ? card.loader.Name : cell.display
+                ringRadius: 8
+                onActivated: fill.openZoomPanel(cell.display)
             }
         }
     }

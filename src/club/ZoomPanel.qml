@@ -17,8 +17,10 @@ PanelScript {
 
     anchors.centerIn: parent
     z: 50
-    width: framed || !modal ? 400 : 360
-    height: framed ? column.implicitHeight + 56 : (modal ? bigCard.height + 30 : 560)
+    // in landscape the framed card has its CLOSE button beside it, and the unframed tile is only
+    // as high as the card needs, so that both fit the lower stage
+    width: framed ? (Theme.landscape ? column.implicitWidth + 56 : 400) : (modal ? 360 : 400)
+    height: framed ? column.implicitHeight + 56 : (modal ? bigCard.height + 30 : (Theme.landscape ? bigCard.height + 40 : 560))
 
     function show(playerId) {
         bigCard.images.hideImages()
@@ -68,18 +70,29 @@ PanelScript {
             anchors.fill: parent
             onClicked: zoom.close()
         }
+        // the unframed card closes from the keyboard as from a tap on it
+        KeyTap {
+            objectName: "zoomCloseKey"
+            enabled: !zoom.framed
+            visible: !zoom.framed
+            name: "Close"
+            ringRadius: 20
+            onActivated: zoom.close()
+        }
 
-        Column {
+        Grid {
             id: column
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: zoom.framed ? undefined : parent.verticalCenter
+            anchors.verticalCenter: zoom.framed && !Theme.landscape ? undefined : parent.verticalCenter
             y: 28
-            width: zoom.framed ? parent.width - 56 : bigCard.width
-            spacing: 14
+            columns: zoom.framed && Theme.landscape ? 2 : 1
+            rowSpacing: 14
+            columnSpacing: 24
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
             Card {
                 id: bigCard
                 objectName: "zoomCard"
-                anchors.horizontalCenter: parent.horizontalCenter
                 autoLoad: false
                 compact: false
                 width: zoom.framed ? 330 : 340
@@ -87,7 +100,6 @@ PanelScript {
             GameButton {
                 objectName: "zoomCloseButton"
                 visible: zoom.framed
-                anchors.horizontalCenter: parent.horizontalCenter
                 width: 200; height: 56
                 text: "CLOSE"
                 plate: Theme.panel

@@ -8,3 +8,5 @@ zembra_add_test(NAME screen-clubNotices SCREEN SOURCES club/tst_clubNotices.cpp 
 zembra_add_test(NAME screen-zoomPanel SCREEN SOURCES club/tst_zoomPanel.cpp club/clubFixture.h club/clubScreens.h)
 zembra_add_test(NAME screen-names SCREEN SOURCES club/tst_names.cpp club/clubFixture.h club/clubScreens.h)
 zembra_add_test(NAME e2e-hostileNames SCREEN SOURCES club/tst_hostileNames.cpp club/hostileNames.h club/clubFixture.h club/clubScreens.h)
+# the club's screens in portrait and landscape windows, and by keys alone
+zembra_add_test(NAME screen-clubLandscape SCREEN SOURCES club/tst_clubLandscape.cpp club/clubFixture.h club/clubScreens.h support/blocksOnStage.h support/controlsOnStage.h)

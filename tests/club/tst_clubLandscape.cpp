@@ -1,0 +1,265 @@
+// The club's screens in every window shape and by keys alone: in a window wider than tall each
+// lays its parts side by side on the landscape stage (nothing off the stage, no part over another,
+// the lists in columns), a portrait window keeps the upright column; Tab reaches every button,
+// tile and card with a ring, Enter and Space do what a tap does, and Tab to a tile below the fold
+// scrolls it into view.
+#include "blocksOnStage.h"
+#include "clubFixture.h"
+#include "clubScreens.h"
+#include "controlsOnStage.h"
+#include "data/playerController.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+namespace {
+// A club with a name, a collection of two classes and three saved packs.
+void seedClub()
+{
+    settingsStore::setInt(keys::newClub, 1);
+    settingsStore::setString(keys::clubName, QStringLiteral("Landscape Rovers"));
+    clubFixture::ownFirst(QStringLiteral("n"), 30);
+    clubFixture::ownFirst(QStringLiteral("r"), 40);
+    clubFixture::savePack(QStringLiteral("First Light"), clubFixture::catalogueIds(QStringLiteral("n"), 12), 1320);
+    clubFixture::savePack(QStringLiteral("Second Wind"), clubFixture::catalogueIds(QStringLiteral("r"), 6), 880);
+    clubFixture::savePack(QStringLiteral("Third Time"), clubFixture::catalogueIds(QStringLiteral("n"), 3), 310);
+}
+
+bool faded(screenHarness &game, const QString &list)
+{
+    return QTest::qWaitFor([&] {
+        QQuickItem *item = game.item(list);
+        return item && item->opacity() == 1.0;
+    }, 10000);
+}
+
+// Opens a club screen the way the game does and waits until its list has faded in.
+bool open(screenHarness &game, const QString &screen)
+{
+    if (screen == QLatin1String("ShowMyPlayers")) {
+        settingsStore::setString(keys::mySelectedPlayers, QStringLiteral("r"));
+        settingsStore::setString(keys::mySelectedPercent, QStringLiteral("12%"));
+        settingsStore::setInt(keys::maxPack, 0);
+    }
+    if (screen == QLatin1String("LoadSavedPack"))
+        settingsStore::setString(keys::choosenPack, QStringLiteral("First Light"));
+    if (!game.switchTo(screen))
+        return false;
+    if (screen == QLatin1String("MyPlayers"))
+        return faded(game, QStringLiteral("classGrid"));
+    if (screen == QLatin1String("ShowMyPlayers"))
+        return faded(game, QStringLiteral("playerList"));
+    if (screen == QLatin1String("ShowPacks"))
+        return faded(game, QStringLiteral("savedList"));
+    if (screen == QLatin1String("LoadSavedPack")) {
+        QObject *pack = game.find(QStringLiteral("loadSelectedPack"));
+        return pack && QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, 20000);
+    }
+    return true;
+}
+
+bool panelOpen(screenHarness &game, const QString &panel)
+{
+    return QTest::qWaitFor([&] {
+        QQuickItem *item = game.item(panel);
+        return item && item->isVisible() && item->opacity() == 1.0 && !item->property("moving").toBool();
+    }, 10000);
+}
+
+// The tiles of a list (named after the pattern) that stand in its first row.
+int firstRowCount(QQuickItem *list, const QString &tilePattern)
+{
+    const QRegularExpression name(QRegularExpression::anchoredPattern(tilePattern));
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    qreal top = 1e9;
+    QList<QQuickItem *> named;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (name.match(item->objectName()).hasMatch() && item->isVisible()) {
+            named << item;
+            top = std::min(top, item->mapToItem(list, QPointF(0, 0)).y());
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(content ? content : list);
+    int count = 0;
+    for (QQuickItem *tile : named)
+        if (qAbs(tile->mapToItem(list, QPointF(0, 0)).y() - top) < 1)
+            ++count;
+    return count;
+}
+} // namespace
+
+class tst_clubLandscape : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyScreenFitsEveryWindow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("opened");   // a dialog opened by a tap first ("" for none)
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::newRow("club") << "MyClub" << "" << "MyClub" << QStringList{"backButton", "clubIdentity", "clubActions"};
+        QTest::newRow("reset dialog") << "MyClub" << "resetButton" << "MyClub-reset"
+                                      << QStringList{"deleteClubDialogPanel"};
+        QTest::newRow("reset dialog's buttons") << "MyClub" << "resetButton" << "MyClub-resetButtons"
+                                                << QStringList{"deleteNo", "deleteYes"};
+        QTest::newRow("classes") << "MyPlayers" << "" << "MyPlayers" << QStringList{"backButton", "ownedTotal", "classGrid"};
+        QTest::newRow("owned cards") << "ShowMyPlayers" << "" << "ShowMyPlayers"
+                                     << QStringList{"backButton", "youHave", "playerList"};
+        QTest::newRow("card shown large") << "ShowMyPlayers" << "ownedCardKey0" << "ZoomPanel"
+                                          << QStringList{"zoomCard", "zoomCloseButton"};
+        QTest::newRow("saved packs") << "ShowPacks" << "" << "ShowPacks" << QStringList{"backButton", "savedPacks"};
+        QTest::newRow("show or delete") << "ShowPacks" << "savedTileKey" << "ShowPacks-dialog"
+                                        << QStringList{"showButton", "deleteButton", "closeButton"};
+        QTest::newRow("saved pack") << "LoadSavedPack" << "" << "LoadSavedPack"
+                                    << QStringList{"backButton", "packScore", "packCards"};
+    }
+    void everyScreenFitsEveryWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, opened);
+        QFETCH(QString, shot);
+        QFETCH(QStringList, blocks);
+        screenHarness game;
+        seedClub();
+        QVERIFY(open(game, screen));
+        if (!opened.isEmpty()) {
+            QVERIFY(game.tap(opened));
+            const QString panel = opened == QLatin1String("resetButton") ? QStringLiteral("deleteClubDialogPanel")
+                                  : opened == QLatin1String("savedTileKey") ? QStringLiteral("showOrDeleteDialogPanel")
+                                                                            : QStringLiteral("zoomPanel");
+            QVERIFY(panelOpen(game, panel));
+        }
+        for (const QSize &size : blocksOnStage::windowSizes()) {
+            QVERIFY(game.resize(size.width(), size.height()));
+            game.wait(0.1);
+            game.screenshot(QStringLiteral("%1-%2x%3").arg(shot).arg(size.width()).arg(size.height()));
+            if (size.width() < size.height())
+                continue;
+            const QString tag = QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height());
+            const QString placed = blocksOnStage::check(game, blocks);
+            QVERIFY2(placed.isEmpty(), qPrintable(tag + placed));
+            const QString controls = controlsOnStage::check(game, game.screen());
+            QVERIFY2(controls.isEmpty(), qPrintable(tag + controls));
+        }
+    }
+
+    // the lists use the width: more columns in landscape than upright
+    void listsTakeColumnsInLandscape_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<int>("upright");
+        QTest::addColumn<int>("wide");
+        QTest::newRow("classes") << "MyPlayers" << "classGrid" << "classTile_.*" << 2 << 3;
+        QTest::newRow("owned cards") << "ShowMyPlayers" << "playerList" << "ownedCard" << 3 << 5;
+        QTest::newRow("saved packs") << "ShowPacks" << "savedList" << "savedTile" << 1 << 2;
+        QTest::newRow("a saved pack's cards") << "LoadSavedPack" << "packCards" << "packCard[0-9]+" << 4 << 7;
+    }
+    void listsTakeColumnsInLandscape()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, list);
+        QFETCH(QString, tile);
+        QFETCH(int, upright);
+        QFETCH(int, wide);
+        screenHarness game;
+        seedClub();
+        QVERIFY(open(game, screen));
+        QQuickItem *view = game.item(list);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), upright, 10000);
+        QVERIFY(game.resize(1280, 720));
+        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), wide, 10000);
+        QVERIFY(game.resize(540, 960));
+        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), upright, 10000);
+    }
+
+    void keysReachAndPressEveryControl_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QString>("leadsTo");   // a screen, or the dialog that opens
+        QTest::addColumn<QSize>("window");
+        const QList<QPair<QString, QSize>> shapes{{"upright", QSize(540, 960)}, {"landscape", QSize(1280, 720)}};
+        struct row { const char *name; const char *screen; const char *control; int press; const char *leadsTo; };
+        const row rows[] = {
+            {"saved packs button", "MyClub", "savedPacksButton", Qt::Key_Return, "ShowPacks"},
+            {"my players button", "MyClub", "myPlayersButton", Qt::Key_Space, "MyPlayers"},
+            {"rename button", "MyClub", "renameButton", Qt::Key_Enter, "clubNameDialogPanel"},
+            {"reset button", "MyClub", "resetButton", Qt::Key_Return, "deleteClubDialogPanel"},
+            {"back button", "MyClub", "backButton", Qt::Key_Return, "StartScene"},
+            {"class tile", "MyPlayers", "classKey_r", Qt::Key_Return, "ShowMyPlayers"},
+            {"owned card", "ShowMyPlayers", "ownedCardKey0", Qt::Key_Space, "zoomPanel"},
+            {"saved pack tile", "ShowPacks", "savedTileKey", Qt::Key_Return, "showOrDeleteDialogPanel"},
+            {"saved pack's card", "LoadSavedPack", "packCardKey0", Qt::Key_Enter, "zoomPanel"},
+        };
+        for (const auto &[shape, size] : shapes)
+            for (const row &r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(r.name), shape)))
+                    << QString::fromLatin1(r.screen) << QString::fromLatin1(r.control) << r.press
+                    << QString::fromLatin1(r.leadsTo) << size;
+    }
+    void keysReachAndPressEveryControl()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(int, press);
+        QFETCH(QString, leadsTo);
+        QFETCH(QSize, window);
+        screenHarness game;
+        seedClub();
+        QVERIFY(game.resize(window.width(), window.height()));
+        QVERIFY(open(game, screen));
+        QVERIFY2(game.tabTo(control), qPrintable(control + " never gets the focus"));
+        QVERIFY2(controlsOnStage::ringShown(game.focused()), qPrintable(control + " shows no ring"));
+        QVERIFY2(!accessibleControls::nameOf(game.focused()).isEmpty(), qPrintable(control + " has no name"));
+        game.key(Qt::Key(press));
+        if (leadsTo.front().isUpper())
+            QVERIFY(game.waitForScreen(leadsTo, 10000));
+        else
+            QVERIFY2(panelOpen(game, leadsTo), qPrintable(leadsTo + " does not open"));
+    }
+
+    // a tile below the fold comes into view when Tab reaches it
+    void tabScrollsTheListToTheFocus_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QSize>("window");
+        const QString lastClass = QStringLiteral("classKey_") + playerController::getAllClasses().constLast();
+        QTest::newRow("last class, upright") << "MyPlayers" << "classGrid" << lastClass << QSize(540, 960);
+        QTest::newRow("last class, landscape") << "MyPlayers" << "classGrid" << lastClass << QSize(1920, 1080);
+        QTest::newRow("a card far down, upright") << "ShowMyPlayers" << "playerList" << "ownedCardKey24" << QSize(540, 960);
+        QTest::newRow("a card far down, landscape") << "ShowMyPlayers" << "playerList" << "ownedCardKey24" << QSize(1280, 720);
+    }
+    void tabScrollsTheListToTheFocus()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, list);
+        QFETCH(QString, target);
+        QFETCH(QSize, window);
+        screenHarness game;
+        seedClub();
+        QVERIFY(game.resize(window.width(), window.height()));
+        QVERIFY(open(game, screen));
+        QQuickItem *view = game.item(list);
+        QVERIFY(game.item(target) == nullptr || !controlsOnStage::inView(game, game.item(target), view));
+        QVERIFY2(game.tabTo(target, false, 200), qPrintable(target + " never gets the focus"));
+        QTRY_VERIFY2_WITH_TIMEOUT(controlsOnStage::inView(game, game.item(target), view), qPrintable(target + " is out of view"), 5000);
+        // and Shift+Tab walks back up to the first control of the screen
+        QVERIFY(game.tabTo(QStringLiteral("backButton"), true, 200));
+    }
+};
+
+QTEST_MAIN(tst_clubLandscape)
+#include "tst_clubLandscape.moc"

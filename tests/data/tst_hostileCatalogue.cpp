@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +90,8 @@ public:
         if (!m_switched)
             return;
         [[maybe_unused]] const int back = ::seteuid(0) + ::setegid(0);
+        // a change of user leaves the process undumpable: the leak checker at exit needs it back
+        ::prctl(PR_SET_DUMPABLE, 1);
         own(0);
     }
     [[nodiscard]] bool ok() const { return !m_switched || m_ok; }

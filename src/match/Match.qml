@@ -12,14 +12,21 @@ Item {
 
     MatchMain { id: match; objectName: "matchMain" }
 
+    // in landscape the scoreboard and the controls stand in a column on the left, the commentary
+    // beside them; portrait keeps them one under the other
+    readonly property bool wide: Theme.landscape
+    readonly property real sideWidth: 524  // the scoreboard as wide as in portrait
+    readonly property real sideTop: (root.height - board.height - 24 - controls.height) / 2
+
     ScreenBackground {}
 
     // ---- the scoreboard -------------------------------------------------------------------
     Rectangle {
         id: board
         objectName: "scoreboard"
-        x: 16; y: 20
-        width: root.width - 32
+        x: 16
+        y: root.wide ? root.sideTop : 20
+        width: root.wide ? root.sideWidth - 16 : root.width - 32
         height: 150
         radius: 22
         color: "#cc0a1428"
@@ -111,10 +118,10 @@ Item {
     ListView {
         id: commentary
         objectName: "commentary"
-        x: 10
-        y: board.y + board.height + 18
-        width: root.width - 20
-        height: 500
+        x: root.wide ? root.sideWidth + 16 : 10
+        y: root.wide ? 16 : board.y + board.height + 18
+        width: root.wide ? root.width - x - 12 : root.width - 20
+        height: root.wide ? root.height - 32 : 500
         clip: true
         spacing: 14
         model: match.rows
@@ -126,6 +133,21 @@ Item {
         // from the fourth row on, the newest rows glide into view
         NumberAnimation { id: follow; target: commentary; property: "contentY"; duration: GameTime.ms(0.6); easing.type: Easing.OutQuad }
         onCountChanged: Qt.callLater(showNewest)
+        // a view grown taller (the window turned) keeps its newest rows at its foot
+        onHeightChanged: Qt.callLater(keepInBounds)
+        function keepInBounds() {
+            if (moving)
+                return
+            if (contentHeight <= height) {
+                if (!follow.running)
+                    positionViewAtBeginning()
+            } else if (contentY > originY + contentHeight - height) {
+                follow.stop()
+                positionViewAtEnd()
+            } else if (count > 3) {
+                showNewest()
+            }
+        }
         function showNewest() {
             if (count <= 3)
                 return
@@ -158,8 +180,8 @@ Item {
     Rectangle {
         id: controls
         x: 16
-        y: commentary.y + commentary.height + 16
-        width: root.width - 32
+        y: root.wide ? board.y + board.height + 24 : commentary.y + commentary.height + 16
+        width: board.width
         height: 210
         radius: 22
         color: "#cc0a1428"

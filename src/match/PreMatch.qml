@@ -10,7 +10,21 @@ Item {
 
     PreMatchMain { id: prep }
 
+    // in landscape the pitch stands on the left and the views, figures, tactic and start in a
+    // column on the right; in portrait that column is the whole screen under the pitch's ends
+    readonly property bool wide: Theme.landscape
+
     ScreenBackground {}
+
+    Item {
+        id: side
+        x: root.wide ? 470 : 0
+        width: root.wide ? root.width - x - 14 : root.width
+        y: header.height
+        height: root.height - y
+        // the column's blocks stand in its middle
+        readonly property real blockTop: (height - tabs.height - gauges.height - tactic.height - playButton.height - 70) / 2
+    }
 
     ScreenHeader {
         id: header
@@ -28,7 +42,7 @@ Item {
     // ---- the two views ------------------------------------------------------------------------
     Row {
         id: tabs
-        anchors { horizontalCenter: parent.horizontalCenter; top: header.bottom; topMargin: 2 }
+        anchors { horizontalCenter: side.horizontalCenter; top: header.bottom; topMargin: root.wide ? side.blockTop : 2 }
         spacing: 12
         Repeater {
             model: [
@@ -58,8 +72,8 @@ Item {
     // ---- gauges -------------------------------------------------------------------------------
     Row {
         id: gauges
-        anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: 10 }
-        spacing: 40
+        anchors { horizontalCenter: side.horizontalCenter; top: tabs.bottom; topMargin: root.wide ? 16 : 10 }
+        spacing: root.wide ? 16 : 40
         Gauge {
             objectName: "rating"
             width: 230
@@ -81,13 +95,18 @@ Item {
     // ---- the pitch with the formation, drawn at the editor's size and shrunk to fit ----------
     Pitch {
         id: pitch
-        anchors { left: parent.left; right: parent.right; top: gauges.bottom; bottom: tactic.top }
-        anchors { leftMargin: 10; rightMargin: 10; topMargin: 10; bottomMargin: 8 }
+        anchors { left: parent.left; leftMargin: 10; topMargin: 10 }
+        anchors.right: root.wide ? side.left : parent.right
+        anchors.rightMargin: root.wide ? 16 : 10
+        anchors.top: root.wide ? header.bottom : gauges.bottom
+        anchors.bottom: root.wide ? parent.bottom : tactic.top
+        anchors.bottomMargin: root.wide ? 14 : 8
 
         Item {
             id: squadArea
             objectName: "mySquad"
-            readonly property real shrink: 0.78
+            // drawn at about the editor's size whatever room the pitch has
+            readonly property real shrink: root.wide ? 0.58 : 0.78
             width: pitch.width / shrink
             height: (pitch.height + 14) / shrink
             x: (pitch.width - width) / 2
@@ -105,7 +124,8 @@ Item {
     // ---- the tactic ---------------------------------------------------------------------------
     Rectangle {
         id: tactic
-        anchors { left: parent.left; right: parent.right; bottom: playButton.top; margins: 14; bottomMargin: 12 }
+        anchors { left: side.left; right: side.right; bottom: playButton.top; margins: 14 }
+        anchors.bottomMargin: root.wide ? 30 : 12
         height: 84
         radius: 16
         color: "#cc0b1834"
@@ -147,7 +167,9 @@ Item {
     GameButton {
         id: playButton
         objectName: "playButton"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+        anchors { horizontalCenter: side.horizontalCenter; bottom: parent.bottom }
+        // in landscape the column's blocks stand in its middle
+        anchors.bottomMargin: root.wide ? side.blockTop : 18
         width: 320; height: 64
         text: prep.playCaption
         fontSize: Theme.title - 4

@@ -13,10 +13,19 @@ Slider {
     snapMode: Slider.SnapAlways
     height: 56
 
+    // the keyboard: Tab stops on it, Left and Right move it a step (Up and Down go on to the next
+    // control), a ring shows while it has the focus
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: "Tactic"
+
     background: Item {
         x: control.leftPadding
         width: control.availableWidth
         height: control.height
+        Item {
+            anchors { fill: parent; topMargin: 8; bottomMargin: 8 }
+            FocusRing { shown: control.visualFocus; radius: 12 }
+        }
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width

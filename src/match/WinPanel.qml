@@ -22,6 +22,9 @@ Item {
 
     function open() { result.open() }
 
+    // in landscape the cup and the score stand on the left, the rewards and CONTINUE on the right
+    readonly property bool wide: Theme.landscape
+
     z: 50
 
     MatchResultPanel {
@@ -55,9 +58,22 @@ Item {
         objectName: "winPanel"
         control: result.panel
         backAction: function() { result.finish() }
-        width: 500
-        height: 720
+        width: root.wide ? 840 : 500
+        height: root.wide ? 480 : 720
         anchors.centerIn: parent
+
+        // the two halves in landscape; in portrait both are the whole panel
+        Item {
+            id: infoSide
+            width: root.wide ? dialog.width / 2 : dialog.width
+            height: dialog.height
+        }
+        Item {
+            id: rewardSide
+            x: root.wide ? dialog.width / 2 : 0
+            width: root.wide ? dialog.width / 2 : dialog.width
+            height: dialog.height
+        }
 
         Rectangle {
             id: plate
@@ -78,7 +94,7 @@ Item {
             readonly property color tint: result.imageColor
             width: 120
             height: 130
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 }
+            anchors { horizontalCenter: infoSide.horizontalCenter; top: infoSide.top; topMargin: root.wide ? 60 : 28 }
 
             Shape {
                 anchors.fill: parent
@@ -115,7 +131,7 @@ Item {
 
         GameText {
             objectName: "winTitle"
-            anchors { horizontalCenter: parent.horizontalCenter; top: cup.bottom; topMargin: 14 }
+            anchors { horizontalCenter: infoSide.horizontalCenter; top: cup.bottom; topMargin: 14 }
             text: "FULL TIME"
             color: Theme.gold
             font.pixelSize: 22
@@ -126,7 +142,7 @@ Item {
         GameText {
             id: score
             objectName: "winScore"
-            anchors { left: parent.left; right: parent.right; margins: 26; top: cup.bottom; topMargin: 50 }
+            anchors { left: infoSide.left; right: infoSide.right; margins: 26; top: cup.bottom; topMargin: 50 }
             horizontalAlignment: Text.AlignHCenter
             text: RichText.toHtml(result.scoreText)
             textFormat: Text.StyledText
@@ -141,7 +157,7 @@ Item {
         GameText {
             id: caption
             objectName: "winCaption"
-            anchors { left: parent.left; right: parent.right; margins: 26; top: score.bottom; topMargin: 22 }
+            anchors { left: infoSide.left; right: infoSide.right; margins: 26; top: score.bottom; topMargin: 22 }
             horizontalAlignment: Text.AlignHCenter
             text: result.caption
             color: result.won ? Theme.accent : Theme.textDim
@@ -153,12 +169,14 @@ Item {
         // the rewards stand in the middle of the room between the caption and the button
         Item {
             id: rewardsRoom
-            anchors { left: parent.left; right: parent.right; top: caption.bottom; bottom: continueButton.top; margins: 22; topMargin: 8; bottomMargin: 18 }
+            anchors { left: rewardSide.left; right: rewardSide.right; bottom: continueButton.top; margins: 22; bottomMargin: 18 }
+            anchors.top: root.wide ? rewardSide.top : caption.bottom
+            anchors.topMargin: root.wide ? 40 : 8
         }
         RewardsPanel {
             id: rewards
             objectName: "winRewards"
-            anchors { left: parent.left; right: parent.right; margins: 22 }
+            anchors { left: rewardSide.left; right: rewardSide.right; margins: 22 }
             y: rewardsRoom.y + Math.max(0, (rewardsRoom.height - height) / 2)
             height: 190
             itemHeight: 190
@@ -169,7 +187,7 @@ Item {
         GameButton {
             id: continueButton
             objectName: "winContinue"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
+            anchors { horizontalCenter: rewardSide.horizontalCenter; bottom: parent.bottom; bottomMargin: root.wide ? 40 : 26 }
             width: 260
             text: "CONTINUE"
             onClicked: result.finish()

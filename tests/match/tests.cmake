@@ -25,3 +25,7 @@ zembra_add_test(NAME screen-winPanel SCREEN SOURCES match/tst_winPanel.cpp match
 zembra_add_test(NAME screen-match SCREEN SOURCES match/tst_matchScreen.cpp)
 # a match end to end: the squad list, the set-up, the preparation, the match, the result, back
 zembra_add_test(NAME e2e-match SCREEN SOURCES match/tst_e2eMatch.cpp match/matchPresets.h TIMEOUT 240)
+# the match, its preparation and its result on every shape of window, by keys, and turned mid-match
+zembra_add_test(NAME screen-match-landscape SCREEN SOURCES match/tst_matchLandscape.cpp match/preMatchFixture.h)
+# a match from the home screen and back with the keyboard alone
+zembra_add_test(NAME e2e-match-keys SCREEN SOURCES match/tst_e2eMatchKeys.cpp match/matchPresets.h support/keysMatch.h)

@@ -1,0 +1,372 @@
+// The match and its preparation on every shape of window: portrait as it was, landscape with the
+// commentary beside the scoreboard and the controls, the preparation's pitch beside its column,
+// the result panel in two halves; nothing outside the stage, no block over another. The tactic
+// slider by keys, the preparation's controls by keys, and a window turned in the middle of a
+// match that goes on where it was. Screenshots with ZEMBRA_SCREENSHOTS.
+#include "data/dbAccess.h"
+#include "data/randomSource.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "data/timeSource.h"
+#include "match/MatchMain.h"
+#include "match/commentaryRows.h"
+#include "match/matchHandOver.h"
+#include "match/preMatchMain.h"
+#include "preMatchFixture.h"
+#include "screenTest.h"
+#include "scriptedRandom.h"
+#include "squadScreen.h"
+
+#include <QAbstractItemModel>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+const QString mySquad = QStringLiteral("My Eleven");
+
+bool ringShown(const QQuickItem *focused)
+{
+    if (!focused)
+        return false;
+    const QList<QQuickItem *> items = focused->findChildren<QQuickItem *>();
+    for (const QQuickItem *item : items)
+        if (QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->isVisible())
+            return true;
+    return false;
+}
+
+// An item's rectangle on the stage.
+QRectF onStage(screenHarness &game, const QQuickItem *item)
+{
+    return item->mapRectToItem(game.item(QStringLiteral("stage")), QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every named block lies inside the stage and none covers another; the first fault, or "".
+QString laidOut(screenHarness &game, const QStringList &blocks, const QStringList &controls = {})
+{
+    const QQuickItem *stage = game.item(QStringLiteral("stage"));
+    const QRectF area(0, 0, stage->width(), stage->height());
+    QList<QRectF> rects;
+    for (const QString &name : blocks + controls) {
+        const QQuickItem *item = game.item(name);
+        if (!item || !item->isVisible())
+            return name + " not shown";
+        const QRectF r = onStage(game, item);
+        if (r.isEmpty() || !area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+            return QStringLiteral("%1 at %2,%3 %4x%5 leaves the stage %6x%7")
+                .arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(area.width()).arg(area.height());
+        if (blocks.contains(name))
+            rects << r;
+    }
+    for (int i = 0; i < rects.size(); ++i)
+        for (int j = i + 1; j < rects.size(); ++j) {
+            const QRectF common = rects.at(i).intersected(rects.at(j));
+            if (common.width() > 0.5 && common.height() > 0.5)
+                return blocks.at(i) + " overlaps " + blocks.at(j);
+        }
+    return {};
+}
+
+// The player's squad and an opponent from this build's presets, handed over to the match, and
+// the game's random source seeded; then the window opens on the match screen.
+class matchOnWindow
+{
+public:
+    explicit matchOnWindow(std::uint64_t seed, int tactic = 0) : m_random(seed)
+    {
+        const QList<preMatchFixture::squadRecord> all = preMatchFixture::presets();
+        if (all.size() < 2)
+            return;
+        dbAccess saved;
+        saved.OpenStaticDB(dbAccess::savedFile());
+        saved.InsertIntoSquadSave(mySquad, all.at(0).formation, all.at(0).players, "80", "70");
+        saved.CloseDB();
+        settingsStore::setString(keys::team1, matchHandOver::formatTeam(mySquad, 75, 75));
+        settingsStore::setString(keys::team2, matchHandOver::formatTeam(all.at(1).name, 75, 75));
+        settingsStore::setInt(keys::t1Tactic, tactic);
+        settingsStore::deleteKey(keys::endGame);
+        randomSource::setInstance(&m_random);
+        m_ready = true;
+    }
+    ~matchOnWindow() { randomSource::setInstance(nullptr); }
+
+    bool open()
+    {
+        if (!m_ready)
+            return false;
+        game = std::make_unique<screenHarness>(QStringLiteral("Match"), m_folder.userDir());
+        if (!game->loaded() || !game->screen())
+            return false;
+        match = game->screen()->findChild<MatchMain *>();
+        return match && match->ready();
+    }
+    [[nodiscard]] int minute() const { return match->timer().toInt(); }
+
+    testEnvironment m_folder;
+    seededRandom m_random;
+    bool m_ready = false;
+    std::unique_ptr<screenHarness> game;
+    MatchMain *match = nullptr;
+};
+
+struct shownRow
+{
+    int what;
+    int side;
+    QString text;
+    QString minute;
+    bool operator==(const shownRow &) const = default;
+};
+QList<shownRow> rowsOf(MatchMain *match)
+{
+    QList<shownRow> rows;
+    for (const commentaryRow &r : match->rows()->rows())
+        rows.append({int(r.what), r.side, r.text, r.minute});
+    return rows;
+}
+
+const QList<QSize> windowSizes{{540, 960}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+QString sizeName(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+} // namespace
+
+class tst_matchLandscape : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { timeSource::setScale(0.02); }
+    void cleanup() { timeSource::setScale(1.0); }
+
+    // The match at every window shape, shown while it runs; the blocks inside the stage, apart.
+    void theMatchAtEveryShape()
+    {
+        matchOnWindow m(11);
+        QVERIFY(m.open());
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->rows()->count() >= 4, 20000);
+        for (const QSize size : windowSizes) {
+            QVERIFY(m.game->resize(size.width(), size.height()));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                laidOut(*m.game, {"scoreboard", "commentary", "fastForward"}, {"strategySlide", "t1Text", "t2Text", "timer"}).isEmpty(),
+                qPrintable(sizeName(size) + ": " + laidOut(*m.game, {"scoreboard", "commentary", "fastForward"},
+                                                          {"strategySlide", "t1Text", "t2Text", "timer"})), 5000);
+            // landscape puts the commentary beside the scoreboard, portrait under it
+            const QRectF board = onStage(*m.game, m.game->item("scoreboard"));
+            const QRectF list = onStage(*m.game, m.game->item("commentary"));
+            if (size.width() > size.height())
+                QVERIFY2(list.left() >= board.right() && list.height() > 400, qPrintable(sizeName(size)));
+            else
+                QVERIFY2(list.top() >= board.bottom() && board.width() > 500, qPrintable(sizeName(size)));
+            m.game->screenshot("Match-" + sizeName(size));
+        }
+    }
+
+    // The tactic slider by keys: Tab reaches it with its ring, Left and Right move it a step
+    // each (the match takes the tactic), Up and Down go on to the next control.
+    void theSliderByKeys_data()
+    {
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<int>("tactic");
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 1;
+        QTest::newRow("right right right") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 3;
+        QTest::newRow("left") << QList<int>{Qt::Key_Left} << -1;
+        QTest::newRow("left right left") << QList<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Left} << -1;
+        // the ends hold
+        QTest::newRow("past the left end") << QList<int>(12, Qt::Key_Left) << -5;
+        QTest::newRow("past the right end") << QList<int>(12, Qt::Key_Right) << 5;
+    }
+    void theSliderByKeys()
+    {
+        QFETCH(QList<int>, presses);
+        QFETCH(int, tactic);
+        matchOnWindow m(3, 0);
+        QVERIFY(m.open());
+        QVERIFY(m.game->resize(1280, 720));
+        QVERIFY(m.game->tabTo(QStringLiteral("strategySlide")));
+        QVERIFY(ringShown(m.game->focused()));
+        for (const int key : presses) {
+            m.game->key(Qt::Key(key));
+            QVERIFY2(m.game->focusIsOn(m.game->item("strategySlide")), "an arrow took the focus off the slider");
+        }
+        QTRY_COMPARE(m.match->t1Tactic(), tactic);
+        QCOMPARE(m.game->item("strategySlide")->property("value").toInt(), tactic);
+        m.game->screenshot("Match-sliderFocused");
+        m.game->key(Qt::Key_Down);
+        QTRY_VERIFY(m.game->focusIsOn(m.game->item("fastForward")));
+        QCOMPARE(m.match->t1Tactic(), tactic);
+    }
+
+    // The window turned twice in the first half and again at half time: the clock, the score, the
+    // rows, the tactic and the rows' own items stay; the match goes on to the final whistle; the
+    // result panel fits every shape.
+    void aTurnMidMatchKeepsItsState()
+    {
+        timeSource::setScale(0.2);
+        matchOnWindow m(5, 2);
+        QVERIFY(m.open());
+        QList<int> minutes;
+        connect(m.match, &MatchMain::timerChanged, m.match, [&] { minutes << m.minute(); });
+        int removed = 0;
+        connect(m.match->rows(), &QAbstractItemModel::rowsRemoved, m.match, [&] { ++removed; });
+        connect(m.match->rows(), &QAbstractItemModel::modelReset, m.match, [&] { ++removed; });
+        QTRY_VERIFY_WITH_TIMEOUT(m.minute() >= 20, 60000);
+        QVERIFY2(m.minute() < 40, qPrintable(QString::number(m.minute())));
+
+        const auto turnAndCompare = [&](QSize to) {
+            const QList<shownRow> rowsBefore = rowsOf(m.match);
+            const int minuteBefore = m.minute();
+            const QString scoreBefore = m.match->t1Score() + ":" + m.match->t2Score();
+            const int newest = int(rowsBefore.size()) - 1;
+            QQuickItem *newestItem = m.game->item(QStringLiteral("commentaryRow%1").arg(newest));
+            QVERIFY(newestItem);
+            const double shownBefore = newestItem->opacity();
+            QVERIFY(m.game->resize(to.width(), to.height()));
+            // the same rows first, the clock on from where it stood, the tactic as it was
+            const QList<shownRow> rowsAfter = rowsOf(m.match);
+            QVERIFY(rowsAfter.size() >= rowsBefore.size());
+            QVERIFY2(rowsAfter.mid(0, rowsBefore.size()) == rowsBefore, "the rows changed with the window");
+            QVERIFY2(m.minute() >= minuteBefore && m.minute() <= minuteBefore + 10,
+                     qPrintable(QString("%1 -> %2").arg(minuteBefore).arg(m.minute())));
+            if (rowsAfter.size() == rowsBefore.size())
+                QCOMPARE(m.match->t1Score() + ":" + m.match->t2Score(), scoreBefore);
+            QCOMPARE(m.match->t1Tactic(), 2);
+            QCOMPARE(m.game->item("strategySlide")->property("value").toInt(), 2);
+            QCOMPARE(m.game->item("timer")->property("text").toString(), m.match->timer() + "'");
+            // the newest row is the same item, not made again
+            QCOMPARE(m.game->item(QStringLiteral("commentaryRow%1").arg(newest)), newestItem);
+            // its rise goes on, not again from the start
+            QVERIFY(newestItem->opacity() >= shownBefore);
+            QTRY_COMPARE(newestItem->opacity(), 1.0);
+            // and the list shows the newest row whole at its foot
+            QQuickItem *view = m.game->item(QStringLiteral("commentary"));
+            QTRY_VERIFY2_WITH_TIMEOUT([&] {
+                QQuickItem *last = m.game->item(QStringLiteral("commentaryRow%1").arg(m.match->rows()->count() - 1));
+                if (!last)
+                    return false;
+                const QRectF r = last->mapRectToItem(view, QRectF(0, 0, last->width(), last->height()));
+                return r.top() >= -0.5 && r.bottom() <= view->height() + 0.5;
+            }(), "the newest row is not in view after the turn", 10000);
+        };
+        turnAndCompare({1280, 720});
+        if (QTest::currentTestFailed())
+            return;
+        turnAndCompare({540, 960});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(m.minute() < 45 || m.match->waitingForResume(), qPrintable(QString::number(m.minute())));
+
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->waitingForResume(), 60000);
+        turnAndCompare({1920, 1080});
+        if (QTest::currentTestFailed())
+            return;
+        m.game->screenshot("Match-halfTime-1920x1080");
+        QVERIFY(m.game->tabTo(QStringLiteral("resumeButton")));
+        m.game->key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.match->waitingForResume(), 10000);
+        turnAndCompare({540, 960});
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(m.game->tabTo(QStringLiteral("fastForward")));
+        m.game->key(Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->matchOver(), 120000);
+        QCOMPARE(m.match->timer(), QStringLiteral("90"));
+        QCOMPARE(removed, 0);
+        for (int i = 1; i < minutes.size(); ++i)
+            QVERIFY2(minutes.at(i) >= minutes.at(i - 1), "the clock went back");
+
+        // the result panel at every shape
+        QVERIFY(m.game->tabTo(QStringLiteral("continueButton")));
+        m.game->key(Qt::Key_Return);
+        QQuickItem *panel = m.game->item("winPanel");
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() >= 1.0 && panel->scale() >= 0.999, 10000);
+        for (const QSize size : windowSizes) {
+            QVERIFY(m.game->resize(size.width(), size.height()));
+            QTRY_VERIFY2(laidOut(*m.game, {"winImage", "winRewards", "winContinue"}, {"winPanel", "winScore", "winCaption"}).isEmpty(),
+                         qPrintable(sizeName(size) + ": " + laidOut(*m.game, {"winImage", "winRewards", "winContinue"},
+                                                                   {"winPanel", "winScore", "winCaption"})));
+            m.game->screenshot("WinPanel-" + sizeName(size));
+        }
+        QVERIFY(m.game->focusIsOn(panel));
+        QVERIFY(m.game->tabTo(QStringLiteral("winContinue")));
+        m.game->key(Qt::Key_Return);
+        QVERIFY(m.game->waitForScreen(QStringLiteral("SquadBuilderMain"), 10000));
+    }
+
+    // The preparation at every shape, and its controls by keys: the two views, the slider and the
+    // start, each with its ring, Enter doing what a tap does.
+    void thePreparationAtEveryShapeAndByKeys()
+    {
+        screenHarness game(QStringLiteral("MyClub"));
+        QVERIFY(game.loaded());
+        const QList<preMatchFixture::squadRecord> all = preMatchFixture::presets();
+        QVERIFY(all.size() >= 2);
+        preMatchFixture::saveSquad(mySquad, all.at(1), "80", "70");
+        settingsStore::setString(keys::team1, mySquad);
+        settingsStore::setString(keys::team2, all.at(0).name);
+        scriptedRandom random(QList<int>{1});
+        random.install();
+        QVERIFY(game.switchTo(QStringLiteral("PreMatch")));
+        auto *prep = game.screen()->findChild<preMatchMain *>();
+        QVERIFY(prep);
+        QTRY_VERIFY_WITH_TIMEOUT(prep->ready(), 10000);
+        // the squad placed and faded in on its pitch
+        QTRY_VERIFY_WITH_TIMEOUT(squadScreen::formationIn(game.item("mySquad")) && squadScreen::formationIn(game.item("mySquad"))->opacity() == 1.0
+                                     && squadScreen::slotsOf(squadScreen::formationIn(game.item("mySquad"))).size() == 11, 10000);
+
+        const QStringList blocks{"mySquad", "squadOneButton", "squadTwoButton", "rating", "chemistry", "strategySlide", "playButton"};
+        for (const QSize size : windowSizes) {
+            QVERIFY(game.resize(size.width(), size.height()));
+            // the pitch's squad stands inside its pitch, which is what overlapping checks here
+            QTRY_VERIFY2(laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"}).isEmpty(),
+                         qPrintable(sizeName(size) + ": " + laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"})));
+            const QRectF pitch = onStage(game, game.item("mySquad"));
+            for (const QString &name : blocks.mid(1)) {
+                const QRectF r = onStage(game, game.item(name));
+                if (size.width() > size.height())
+                    QVERIFY2(r.left() >= pitch.right() - 60, qPrintable(sizeName(size) + " " + name + " over the pitch"));
+            }
+            game.screenshot("PreMatch-" + sizeName(size));
+        }
+
+        // by keys, in landscape: each control reached with its ring
+        QVERIFY(game.resize(1280, 720));
+        for (const QString &name : {QStringLiteral("squadOneButton"), QStringLiteral("squadTwoButton"),
+                                    QStringLiteral("strategySlide"), QStringLiteral("playButton"), QStringLiteral("backButton")}) {
+            QVERIFY2(game.tabTo(name), qPrintable(name));
+            QVERIFY2(ringShown(game.focused()), qPrintable(name + " shows no ring"));
+        }
+        // the slider by keys moves the player's tactic
+        QVERIFY(game.tabTo(QStringLiteral("strategySlide")));
+        const int before = prep->t1Tactic();
+        game.key(before < prep->tacticMax() ? Qt::Key_Right : Qt::Key_Left);
+        QTRY_VERIFY(prep->t1Tactic() != before);
+        // Enter on the opponent's view shows it; Space on the player's view comes back
+        QVERIFY(game.tabTo(QStringLiteral("squadTwoButton")));
+        game.key(Qt::Key_Return);
+        QTRY_VERIFY(prep->showingOpponent());
+        QCOMPARE(game.item("viewCaption")->property("text").toString(), QStringLiteral("OPPONENT"));
+        game.screenshot("PreMatch-opponent-1280x720");
+        QVERIFY(game.tabTo(QStringLiteral("squadOneButton"), true));
+        game.key(Qt::Key_Space);
+        QTRY_VERIFY(!prep->showingOpponent());
+        // Enter on the start leads on as a tap does: NEXT shows the opponent
+        QVERIFY(game.tabTo(QStringLiteral("playButton")));
+        const QString caption = game.item("playButton")->property("text").toString();
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            if (game.item("playButton")->property("text").toString() != caption)
+                return true;
+            game.key(Qt::Key_Return);
+            game.wait(0.3);
+            return game.item("playButton")->property("text").toString() != caption;
+        }(), 20000);
+        QTRY_VERIFY(prep->showingOpponent());
+    }
+};
+
+QTEST_MAIN(tst_matchLandscape)
+#include "tst_matchLandscape.moc"

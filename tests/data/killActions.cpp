@@ -122,12 +122,11 @@ killAction packAction()
     a.name = QStringLiteral("pack tear and delivery");
     a.prepare = [] { refillPacks(); };
     a.perform = [](int step, const auto &begin) {
-        // every fourth pack is a regular pack 1 from the store, which leaves the inventory's packs 1 alone
-        const bool regular = step % 4 == 3;
-        const QString pack = regular ? QStringLiteral("1")
-                                     : settingsStore::getString(keys::myPacks).section(QLatin1Char(':'), 0, 0);
-        if (pack.isEmpty())
-            return false;
+        // every fourth pack is a regular pack 1 from the store, which leaves the inventory's packs 1
+        // alone; so is every pack while the inventory is empty
+        const QString held = settingsStore::getString(keys::myPacks).section(QLatin1Char(':'), 0, 0);
+        const bool regular = step % 4 == 3 || held.isEmpty();
+        const QString pack = regular ? QStringLiteral("1") : held;
         const QStringList cards = packDraw::choosePlayers(pack);
         begin(pack + (regular ? QStringLiteral(" regular ") : QStringLiteral(" inventory ")) + cards.join(QLatin1Char(',')));
         const qint64 id = pendingPack::tear(pack, cards, regular ? packOrigin::regular : packOrigin::inventory);
@@ -152,7 +151,7 @@ killAction packAction()
         return true;
     };
     a.between = [](clubState &expected, int) {
-        if (packsHeld(expected) >= 10)
+        if (packsHeld(expected) >= 30)
             return;
         refillPacks();
         for (const QString &pack : packKinds)
@@ -271,9 +270,9 @@ void seedClub()
     dbAccess saved;
     saved.OpenStaticDB(dbAccess::savedFile());
     dbTransaction scope = saved.transaction();
-    clubFixture::ownFirst(QStringLiteral("n"), 300, 2);
-    clubFixture::ownFirst(QStringLiteral("r"), 150);
-    clubFixture::ownFirst(QStringLiteral("i"), 40, 3);
+    clubFixture::ownFirst(QStringLiteral("n"), 120, 2);
+    clubFixture::ownFirst(QStringLiteral("r"), 60);
+    clubFixture::ownFirst(QStringLiteral("i"), 20, 3);
     for (int p = 0; p < 12; ++p)
         clubFixture::savePack(QStringLiteral("pack %1").arg(p), {"n1", "n2", "r3", "i4"}, 100 + p);
     for (int q = 0; q < 6; ++q)
@@ -620,7 +619,9 @@ killAction giftAction()
 
 // ---- a promotion reward -------------------------------------------------------------------------
 
-// follow, rate, then both again, which must give nothing; then a new round
+// follow, rate, then both again three times, which must give nothing; then a new round
+constexpr int promoRound = 8;
+
 promoPrompt promptOf(int step)
 {
     return step % 2 == 0 ? promoPrompt::follow : promoPrompt::rate;
@@ -630,12 +631,12 @@ killAction promoAction()
 {
     killAction a;
     a.name = QStringLiteral("promotion reward");
-    a.roundLength = 4;
+    a.roundLength = promoRound;
     a.prepare = [] {};
     a.perform = [](int step, const auto &begin) {
         begin(QString());
         const std::optional<rewardGrant> granted = promoRules::grant(promptOf(step));
-        return granted.has_value() == (step % 4 < 2);
+        return granted.has_value() == (step % promoRound < 2);
     };
     a.apply = [](clubState &s, int step, const QString &) {
         const QString flag = promoRules::flagOf(promptOf(step));
@@ -646,7 +647,7 @@ killAction promoAction()
         s.settings[flag] = QStringLiteral("1");
     };
     a.between = [](clubState &expected, int committed) {
-        if (committed % 4 != 0 || !expected.settings.count(keys::SpecialFollowShown))
+        if (committed % promoRound != 0 || !expected.settings.count(keys::SpecialFollowShown))
             return;
         settingsStore::deleteKey(keys::SpecialFollowShown);
         settingsStore::deleteKey(keys::SpecialRateShown);

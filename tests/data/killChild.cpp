@@ -7,8 +7,8 @@
 // as soon as it is true:
 //     ready                    the start is done
 //     begin <step> <data>      the step is about to write (data: what it drew)
-//     done <step>              the step is committed
-//     steps <microseconds>     the steps asked for are done, in that time since "ready"
+//     done <step> <us>         the step is committed, that many microseconds after "ready"
+//     steps <us>               the steps asked for are done, that many microseconds after "ready"
 #include "killActions.h"
 #include "testEnvironment.h"
 
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
                 qWarning("step %d of the %s was refused", step, qPrintable(action->name));
                 return 3;
             }
-            say(QStringLiteral("done %1").arg(step));
+            say(QStringLiteral("done %1 %2").arg(step).arg(clock.nsecsElapsed() / 1000));
             if (action->roundLength > 0 && (step + 1) % action->roundLength == 0)
                 break;
         }

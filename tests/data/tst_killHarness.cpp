@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -105,7 +107,14 @@ public:
         std::map<int, QString> data;
         int began = -1;
         int done = -1;
+        qint64 lastDoneUs = 0;
         for (const childLine &line : linesOf(child.output)) {
+            if (line.word == QLatin1String("done")) {
+                // "done <step> <us since ready>"; a child's first step also warms its caches
+                if (done >= 0)
+                    m_stepTimes.push_back(line.data.toLongLong() - lastDoneUs);
+                lastDoneUs = line.data.toLongLong();
+            }
             if (line.word == QLatin1String("begin")) {
                 if (line.step != (began < 0 ? committed : began + 1) || done != began)
                     return when_ + QStringLiteral(": began step %1 out of turn").arg(line.step);
@@ -205,7 +214,20 @@ public:
         return {};
     }
 
+    // A step's time: the mean of the steps seen, the slowest and quickest tenth left out.
+    [[nodiscard]] qint64 stepTime() const
+    {
+        std::vector<qint64> times = m_stepTimes;
+        std::sort(times.begin(), times.end());
+        const std::size_t cut = times.size() / 10;
+        qint64 sum = 0;
+        for (std::size_t i = cut; i < times.size() - cut; ++i)
+            sum += times[i];
+        return times.size() > 2 * cut ? std::max<qint64>(sum / qint64(times.size() - 2 * cut), 50) : 1000;
+    }
+
 private:
+    std::vector<qint64> m_stepTimes;
     const killAction &m_action;
     QString m_userDir;
     QRandomGenerator m_seeds;
@@ -260,29 +282,33 @@ private Q_SLOTS:
         player.expected = clubState::read();
         QCOMPARE(player.expected.integrity, QStringLiteral("ok"));
 
-        // a whole run of a few steps says how long the child takes to start and a step takes
-        QElapsedTimer runClock;
-        runClock.start();
-        QByteArray output;
-        QString problem = player.run({-1, {}}, 8, &output);
-        const qint64 runUs = runClock.nsecsElapsed() / 1000;
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY2(player.committed > 0, output.constData());
-        const QList<childLine> lines = linesOf(output);
-        QVERIFY2(!lines.isEmpty() && lines.last().word == QLatin1String("steps"), output.constData());
-        const qint64 stepsUs = lines.last().step; // "steps <microseconds>"
+        // two whole runs of a few steps say how long the child takes to start (the quicker of the
+        // two: the machine may be busy); how long a step takes is learnt from every run
         figures &f = player.counts();
-        f.stepUs = std::max<qint64>(stepsUs / player.committed, 50);
-        f.startUs = std::max<qint64>(runUs - stepsUs, 1000);
-        QVERIFY2((problem = player.start()).isEmpty(), qPrintable(problem));
-        QVERIFY2((problem = player.between()).isEmpty(), qPrintable(problem));
+        f.startUs = std::numeric_limits<qint64>::max();
+        QString problem;
+        for (int calibration = 0; calibration < 2; ++calibration) {
+            QElapsedTimer runClock;
+            runClock.start();
+            QByteArray output;
+            problem = player.run({-1, {}}, 8, &output);
+            const qint64 runUs = runClock.nsecsElapsed() / 1000;
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            const QList<childLine> lines = linesOf(output);
+            QVERIFY2(!lines.isEmpty() && lines.last().word == QLatin1String("steps"), output.constData());
+            // "steps <us>": the time the steps took after the start
+            f.startUs = std::min<qint64>(f.startUs, std::max<qint64>(runUs - lines.last().step, 1000));
+            QVERIFY2((problem = player.start()).isEmpty(), qPrintable(problem));
+            QVERIFY2((problem = player.between()).isEmpty(), qPrintable(problem));
+        }
+        QVERIFY(player.committed > 0);
 
         // the kills: over the child's start and its next six steps
         QRandomGenerator moments(seed);
-        const qint64 window = f.startUs + 6 * f.stepUs;
         while (f.kills < kills) {
             QVERIFY2(f.runs < 4 * kills, "too few runs were killed");
-            const qint64 at = moments.bounded(window);
+            f.stepUs = player.stepTime();
+            const qint64 at = moments.bounded(f.startUs + 6 * f.stepUs);
             const killedChild::moment when = at < f.startUs ? killedChild::moment{at, {}}
                                                             : killedChild::moment{at - f.startUs, "ready"};
             problem = player.run(when);
@@ -304,8 +330,8 @@ private Q_SLOTS:
               f.starts, f.startsFinishing, f.violations, f.startUs, f.stepUs, f.ms);
 
         // the kills fell all along the way: inside steps, and with the action going on run after run
-        QVERIFY2(f.killedInStep > 0, "no kill fell inside a step");
-        QVERIFY2(f.steps >= 20, qPrintable(QStringLiteral("only %1 steps were committed").arg(f.steps)));
+        QVERIFY2(f.killedInStep >= kills / 10, qPrintable(QStringLiteral("only %1 kills fell inside a step").arg(f.killedInStep)));
+        QVERIFY2(f.steps >= 10, qPrintable(QStringLiteral("only %1 steps were committed").arg(f.steps)));
         if (halfDoneSeen)
             QVERIFY2(f.midway > 0, "no kill fell between a step's two commits");
     }

@@ -10,6 +10,8 @@ Item {
     readonly property bool shown: DesktopAds.interstitialShown
     readonly property var promotion: DesktopAds.interstitialPromotion
     property real stageScale: 1
+    // a window wider than tall gets the page on its side: the picture on the left, the words right
+    readonly property bool wide: width > height
 
     anchors.fill: parent
     z: 2000
@@ -32,18 +34,18 @@ Item {
 
     Item {
         id: page
-        width: Theme.designWidth
-        height: Theme.designHeight
+        width: root.wide ? Theme.designHeight : Theme.designWidth
+        height: root.wide ? Theme.designWidth : Theme.designHeight
         anchors.centerIn: parent
-        scale: root.stageScale
+        scale: root.wide ? Math.min(root.width / width, root.height / height) : root.stageScale
 
         // rays behind the picture
         Repeater {
             model: 12
             Rectangle {
                 required property int index
-                x: page.width / 2 - width / 2
-                y: 380 - height / 2
+                x: art.x + art.width / 2 - width / 2
+                y: art.y + art.height / 2 - height / 2
                 width: 26
                 height: 760
                 color: Theme.gold
@@ -55,7 +57,7 @@ Item {
         GameText {
             id: title
             objectName: "interstitialTitle"
-            anchors { top: parent.top; topMargin: 110; left: parent.left; right: parent.right; leftMargin: 30; rightMargin: 30 }
+            anchors { top: parent.top; topMargin: root.wide ? 34 : 110; left: parent.left; right: parent.right; leftMargin: root.wide ? 90 : 30; rightMargin: root.wide ? 90 : 30 }
             horizontalAlignment: Text.AlignHCenter
             text: root.promotion.title === undefined ? "" : root.promotion.title
             color: Theme.gold
@@ -67,14 +69,18 @@ Item {
         }
 
         AdPromotionArt {
+            id: art
             promotion: root.promotion
-            width: 320
-            height: 420
-            anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 40 }
+            width: root.wide ? 280 : 320
+            height: root.wide ? 368 : 420
+            x: root.wide ? 120 : (parent.width - width) / 2
+            y: root.wide ? title.y + title.height + 20 : title.y + title.height + 40
         }
 
         GameText {
-            anchors { bottom: footer.top; bottomMargin: 34; left: parent.left; right: parent.right; leftMargin: 50; rightMargin: 50 }
+            x: root.wide ? art.x + art.width + 60 : 50
+            width: root.wide ? parent.width - x - 60 : parent.width - 100
+            y: root.wide ? art.y + (art.height - height) / 2 : footer.y - 34 - height
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: root.promotion.text === undefined ? "" : root.promotion.text
@@ -84,7 +90,7 @@ Item {
 
         GameText {
             id: footer
-            anchors { bottom: parent.bottom; bottomMargin: 60; horizontalCenter: parent.horizontalCenter }
+            anchors { bottom: parent.bottom; bottomMargin: root.wide ? 24 : 60; horizontalCenter: parent.horizontalCenter }
             text: "ZEMBRA \u2022 THE FOOTBALL-CARD GAME"
             font.pixelSize: 15
             font.letterSpacing: 2
@@ -118,6 +124,8 @@ Item {
                 font.bold: true
                 font.pixelSize: 26
             }
+            Accessible.role: Accessible.Button
+            Accessible.name: DesktopAds.closeEnabled ? "Close" : "Close in " + DesktopAds.closeCountdown
             MouseArea {
                 id: closeArea
                 anchors.fill: parent

@@ -66,6 +66,12 @@ Item {
             anchors.fill: parent
             onClicked: pack.tapped()
         }
+        KeyTap {
+            objectName: "packKey"
+            name: "Open the pack"
+            ringRadius: 8
+            onActivated: pack.tapped()
+        }
     }
 
     CardPicture {

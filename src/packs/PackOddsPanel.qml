@@ -37,8 +37,9 @@ Item {
         id: dialog
         objectName: "oddsDialog"
         control: root.store.oddsPanel
-        width: 500
-        height: 900
+        // a wide window: the pack and its facts on the left, the classes' chances on the right
+        width: Theme.landscape ? 900 : 500
+        height: Theme.landscape ? 520 : 900
         anchors.centerIn: parent
 
         Rectangle {
@@ -51,7 +52,10 @@ Item {
         }
 
         Column {
-            anchors { fill: parent; margins: 22 }
+            id: info
+            x: 22
+            y: 22
+            width: Theme.landscape ? 360 : parent.width - 44
             spacing: 8
 
             Text {
@@ -99,6 +103,11 @@ Item {
                         anchors.fill: parent
                         onClicked: root.packId = chip.modelData
                     }
+                    KeyTap {
+                        name: root.store.packName(chip.modelData)
+                        ringRadius: 10
+                        onActivated: root.packId = chip.modelData
+                    }
                 }
             }
 
@@ -133,65 +142,71 @@ Item {
                 font.pixelSize: 16
                 font.bold: true
             }
+        }
 
-            Column {
-                width: parent.width
-                spacing: 2
-                Repeater {
-                    model: root.rows
-                    delegate: Item {
-                        id: row
-                        required property var modelData
-                        required property int index
-                        objectName: "oddsRow_" + modelData.letter
-                        width: parent.width
-                        height: 29
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 6
-                            color: row.index % 2 === 0 ? "#22ffffff" : "transparent"
-                        }
-                        // the class's own card, small
-                        Image {
-                            x: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 20
-                            height: 25
-                            source: row.modelData.card
-                            fillMode: Image.PreserveAspectFit
-                            smooth: true
-                            mipmap: true
-                        }
-                        Text {
-                            objectName: "className"
-                            x: 36
-                            width: 166
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: row.modelData.name
-                            color: Theme.text
-                            font.family: Theme.font
-                            font.pixelSize: 15
-                            elide: Text.ElideRight
-                        }
-                        // the bar grows with the square root so the rare classes stay visible
-                        Rectangle {
-                            x: 206
-                            anchors.verticalCenter: parent.verticalCenter
-                            height: 10
-                            radius: 5
-                            width: Math.max(3, 170 * Math.sqrt(row.modelData.probability))
-                            color: row.modelData.probability < 0.05 ? Theme.gold : Theme.accent
-                        }
-                        Text {
-                            objectName: "percent"
-                            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                            text: row.modelData.percent
-                            color: Theme.gold
-                            font.family: Theme.font
-                            font.pixelSize: 15
-                            font.bold: true
-                            textFormat: Text.PlainText
-                        }
+        // the classes' chances: under the facts, or in a wide window beside them
+        Column {
+            id: table
+            objectName: "oddsTable"
+            x: Theme.landscape ? info.x + info.width + 24 : 22
+            y: Theme.landscape ? 22 : info.y + info.height + 8
+            width: Theme.landscape ? parent.width - x - 22 : parent.width - 44
+            spacing: 2
+            Repeater {
+                model: root.rows
+                delegate: Item {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    objectName: "oddsRow_" + modelData.letter
+                    width: parent.width
+                    // a wide window's panel is low: the rows close up to fit it
+                    height: Theme.landscape ? Math.min(29, Math.floor((dialog.height - 42) / Math.max(1, root.rows.length)) - 2) : 29
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 6
+                        color: row.index % 2 === 0 ? "#22ffffff" : "transparent"
+                    }
+                    // the class's own card, small
+                    Image {
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 25
+                        source: row.modelData.card
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                        mipmap: true
+                    }
+                    Text {
+                        objectName: "className"
+                        x: 36
+                        width: 166
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.name
+                        color: Theme.text
+                        font.family: Theme.font
+                        font.pixelSize: 15
+                        elide: Text.ElideRight
+                    }
+                    // the bar grows with the square root so the rare classes stay visible
+                    Rectangle {
+                        x: 206
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 10
+                        radius: 5
+                        width: Math.max(3, 170 * Math.sqrt(row.modelData.probability))
+                        color: row.modelData.probability < 0.05 ? Theme.gold : Theme.accent
+                    }
+                    Text {
+                        objectName: "percent"
+                        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                        text: row.modelData.percent
+                        color: Theme.gold
+                        font.family: Theme.font
+                        font.pixelSize: 15
+                        font.bold: true
+                        textFormat: Text.PlainText
                     }
                 }
             }
@@ -199,7 +214,8 @@ Item {
 
         GameButton {
             objectName: "closeOdds"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+            x: Theme.landscape ? info.x + (info.width - width) / 2 : (parent.width - width) / 2
+            anchors { bottom: parent.bottom; bottomMargin: 20 }
             width: 200
             height: 52
             text: "CLOSE"

@@ -76,7 +76,8 @@ Item {
         uncover: draw.phaseOpacities
         width: 320
         x: (root.width - width) / 2
-        y: 200
+        // in a wide window the card stands high, the walk-out's name just under it
+        y: Theme.landscape ? 14 : 200
         z: 2
 
         MouseArea {
@@ -85,12 +86,22 @@ Item {
             enabled: draw.tappable
             onClicked: draw.cardTapped(script.pendingId)
         }
+        KeyTap {
+            objectName: "revealKey"
+            name: "See your pack"
+            enabled: draw.tappable
+            onActivated: draw.cardTapped(script.pendingId)
+        }
     }
 
     GameText {
         objectName: "tapToContinue"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 860
+        // under the card, or in a wide window in the room right of it
+        x: Theme.landscape ? reveal.x + reveal.width + (root.width - reveal.x - reveal.width - width) / 2 : (root.width - width) / 2
+        y: Theme.landscape ? reveal.y + reveal.height * 0.62 : 860
+        width: Theme.landscape ? Math.min(implicitWidth, (root.width - reveal.width) / 2 - 40) : implicitWidth
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         visible: draw.tappable
         text: "TAP THE CARD TO SEE YOUR PACK"
         color: Theme.textDim
@@ -149,8 +160,13 @@ Item {
         visible: !script.torn
 
         GameText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 84
+            objectName: "packTitle"
+            // over the pack, or in a wide window in the room left of it
+            x: Theme.landscape ? (pack.x - width) / 2 : (parent.width - width) / 2
+            y: Theme.landscape ? pack.y + pack.height * 0.4 - height / 2 : 84
+            width: Theme.landscape ? Math.min(implicitWidth, pack.x - 40) : implicitWidth
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
             text: script.shortName.length > 0 ? script.shortName.toUpperCase() + " PACK" : "PACK"
             color: Theme.gold
             font.pixelSize: 34
@@ -161,8 +177,12 @@ Item {
         }
         GameText {
             objectName: "tapToOpen"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 820
+            // under the pack, or in a wide window in the room right of it
+            x: Theme.landscape ? pack.x + pack.width + (parent.width - pack.x - pack.width - width) / 2 : (parent.width - width) / 2
+            y: Theme.landscape ? pack.y + pack.height * 0.6 - height / 2 : 820
+            width: Theme.landscape ? Math.min(implicitWidth, (parent.width - pack.width) / 2 - 40) : implicitWidth
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
             text: "TAP THE PACK TO OPEN IT"
             font.bold: true
             font.letterSpacing: 2

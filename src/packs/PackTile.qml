@@ -12,7 +12,8 @@ Rectangle {
     readonly property color greyText: "#c3c7cf"
 
     objectName: modelData.packId
-    width: ListView.view ? ListView.view.width : 500
+    // the cell's width less the gap beside it when the store stands in columns
+    width: GridView.view ? GridView.view.cellWidth - (GridView.view.columns > 1 ? GridView.view.gap : 0) : 500
     height: 204
     radius: 18
     gradient: Gradient {
@@ -176,5 +177,11 @@ Rectangle {
         objectName: "tap"
         anchors.fill: parent
         onClicked: selector.startOpening()
+    }
+    KeyTap {
+        objectName: "tileKey"
+        name: tile.modelData.name
+        ringRadius: 18
+        onActivated: selector.startOpening()
     }
 }

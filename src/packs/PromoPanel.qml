@@ -54,6 +54,7 @@ Item {
         border.color: Theme.textDim
         GameText { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 22; font.bold: true; color: Theme.textDim }
         MouseArea { id: crossArea; anchors.fill: parent; anchors.margins: -8; onClicked: cross.tapped() }
+        KeyTap { name: "Close"; ringRadius: 23; onActivated: cross.tapped() }
     }
     component NetworkButton: Rectangle {
         id: network
@@ -81,15 +82,19 @@ Item {
             font.letterSpacing: 1
         }
         MouseArea { id: networkArea; anchors.fill: parent; onClicked: network.tapped() }
+        KeyTap { name: network.caption; ringRadius: 20; onActivated: network.tapped() }
     }
+
+    // a wide window: the reward on the left, what to tap beside it
+    readonly property real rewardsWidth: Theme.landscape ? 440 : 448
 
     PanelScript {
         id: follow
         objectName: "followPanel"
         control: promo.followPanel
         backAction: function() { promo.followDismiss() }
-        width: 500
-        height: 650
+        width: Theme.landscape ? 920 : 500
+        height: Theme.landscape ? 450 : 650
         anchors.centerIn: parent
 
         Frame {}
@@ -115,26 +120,36 @@ Item {
                 font.pixelSize: 19
                 color: Theme.text
             }
-            RewardsPanel {
-                id: followRewards
-                objectName: "followRewards"
-                width: parent.width
-                height: 250
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 22
-                NetworkButton {
-                    objectName: "facebookButton"; label: "f"; caption: "FACEBOOK"; plate: "#3b5cb8"
-                    onTapped: promo.facebookClick()
+            Grid {
+                columns: Theme.landscape ? 2 : 1
+                rowSpacing: 16
+                columnSpacing: 22
+                RewardsPanel {
+                    id: followRewards
+                    objectName: "followRewards"
+                    width: root.rewardsWidth
+                    height: 250
                 }
-                NetworkButton {
-                    objectName: "twitterButton"; label: "t"; caption: "TWITTER"; plate: "#1d9bf0"
-                    onTapped: promo.twitterClick()
-                }
-                NetworkButton {
-                    objectName: "instagramButton"; label: "\u25ce"; caption: "INSTAGRAM"; plate: "#c13584"
-                    onTapped: promo.instagramClick()
+                Item {
+                    width: Theme.landscape ? follow.width - 52 - 22 - root.rewardsWidth : root.rewardsWidth
+                    height: Theme.landscape ? 250 : networks.height
+                    Row {
+                        id: networks
+                        anchors.centerIn: parent
+                        spacing: Theme.landscape ? 14 : 22
+                        NetworkButton {
+                            objectName: "facebookButton"; label: "f"; caption: "FACEBOOK"; plate: "#3b5cb8"
+                            onTapped: promo.facebookClick()
+                        }
+                        NetworkButton {
+                            objectName: "twitterButton"; label: "t"; caption: "TWITTER"; plate: "#1d9bf0"
+                            onTapped: promo.twitterClick()
+                        }
+                        NetworkButton {
+                            objectName: "instagramButton"; label: "\u25ce"; caption: "INSTAGRAM"; plate: "#c13584"
+                            onTapped: promo.instagramClick()
+                        }
+                    }
                 }
             }
         }
@@ -151,15 +166,15 @@ Item {
         objectName: "ratePanel"
         control: promo.ratePanel
         backAction: function() { promo.rateDismiss() }
-        width: 500
-        height: 600
+        width: Theme.landscape ? 880 : 500
+        height: Theme.landscape ? 500 : 600
         anchors.centerIn: parent
 
         Frame {}
         CloseCross { objectName: "rateClose"; onTapped: promo.rateDismiss() }
 
         Column {
-            anchors { fill: parent; margins: 26; topMargin: 40 }
+            anchors { fill: parent; margins: 26; topMargin: Theme.landscape ? 26 : 40 }
             spacing: 16
             GameText {
                 width: parent.width
@@ -187,14 +202,16 @@ Item {
             RewardsPanel {
                 id: rateRewards
                 objectName: "rateRewards"
-                width: parent.width
+                width: root.rewardsWidth
                 height: 250
             }
         }
         GameButton {
             objectName: "rateButton"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 }
-            width: 300
+            // under the reward, or in a wide window beside it
+            x: Theme.landscape ? 26 + root.rewardsWidth + (parent.width - 26 - root.rewardsWidth - width) / 2 : (parent.width - width) / 2
+            anchors { bottom: parent.bottom; bottomMargin: Theme.landscape ? 26 + (250 - height) / 2 : 34 }
+            width: Theme.landscape ? 320 : 300
             text: "RATE NOW"
             fontSize: 22
             onClicked: promo.rateGame()

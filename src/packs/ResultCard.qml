@@ -63,6 +63,12 @@ Item {
         enabled: root.tappable
         onClicked: root.tapped(root.modelData)
     }
+    KeyTap {
+        objectName: "cardKey"
+        name: card.loader.Name !== "" ? card.loader.Name + ", " + card.loader.Rating : "Card " + (root.index + 1)
+        enabled: root.tappable
+        onActivated: root.tapped(root.modelData)
+    }
 
     SequentialAnimation {
         running: true

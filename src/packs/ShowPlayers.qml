@@ -16,9 +16,14 @@ Item {
 
     ScreenBackground {}
 
+    // a wide window: the title, the scores and the buttons stand in a column on the left, the
+    // cards in rows across the rest
+    readonly property real sideWidth: 240
+    readonly property real sideX: 20
+
     GameText {
         objectName: "resultsTitle"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Theme.landscape ? root.sideX + (root.sideWidth - width) / 2 : (root.width - width) / 2
         y: 26
         text: "YOUR PACK"
         color: Theme.gold
@@ -34,8 +39,8 @@ Item {
                 { name: "highScore", text: results.highScoreText, left: false }]
         delegate: Rectangle {
             required property var modelData
-            x: modelData.left ? 20 : root.width - width - 20
-            y: 76
+            x: modelData.left || Theme.landscape ? 20 : root.width - width - 20
+            y: Theme.landscape && !modelData.left ? 76 + height + 14 : 76
             width: 240
             height: 66
             radius: 14
@@ -60,10 +65,10 @@ Item {
     Flickable {
         id: list
         objectName: "resultsList"
-        x: 10
-        y: 156
-        width: root.width - 20
-        height: 660
+        x: Theme.landscape ? root.sideX + root.sideWidth + 10 : 10
+        y: Theme.landscape ? 10 : 156
+        width: Theme.landscape ? root.width - x - 10 : root.width - 20
+        height: Theme.landscape ? root.height - 20 : 660
         clip: true
         contentWidth: width
         contentHeight: grid.height + 20
@@ -89,7 +94,8 @@ Item {
             objectName: "resultsGrid"
             x: (list.width - width) / 2
             y: 10
-            columns: 3
+            // as many cards across as the width holds (three in portrait)
+            columns: Theme.landscape ? Math.max(3, Math.floor((list.width + 12) / (160 + 12))) : 3
             columnSpacing: 12
             rowSpacing: 12
 
@@ -108,9 +114,12 @@ Item {
         }
     }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 846
+    // side by side at the foot, or in a wide window one over the other at the foot of the column
+    Grid {
+        id: buttonRow
+        columns: Theme.landscape ? 1 : 2
+        x: Theme.landscape ? root.sideX + (root.sideWidth - width) / 2 : (root.width - width) / 2
+        y: Theme.landscape ? root.height - height - 24 : 846
         spacing: 20
         GameButton {
             objectName: "buttonSave"
@@ -150,6 +159,7 @@ Item {
         cancelName: "cancelSave"
         confirmName: "confirmSave"
         onCancelled: buttons.closeDialog()
+        enterConfirms: true
         onConfirmed: if (results.savePackDialog(saveDialog.text)) buttons.closeDialog()
     }
 }

@@ -28,7 +28,8 @@ Item {
     Rectangle {
         id: flagPlate
         objectName: "walkOutFlagPlate"
-        x: 14
+        // at the left edge, or in a wide window close beside the card
+        x: Theme.landscape && root.card ? root.card.x - width - 24 : 14
         y: root.card ? root.card.y + 80 : 0
         width: 86
         height: 64
@@ -49,7 +50,7 @@ Item {
 
     Rectangle {
         objectName: "walkOutBadgePlate"
-        x: root.width - width - 14
+        x: Theme.landscape && root.card ? root.card.x + root.card.width + 24 : root.width - width - 14
         y: root.card ? root.card.y + 80 : 0
         width: 86
         height: 86
@@ -73,7 +74,7 @@ Item {
         objectName: "load2"
         x: 20
         width: root.width - 40
-        y: root.card ? root.card.y + root.card.height + 18 : 0
+        y: root.card ? root.card.y + root.card.height + (Theme.landscape ? 6 : 18) : 0
         horizontalAlignment: Text.AlignHCenter
         text: root.name
         opacity: root.uncover ? root.uncover[2] : 0

@@ -48,8 +48,9 @@ Item {
         id: dialog
         objectName: "giftPanel"
         control: controller.giftPanel
-        width: 520
-        height: 640
+        // a wide window: the calendar on the left, the hint and COLLECT beside it
+        width: Theme.landscape ? 900 : 520
+        height: Theme.landscape ? 480 : 640
         anchors.centerIn: parent
 
         Rectangle {
@@ -66,7 +67,7 @@ Item {
 
         Column {
             id: heading
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 30 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.landscape ? 20 : 30 }
             spacing: 8
 
             GameText {
@@ -101,13 +102,17 @@ Item {
         DailyRewardStrip {
             id: strip
             objectName: "giftCalendar"
-            anchors { left: parent.left; right: parent.right; top: heading.bottom; topMargin: 24; margins: 3 }
+            anchors { left: parent.left; top: heading.bottom; topMargin: Theme.landscape ? 12 : 24; margins: 3 }
+            width: Theme.landscape ? 580 : parent.width - 6
             edgeColor: "#15284f"
         }
 
         GameText {
+            id: giftHint
             objectName: "giftHint"
-            anchors { left: parent.left; right: parent.right; top: strip.bottom; topMargin: 14; margins: 36 }
+            x: Theme.landscape ? strip.x + strip.width + 24 : 36
+            y: Theme.landscape ? strip.y + 70 : strip.y + strip.height + 14
+            width: Theme.landscape ? parent.width - x - 28 : parent.width - 72
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "Come back tomorrow for the next gift. Miss a day and the week starts over!"
@@ -117,8 +122,9 @@ Item {
 
         GameButton {
             objectName: "giftClose"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
-            width: 260
+            x: Theme.landscape ? giftHint.x + (giftHint.width - width) / 2 : (parent.width - width) / 2
+            anchors { bottom: parent.bottom; bottomMargin: 28 }
+            width: Theme.landscape ? 240 : 260
             text: "COLLECT"
             onClicked: controller.closeGift()
         }

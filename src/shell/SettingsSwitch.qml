@@ -128,4 +128,11 @@ Rectangle {
         anchors.fill: parent
         onClicked: root.toggled()
     }
+    KeyTap {
+        objectName: root.objectName + "Key"
+        name: root.label + (root.on ? ", on" : ", off")
+        role: Accessible.CheckBox
+        ringRadius: 16
+        onActivated: root.toggled()
+    }
 }

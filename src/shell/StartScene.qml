@@ -47,12 +47,16 @@ Item {
             font.pixelSize: 36
         }
         MouseArea { id: settingsTap; anchors.fill: parent; onClicked: controller.settingsShow() }
+        KeyTap { objectName: "settingsKey"; name: "Settings"; ringRadius: 30; onActivated: controller.settingsShow() }
     }
+
+    // a wide window: the name and the menu in the left half, the showcase in the right
+    readonly property real menuCentre: Theme.landscape ? width * 0.3 : width / 2
 
     Column {
         id: header
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 56
+        x: root.menuCentre - width / 2
+        y: Theme.landscape ? 30 : 56
         spacing: 4
 
         GameText {
@@ -97,16 +101,14 @@ Item {
         id: showcase
         objectName: "packShowcase"
         home: controller
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: header.bottom
-        anchors.topMargin: 4
+        x: Theme.landscape ? root.width * 0.75 - width / 2 : (root.width - width) / 2
+        y: Theme.landscape ? (root.height - height) / 2 + 20 : header.y + header.height + 4
     }
 
     ColumnLayout {
         id: menu
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: showcase.bottom
-        anchors.topMargin: 6
+        x: root.menuCentre - width / 2
+        y: Theme.landscape ? header.y + header.height + 18 : showcase.y + showcase.height + 6
         spacing: 14
 
         Repeater {
@@ -135,7 +137,7 @@ Item {
 
     Text {
         objectName: "comingSoon"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.menuCentre - width / 2
         anchors.top: menu.top
         width: 380
         visible: menu.implicitHeight < 10
@@ -148,9 +150,11 @@ Item {
     }
 
     Text {
-        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "version"
+        // under the menu, or in a wide window in the right corner under the showcase
+        x: Theme.landscape ? root.width - width - 22 : (root.width - width) / 2
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 22
+        anchors.bottomMargin: Theme.landscape ? 14 : 22
         text: "v" + Qt.application.version
         color: Theme.textDim
         opacity: 0.6
@@ -159,8 +163,19 @@ Item {
     }
 
     // the maker's other games, once a weekday; the settings on top of everything but the prompts
-    NewAppPanel { home: controller; z: 40 }
-    SettingsPanel { home: controller; z: 45 }
+    // both are made once the first frame is on screen, or at once when asked for before
+    Loader {
+        anchors.fill: parent
+        z: 40
+        active: FirstFrame.drawn || controller.newAppPanel.showPending || controller.newAppPanel.shown
+        sourceComponent: Component { NewAppPanel { home: controller } }
+    }
+    Loader {
+        anchors.fill: parent
+        z: 45
+        active: FirstFrame.drawn || controller.settingsPanel.showPending || controller.settingsPanel.shown
+        sourceComponent: Component { SettingsPanel { home: controller } }
+    }
 
     // the club's name, and the prompt for one on the very first start
     ClubNameDialog { id: clubNameDialog }

@@ -1,0 +1,233 @@
+// The home screen, its panels and the advertisements in every window shape and by the keyboard:
+// the name, the menu and the showcase lay out inside the stage apart from each other, upright and
+// on a wide window, and so do the settings, the other games, the daily gift and the full-screen
+// advertisement; Tab reaches every control of the home screen and its settings with a ring, and
+// Enter or Space does what a tap does.
+#include "ads/adManager.h"
+#include "ads/adsStartup.h"
+#include "blocksOnStage.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/timeSource.h"
+#include "homeGift.h"
+#include "homeScreen.h"
+#include "screenTest.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+bool standing(screenHarness &game, const QString &name)
+{
+    QQuickItem *panel = game.item(name);
+    return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0; }, 10000);
+}
+bool gone(screenHarness &game, const QString &name)
+{
+    QQuickItem *panel = game.item(name);
+    return panel && QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000);
+}
+
+bool ringShown(const QQuickItem *focused)
+{
+    if (!focused)
+        return false;
+    for (const QQuickItem *item : focused->findChildren<QQuickItem *>())
+        if (QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->isVisible())
+            return true;
+    return false;
+}
+
+// The parts are inside the frame's rectangle on the stage.
+QString inside(screenHarness &game, const QString &frame, const QStringList &parts)
+{
+    QQuickItem *outer = game.item(frame);
+    if (!outer)
+        return frame + QStringLiteral(" not found");
+    const QRectF box = blocksOnStage::rectOf(game, outer).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QStringList wrong;
+    for (const QString &name : parts) {
+        QQuickItem *part = game.item(name);
+        if (!part)
+            wrong << name + QStringLiteral(" not found");
+        else if (!box.contains(blocksOnStage::rectOf(game, part)))
+            wrong << name + QStringLiteral(" sticks out of ") + frame + blocksOnStage::describe(blocksOnStage::rectOf(game, part));
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// Takes the addresses the settings open instead of a browser.
+class addressCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    addressCatcher()
+    {
+        for (const char *scheme : {"http", "https", "market"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~addressCatcher() override
+    {
+        for (const char *scheme : {"http", "https", "market"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public Q_SLOTS:
+    void open(const QUrl &address) { opened << address; }
+};
+} // namespace
+
+class tst_homeShapes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { timeSource::setScale(0.02); }
+    // the advertisements a row started go with it
+    void cleanup() { adsStartup::stop(); }
+
+    void everyShape_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QSize>("window");
+        for (const char *state : {"StartScene", "StartScene-settings", "StartScene-newApp", "StartScene-gift", "AdInterstitial"})
+            for (const QSize &size : blocksOnStage::windowSizes())
+                QTest::addRow("%s %dx%d", state, size.width(), size.height()) << QString::fromLatin1(state) << size;
+    }
+    void everyShape()
+    {
+        QFETCH(QString, state);
+        QFETCH(QSize, window);
+        // a named club: no prompt for the name first
+        screenHarness game(QStringLiteral("MyClub"));
+        settingsStore::setString(keys::clubName, QStringLiteral("Wide Wanderers"));
+        QVERIFY(game.resize(window.width(), window.height()));
+        QVERIFY(game.switchTo(QStringLiteral("StartScene")));
+        QString wrong;
+        if (state == QLatin1String("StartScene-newApp")) {
+            QVERIFY(standing(game, QStringLiteral("newAppPanel")));
+            wrong = inside(game, QStringLiteral("newAppPanel"), {QStringLiteral("newAppGet"), QStringLiteral("newAppClose")});
+            if (wrong.isEmpty())
+                wrong = blocksOnStage::check(game, QStringList{QStringLiteral("newAppPanel")});
+        } else {
+            QVERIFY(homeScreen::putAwayNews(game));
+            if (state == QLatin1String("StartScene-gift")) {
+                QVERIFY(standing(game, QStringLiteral("giftPanel")));
+                wrong = inside(game, QStringLiteral("giftPanel"),
+                               {QStringLiteral("giftCalendar"), QStringLiteral("giftHint"), QStringLiteral("giftClose"), QStringLiteral("giftTitle")});
+                if (wrong.isEmpty())
+                    wrong = blocksOnStage::check(game, QStringList{QStringLiteral("giftPanel")});
+                if (wrong.isEmpty())
+                    wrong = blocksOnStage::check(game, QStringList{QStringLiteral("giftCalendar"), QStringLiteral("giftHint"),
+                                                                    QStringLiteral("giftClose"), QStringLiteral("giftTitle")});
+            } else {
+                QVERIFY(homeGift::putAway(game));
+                if (state == QLatin1String("StartScene")) {
+                    // the showcase's first round has begun
+                    QTRY_VERIFY(game.item(QStringLiteral("pack2"))->opacity() > 0.5);
+                    wrong = blocksOnStage::check(game, QStringList{QStringLiteral("settingsButton"), QStringLiteral("clubName"),
+                                                                    QStringLiteral("packShowcase"), QStringLiteral("packsButton"),
+                                                                    QStringLiteral("clubButton"), QStringLiteral("version")});
+                } else if (state == QLatin1String("StartScene-settings")) {
+                    QVERIFY(game.tap(QStringLiteral("settingsButton")));
+                    QVERIFY(standing(game, QStringLiteral("settingsPanel")));
+                    const QStringList parts{QStringLiteral("soundButton"), QStringLiteral("musicButton"), QStringLiteral("instagramButton"),
+                                            QStringLiteral("rateButton"), QStringLiteral("privacyButton"), QStringLiteral("settingsClose")};
+                    wrong = inside(game, QStringLiteral("settingsPanel"), parts);
+                    if (wrong.isEmpty())
+                        wrong = blocksOnStage::check(game, parts + QStringList{QStringLiteral("facebookButton")});
+                    if (wrong.isEmpty())
+                        wrong = blocksOnStage::check(game, QStringList{QStringLiteral("settingsPanel")});
+                } else {
+                    QVERIFY(adsStartup::start());
+                    adManager *ads = adManager::instance();
+                    QVERIFY(ads);
+                    QTRY_VERIFY(ads->IsInterstitialLoaded());
+                    ads->ShowInterstitial();
+                    QQuickItem *ad = game.item(QStringLiteral("adInterstitial"));
+                    QTRY_VERIFY(ad->isVisible() && ad->opacity() == 1.0);
+                    // the page fills the window's shorter side and stands wholly in it
+                    QQuickItem *close = game.item(QStringLiteral("interstitialClose"));
+                    QQuickItem *title = game.item(QStringLiteral("interstitialTitle"));
+                    const QRectF win(0, 0, window.width(), window.height());
+                    for (QQuickItem *part : {close, title}) {
+                        const QRectF r = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+                        QVERIFY2(win.contains(r), qPrintable(part->objectName() + blocksOnStage::describe(r)));
+                    }
+                    QQuickItem *page = close->parentItem();
+                    const QRectF pageRect = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+                    QVERIFY(qMax(qAbs(pageRect.width() - window.width()), qAbs(pageRect.height() - window.height())) < 1.0);
+                    QCOMPARE(pageRect.width() > pageRect.height(), window.width() > window.height());
+                }
+            }
+        }
+        game.screenshot(QStringLiteral("%1-%2x%3").arg(state).arg(window.width()).arg(window.height()));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // Each control of the home screen and of its settings is reached by Tab with its ring, and
+    // Enter or Space does what a tap does.
+    void homeByKeys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QString>("effect");
+        for (const QSize &size : {QSize(540, 960), QSize(1280, 720)}) {
+            const QByteArray shape = size.width() > size.height() ? "wide" : "upright";
+            QTest::addRow("settings Enter %s", shape.constData()) << "settingsButton" << int(Qt::Key_Return) << "settingsPanel";
+            QTest::addRow("packs Enter %s", shape.constData()) << "packsButton" << int(Qt::Key_Return) << "SelectPack";
+            QTest::addRow("club Space %s", shape.constData()) << "clubButton" << int(Qt::Key_Space) << "MyClub";
+            QTest::addRow("sound Enter %s", shape.constData()) << "soundButton" << int(Qt::Key_Return) << "soundOff";
+            QTest::addRow("music Space %s", shape.constData()) << "musicButton" << int(Qt::Key_Space) << "musicOff";
+            QTest::addRow("facebook Enter %s", shape.constData()) << "facebookButton" << int(Qt::Key_Return) << "address";
+            QTest::addRow("privacy Space %s", shape.constData()) << "privacyButton" << int(Qt::Key_Space) << "address";
+            QTest::addRow("rate Enter %s", shape.constData()) << "rateButton" << int(Qt::Key_Return) << "address";
+            QTest::addRow("close Enter %s", shape.constData()) << "settingsClose" << int(Qt::Key_Return) << "closed";
+        }
+    }
+    void homeByKeys()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, press);
+        QFETCH(QString, effect);
+        addressCatcher addresses;
+        screenHarness game(QStringLiteral("MyClub"));
+        settingsStore::setString(keys::clubName, QStringLiteral("Wide Wanderers"));
+        const bool wide = QByteArray(QTest::currentDataTag()).endsWith("wide");
+        QVERIFY(game.resize(wide ? 1280 : 540, wide ? 720 : 960));
+        QVERIFY(game.switchTo(QStringLiteral("StartScene")));
+        QVERIFY(homeScreen::putAwayNews(game));
+        QVERIFY(homeGift::putAway(game));
+        const bool inSettings = !QStringList{"settingsButton", "packsButton", "clubButton"}.contains(control);
+        if (inSettings) {
+            QVERIFY(game.tabTo(QStringLiteral("settingsButton")));
+            game.key(Qt::Key_Return);
+            QVERIFY(standing(game, QStringLiteral("settingsPanel")));
+            // the focus went into the panel, and Tab stays there
+            QTRY_VERIFY(game.item(QStringLiteral("settingsPanel"))->isAncestorOf(game.focused()));
+        }
+        QVERIFY(game.tabTo(control));
+        QVERIFY2(ringShown(game.focused()) || ringShown(game.focused()->parentItem()), qPrintable(control + " shows no ring"));
+        const QString pictureBefore = game.item(control)->property("picture").toString();
+        game.key(Qt::Key(press));
+        if (effect == QLatin1String("settingsPanel")) {
+            QVERIFY(standing(game, effect));
+        } else if (effect.endsWith(QLatin1String("Off"))) {
+            QCOMPARE(pictureBefore, effect.left(effect.size() - 3) + QStringLiteral("On"));
+            QTRY_COMPARE(game.item(control)->property("picture").toString(), effect);
+            QVERIFY(game.focusIsOn(game.item(control)));
+        } else if (effect == QLatin1String("address")) {
+            QTRY_COMPARE(addresses.opened.size(), 1);
+        } else if (effect == QLatin1String("closed")) {
+            QVERIFY(gone(game, QStringLiteral("settingsPanel")));
+            QTRY_VERIFY(game.focusIsOn(game.item(QStringLiteral("settingsButton"))));
+        } else {
+            QVERIFY(game.waitForScreen(effect));
+        }
+    }
+};
+
+QTEST_MAIN(tst_homeShapes)
+#include "tst_homeShapes.moc"

@@ -99,7 +99,8 @@ Item {
         // under the card, or in a wide window in the room right of it
         x: Theme.landscape ? reveal.x + reveal.width + (root.width - reveal.x - reveal.width - width) / 2 : (root.width - width) / 2
         y: Theme.landscape ? reveal.y + reveal.height * 0.62 : 860
-        width: Theme.landscape ? Math.min(implicitWidth, (root.width - reveal.width) / 2 - 40) : implicitWidth
+        // two even lines beside the card
+        width: Theme.landscape ? Math.min(implicitWidth, 230) : implicitWidth
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         visible: draw.tappable
@@ -180,7 +181,7 @@ Item {
             // under the pack, or in a wide window in the room right of it
             x: Theme.landscape ? pack.x + pack.width + (parent.width - pack.x - pack.width - width) / 2 : (parent.width - width) / 2
             y: Theme.landscape ? pack.y + pack.height * 0.6 - height / 2 : 820
-            width: Theme.landscape ? Math.min(implicitWidth, (parent.width - pack.width) / 2 - 40) : implicitWidth
+            width: Theme.landscape ? Math.min(implicitWidth, 230) : implicitWidth
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             text: "TAP THE PACK TO OPEN IT"

@@ -167,7 +167,7 @@ Item {
         control: promo.ratePanel
         backAction: function() { promo.rateDismiss() }
         width: Theme.landscape ? 880 : 500
-        height: Theme.landscape ? 500 : 600
+        height: Theme.landscape ? 470 : 600
         anchors.centerIn: parent
 
         Frame {}

@@ -21,6 +21,7 @@ ClubDialog {
         readonly property real sideWidth: Theme.landscape ? (width - columnSpacing) / 2 : width
 
         Column {
+            id: leftSide
             width: sides.sideWidth
             spacing: 14
             Repeater {
@@ -72,24 +73,31 @@ ClubDialog {
             }
         }
 
-        Column {
+        // beside the left side, level with its middle
+        Item {
             width: sides.sideWidth
-            spacing: 14
-            GameButton {
-                objectName: "newAppGet"
+            height: Theme.landscape ? leftSide.height : rightSide.height
+            Column {
+                id: rightSide
                 width: parent.width
-                height: 60
-                text: "GET THEM FREE"
-                onClicked: root.home.newAppClick()
-            }
-            GameButton {
-                objectName: "newAppClose"
-                width: parent.width
-                height: 54
-                text: "CLOSE"
-                plate: Theme.panel
-                labelColor: Theme.text
-                onClicked: root.home.closeNewApp()
+                y: Theme.landscape ? (parent.height - height) / 2 : 0
+                spacing: 14
+                GameButton {
+                    objectName: "newAppGet"
+                    width: parent.width
+                    height: 60
+                    text: "GET THEM FREE"
+                    onClicked: root.home.newAppClick()
+                }
+                GameButton {
+                    objectName: "newAppClose"
+                    width: parent.width
+                    height: 54
+                    text: "CLOSE"
+                    plate: Theme.panel
+                    labelColor: Theme.text
+                    onClicked: root.home.closeNewApp()
+                }
             }
         }
     }

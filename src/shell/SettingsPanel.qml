@@ -21,6 +21,7 @@ ClubDialog {
         readonly property real sideWidth: Theme.landscape ? (width - columnSpacing) / 2 : width
 
         Column {
+            id: leftSide
             width: sides.sideWidth
             spacing: 14
 
@@ -99,38 +100,45 @@ ClubDialog {
             }
         }
 
-        Column {
+        // beside the left side, level with its middle
+        Item {
             width: sides.sideWidth
-            spacing: 14
+            height: Theme.landscape ? leftSide.height : rightSide.height
+            Column {
+                id: rightSide
+                width: parent.width
+                y: Theme.landscape ? (parent.height - height) / 2 : 0
+                spacing: 14
 
-            GameButton {
-                objectName: "rateButton"
-                width: parent.width
-                height: 58
-                text: "\u2605 RATE THE GAME"
-                onClicked: root.home.rateGame()
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 24
-                GameText {
-                    objectName: "privacyButton"
-                    text: "Privacy policy"
-                    color: privacyTap.pressed ? Theme.gold : Theme.textDim
-                    font.pixelSize: Theme.small
-                    font.underline: true
-                    MouseArea { id: privacyTap; anchors.fill: parent; anchors.margins: -10; onClicked: root.home.privacy() }
-                    KeyTap { objectName: "privacyKey"; name: "Privacy policy"; ringRadius: 6; onActivated: root.home.privacy() }
+                GameButton {
+                    objectName: "rateButton"
+                    width: parent.width
+                    height: 58
+                    text: "\u2605 RATE THE GAME"
+                    onClicked: root.home.rateGame()
                 }
-            }
-            GameButton {
-                objectName: "settingsClose"
-                width: parent.width
-                height: 56
-                text: "CLOSE"
-                plate: Theme.panel
-                labelColor: Theme.text
-                onClicked: root.home.noDialog()
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 24
+                    GameText {
+                        objectName: "privacyButton"
+                        text: "Privacy policy"
+                        color: privacyTap.pressed ? Theme.gold : Theme.textDim
+                        font.pixelSize: Theme.small
+                        font.underline: true
+                        MouseArea { id: privacyTap; anchors.fill: parent; anchors.margins: -10; onClicked: root.home.privacy() }
+                        KeyTap { objectName: "privacyKey"; name: "Privacy policy"; ringRadius: 6; onActivated: root.home.privacy() }
+                    }
+                }
+                GameButton {
+                    objectName: "settingsClose"
+                    width: parent.width
+                    height: 56
+                    text: "CLOSE"
+                    plate: Theme.panel
+                    labelColor: Theme.text
+                    onClicked: root.home.noDialog()
+                }
             }
         }
     }

@@ -9,14 +9,24 @@ Item {
 
     SquadBuilderCreate { id: builder }
 
+    // In landscape the pitch lies on its side on the left and the header, the gauges and the
+    // player search stand in a column beside it.
+    readonly property bool wide: Theme.landscape
+    readonly property real sideWidth: 400
+    readonly property real sideX: width - sideWidth - 12
+
     ScreenBackground {}
 
     // ---- header: back, formation, save ------------------------------------------------------
-    BackButton { onClicked: builder.backButton() }
+    BackButton {
+        x: root.wide ? root.sideX : 16
+        onClicked: builder.backButton()
+    }
     GameComboBox {
         id: formationBox
         objectName: "formationDropdown"
-        x: 82; y: 16; width: 190; height: 48
+        x: root.wide ? root.sideX + 66 : 82
+        y: 16; width: root.wide ? 184 : 190; height: 48
         model: builder.formationNames
         currentIndex: builder.formationNames.indexOf(builder.dropdownTextFormation)
         displayText: builder.dropdownTextFormation
@@ -28,7 +38,8 @@ Item {
     }
     GameButton {
         objectName: "saveButton"
-        x: 540 - 14 - width; y: 16; width: 150; height: 48
+        x: root.width - (root.wide ? 12 : 14) - width
+        y: 16; width: root.wide ? 136 : 150; height: 48
         text: "SAVE"
         fontSize: 20
         onClicked: builder.saveSquadPre()
@@ -36,11 +47,15 @@ Item {
 
     // ---- gauges -------------------------------------------------------------------------------
     Row {
-        x: 20; y: 76
-        spacing: 40
+        objectName: "gauges"
+        // in landscape the search opens over them: they give way as it fades in
+        opacity: root.wide ? 1 - chooser.opacity : 1
+        x: root.wide ? root.sideX : 20
+        y: 76
+        spacing: root.wide ? 20 : 40
         Gauge {
             objectName: "rating"
-            width: 230
+            width: root.wide ? (root.sideWidth - 20) / 2 : 230
             title: "RATING"
             value: builder.rating
             barColour: builder.ratingColour
@@ -48,7 +63,7 @@ Item {
         }
         Gauge {
             objectName: "chemistry"
-            width: 230
+            width: root.wide ? (root.sideWidth - 20) / 2 : 230
             title: "CHEMISTRY"
             value: builder.chemistry
             barColour: builder.chemistryColour
@@ -59,15 +74,22 @@ Item {
     // ---- the pitch with the formation ---------------------------------------------------------
     Pitch {
         id: pitch
-        x: 10; y: 142
-        width: 520; height: 808
+        objectName: "pitch"
+        x: 10
+        y: root.wide ? 10 : 142
+        width: root.wide ? root.sideX - 22 : 520
+        height: root.wide ? root.height - 20 : 808
+        sideways: root.wide
 
         Item {
             id: squadArea
             objectName: "mySquad"
             anchors.fill: parent
-            anchors.topMargin: -20
-            anchors.bottomMargin: 10
+            // the cards of the attack stand a little over the far line
+            anchors.topMargin: root.wide ? 0 : -20
+            anchors.bottomMargin: root.wide ? 0 : 10
+            anchors.leftMargin: root.wide ? 10 : 0
+            anchors.rightMargin: root.wide ? -10 : 0
 
             FormationInstance {
                 id: formation
@@ -75,16 +97,32 @@ Item {
                 painter: builder.lines
                 playerChooser: builder.playerChooser
                 chooserScript: chooser.script
+                sideways: root.wide
                 onZoomRequested: (playerId) => zoom.show(playerId)
             }
         }
     }
 
     // ---- panels -------------------------------------------------------------------------------
+    // what the column beside the pitch says while the search is put away
+    GameText {
+        objectName: "chooserHint"
+        visible: root.wide && !chooser.visible
+        x: root.sideX
+        y: 150
+        width: root.sideWidth
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "Pick a slot on the pitch to choose its player."
+        color: Theme.textDim
+        font.pixelSize: Theme.body
+    }
     PlayerChooser {
         id: chooser
-        x: 8
-        y: 960 - height - 10
+        x: root.wide ? root.sideX : 8
+        y: root.height - height - 10
+        width: root.wide ? root.sideWidth : 524
+        height: root.wide ? root.height - 86 : 468
         canvas: builder
         control: builder.playerChooser
     }
@@ -97,6 +135,7 @@ Item {
         text: builder.squadNameSelected
         onTextEdited: builder.squadNameSelected = text
         placeholderText: "Squad name"
+        enterConfirms: true
         confirmText: "SAVE"
         fieldName: "squadNameInput"
         cancelName: "saveCancel"
@@ -110,6 +149,8 @@ Item {
         id: zoom
         framed: false
         modal: false
-        anchors.verticalCenterOffset: -50
+        anchors.verticalCenterOffset: root.wide ? 0 : -50
+        // in landscape it stands over the pitch, beside the search
+        anchors.horizontalCenterOffset: root.wide ? pitch.x + pitch.width / 2 - root.width / 2 : 0
     }
 }

@@ -12,6 +12,8 @@ Item {
     property LineRendererScript painter: null
     property PanelControl playerChooser: null
     property PlayerChooserScript chooserScript: null
+    // the pitch lies on its side: the own goal on the left
+    property bool sideways: false
     readonly property alias squadController: clicks
     // a slot was tapped while no search could open: show its card large
     signal zoomRequested(string playerId)
@@ -45,10 +47,11 @@ Item {
     LinkLines {
         squad: root.squad
         painter: root.painter
+        sideways: root.sideways
     }
 
     Repeater {
         model: root.squad
-        delegate: SquadSlot { controller: clicks }
+        delegate: SquadSlot { controller: clicks; sideways: root.sideways }
     }
 }

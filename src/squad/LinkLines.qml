@@ -10,13 +10,18 @@ Item {
     objectName: "Lines"
     property SquadModel squad: null
     property LineRendererScript painter: null
+    // the pitch lies on its side (as its slots do)
+    property bool sideways: false
 
     anchors.fill: parent
 
     // Where a line ends, on the pitch's 0..1 scale. lineCount is read so that every template
     // placed moves the lines, even when it has as many lines as the last one.
     function end(lineCount, slotIndex) {
-        return lines.squad && lineCount > 0 ? lines.squad.slotPoint(slotIndex) : Qt.point(0, 0)
+        if (!lines.squad || lineCount <= 0)
+            return Qt.point(0, 0)
+        const p = lines.squad.slotPoint(slotIndex)
+        return lines.sideways ? Qt.point(1 - p.y, p.x) : p
     }
 
     Repeater {

@@ -35,60 +35,77 @@ ClubDialog {
             chemistryName: caption.figuresName + "Chemistry"
         }
     }
-    plateWidth: 480
+    plateWidth: Theme.landscape ? 860 : 480
     panel.control: root.controller.playPanel
 
-    SideCaption {
-        text: "YOUR SQUAD"
-        rating: root.controller.squad1Rating
-        chemistry: root.controller.squad1Chemistry
-        figuresName: "squad1"
-    }
-    GameComboBox {
-        id: squad1
-        objectName: "squad1"
+    // the two squads, then what a win pays; side by side in landscape
+    Grid {
+        id: sides
         width: parent.width
-        height: 56
-        model: root.controller.squad1
-        currentIndex: root.controller.squad1Index
-        onActivated: (index) => root.controller.squad1Index = index
-    }
-    SideCaption {
-        text: "OPPONENT"
-        rating: root.controller.squad2Rating
-        chemistry: root.controller.squad2Chemistry
-        figuresName: "squad2"
-    }
-    GameComboBox {
-        id: squad2
-        objectName: "squad2"
-        width: parent.width
-        height: 56
-        model: root.controller.squad2
-        currentIndex: root.controller.squad2Index
-        onActivated: (index) => root.controller.squad2Index = index
-    }
-    GameText {
-        id: rewardText
-        objectName: "rewardText"
-        width: parent.width
-        topPadding: 6
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        textFormat: Text.StyledText
-        text: RichText.toHtml(root.controller.rewardText)
-        font.pixelSize: Theme.small
-        font.bold: true
-        font.letterSpacing: 1
-    }
-    RewardsPanel {
-        id: rewards
-        objectName: "rewardPreview"
-        width: parent.width
-        height: 200
-        itemWidth: 124
-        itemHeight: 198
-        spacing: 12
+        columns: Theme.landscape ? 2 : 1
+        rowSpacing: 14
+        columnSpacing: 28
+        readonly property real sideWidth: Theme.landscape ? (width - columnSpacing) / 2 : width
+        Column {
+            width: sides.sideWidth
+            spacing: 14
+            SideCaption {
+                text: "YOUR SQUAD"
+                rating: root.controller.squad1Rating
+                chemistry: root.controller.squad1Chemistry
+                figuresName: "squad1"
+            }
+            GameComboBox {
+                id: squad1
+                objectName: "squad1"
+                width: parent.width
+                height: 56
+                model: root.controller.squad1
+                currentIndex: root.controller.squad1Index
+                onActivated: (index) => root.controller.squad1Index = index
+            }
+            SideCaption {
+                text: "OPPONENT"
+                rating: root.controller.squad2Rating
+                chemistry: root.controller.squad2Chemistry
+                figuresName: "squad2"
+            }
+            GameComboBox {
+                id: squad2
+                objectName: "squad2"
+                width: parent.width
+                height: 56
+                model: root.controller.squad2
+                currentIndex: root.controller.squad2Index
+                onActivated: (index) => root.controller.squad2Index = index
+            }
+        }
+        Column {
+            width: sides.sideWidth
+            spacing: 14
+            GameText {
+                id: rewardText
+                objectName: "rewardText"
+                width: parent.width
+                topPadding: 6
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.StyledText
+                text: RichText.toHtml(root.controller.rewardText)
+                font.pixelSize: Theme.small
+                font.bold: true
+                font.letterSpacing: 1
+            }
+            RewardsPanel {
+                id: rewards
+                objectName: "rewardPreview"
+                width: parent.width
+                height: 200
+                itemWidth: 124
+                itemHeight: 198
+                spacing: 12
+            }
+        }
     }
     Row {
         width: parent.width

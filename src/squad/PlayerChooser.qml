@@ -156,6 +156,9 @@ PanelScript {
             clip: true
             model: fillScroll
             boundsBehavior: Flickable.StopAtBounds
+            // the results beyond the frame are made ahead, so that Tab reaches them and the
+            // strip scrolls on to them
+            cacheBuffer: 1200
             StripWheel { strip: strip }
             delegate: Item {
                 id: result
@@ -172,6 +175,12 @@ PanelScript {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 TapHandler { onTapped: chooserScript.onPlayerChosen(result.playerId) }
+                KeyTap {
+                    objectName: "resultKey-" + result.playerId
+                    name: resultCard.loader.Name !== "" ? resultCard.loader.Name : result.playerId
+                    ringRadius: 8
+                    onActivated: chooserScript.onPlayerChosen(result.playerId)
+                }
             }
             onContentXChanged: {
                 const range = contentWidth - width

@@ -34,11 +34,13 @@ Item {
         // the hub's back key hides the open dialog at once
         dialogBackAction: function() { hub.back() }
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: buttons.top; margins: 32; topMargin: 16 }
+        anchors.bottomMargin: Theme.landscape ? 18 : 32
     }
 
     Row {
         id: buttons
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+        objectName: "hubButtons"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.landscape ? 18 : 28 }
         spacing: 20
         GameButton {
             id: newSquad

@@ -11,6 +11,8 @@ Card {
     required property var model         // the squad's row: name, position, px, py, playerId, chemistry
     required property int index
     property SquadController controller: null
+    // the pitch lies on its side: the own goal on the left, the right flank at the bottom
+    property bool sideways: false
     readonly property int slotIndex: index
     readonly property alias positionLabel: label
     readonly property bool locked: model.locked === true
@@ -23,8 +25,8 @@ Card {
     autoLoad: false
     playerId: model.playerId
     width: 92
-    x: parent ? model.px * parent.width - width / 2 : 0
-    y: parent ? model.py * parent.height - height / 2 : 0
+    x: parent ? (sideways ? 1 - model.py : model.px) * parent.width - width / 2 : 0
+    y: parent ? (sideways ? model.px : model.py) * parent.height - height / 2 : 0
 
     function showPlayer() {
         if (slot.playerId === "") {
@@ -92,6 +94,17 @@ Card {
 
     TapHandler {
         enabled: !slot.locked
-        onTapped: if (slot.controller) slot.controller.startPlayerChoosing(slot.slotIndex)
+        onTapped: slot.choose()
+    }
+    KeyTap {
+        objectName: slot.objectName + "-key"
+        enabled: !slot.locked
+        name: slot.model.position + (slot.loader.hasPlayer ? " " + slot.loader.Name : "")
+        ringRadius: 8
+        onActivated: slot.choose()
+    }
+    function choose() {
+        if (slot.controller)
+            slot.controller.startPlayerChoosing(slot.slotIndex)
     }
 }

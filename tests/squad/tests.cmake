@@ -19,3 +19,7 @@ zembra_add_test(NAME screen-createSquad SCREEN SOURCES squad/tst_createSquad.cpp
 zembra_add_test(NAME e2e-squad SCREEN SOURCES squad/tst_e2eSquad.cpp)
 zembra_add_test(NAME screen-squadBuilderMain SCREEN SOURCES squad/tst_squadBuilderMain.cpp)
 zembra_add_test(NAME e2e-hostileSquadNames SCREEN SOURCES squad/tst_hostileSquadNames.cpp club/hostileNames.h club/clubScreens.h)
+# the squads hub, the match set-up and the squad editor in portrait and landscape windows, by keys
+zembra_add_test(NAME screen-squadLandscape SCREEN SOURCES squad/tst_squadLandscape.cpp club/clubFixture.h support/blocksOnStage.h support/controlsOnStage.h support/keysSquad.h)
+# a squad built and saved from the home screen with the keyboard alone
+zembra_add_test(NAME e2e-squadKeys SCREEN SOURCES squad/tst_e2eSquadKeys.cpp support/keysSquad.h)

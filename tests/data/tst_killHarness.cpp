@@ -193,14 +193,15 @@ public:
             problem = m_action.afterStart(before, notice);
         else if (!notice.isEmpty())
             problem = QStringLiteral("the start told \"%1\"").arg(notice);
+        if (problem.isEmpty()) {
+            if (const QString again = killActions::startUp(m_action); !again.isEmpty())
+                problem = QStringLiteral("the second start told \"%1\"").arg(again);
+            else if (const clubState after = clubState::read(); after != expected)
+                problem = QStringLiteral("the second start left ") + clubState::difference(after, expected);
+        }
         if (!problem.isEmpty())
-            return problem;
-        const QString again = killActions::startUp(m_action);
-        if (!again.isEmpty())
-            return QStringLiteral("the second start told \"%1\"").arg(again);
-        if (const clubState after = clubState::read(); after != expected)
-            return QStringLiteral("the second start left ") + clubState::difference(after, expected);
-        return {};
+            ++m_figures.violations;
+        return problem;
     }
 
     // The action's own care between runs (more packs, a new round), checked like any change.
@@ -209,8 +210,10 @@ public:
         if (!m_action.between)
             return {};
         m_action.between(expected, committed);
-        if (const clubState after = clubState::read(); after != expected)
+        if (const clubState after = clubState::read(); after != expected) {
+            ++m_figures.violations;
             return QStringLiteral("between the runs: ") + clubState::difference(after, expected);
+        }
         return {};
     }
 

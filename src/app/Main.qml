@@ -79,9 +79,19 @@ ApplicationWindow {
         Toast { id: toast }
     }
 
-    AdInterstitial {
+    // the full-screen advertisement: made once the first frame is on screen (or when one comes first)
+    Loader {
         id: adInterstitial
-        stageScale: Math.min(window.width / Theme.designWidth, window.height / Theme.designHeight)
+        readonly property bool shown: item !== null && item.shown
+        function back() { if (item) item.back() }
+        anchors.fill: parent
+        z: 2000
+        active: FirstFrame.drawn || DesktopAds.interstitialShown
+        sourceComponent: Component {
+            AdInterstitial {
+                stageScale: Math.min(window.width / Theme.designWidth, window.height / Theme.designHeight)
+            }
+        }
     }
 
     Connections {

@@ -8,6 +8,7 @@
 #include "packs/pendingPack.h"
 #include "cards/pictureServer.h"
 #include "data/randomSource.h"
+#include "app/firstFrame.h"
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -29,6 +30,9 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+// The start's steps with their times: QT_LOGGING_RULES="zembra.startup.debug=true"
+Q_LOGGING_CATEGORY(lcStartup, "zembra.startup", QtInfoMsg)
 
 namespace {
 struct startStep
@@ -53,12 +57,12 @@ startClock &startTimes()
 void tellStartSteps()
 {
     startClock &c = startTimes();
-    if (c.told || !lcShell().isDebugEnabled())
+    if (c.told || !lcStartup().isDebugEnabled())
         return;
     c.told = true;
     qint64 before = 0;
     for (const startStep &step : c.steps) {
-        qCDebug(lcShell, "start-up: %-22s at %7.2f ms (+%6.2f ms)", step.name, double(step.nsec) / 1e6,
+        qCDebug(lcStartup, "%-24s at %7.2f ms (+%6.2f ms)", step.name, double(step.nsec) / 1e6,
                 double(step.nsec - before) / 1e6);
         before = step.nsec;
     }
@@ -114,6 +118,7 @@ void checkSavedFileAfterFirstFrame(QQmlApplicationEngine &engine)
 {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window) {
+        firstFrame::instance()->frameDrawn();
         music::releaseSounds();
         savedFileCheck::startFullCheck(&engine, tellPlayer);
         return;
@@ -129,6 +134,7 @@ void checkSavedFileAfterFirstFrame(QQmlApplicationEngine &engine)
             gameStartup::mark("first frame");
             tellStartSteps();
             music::releaseSounds(); // the audio back end loads once the home screen is on screen
+            firstFrame::instance()->frameDrawn(); // and what it does not show yet is made
             savedFileCheck::startFullCheck(&engine, tellPlayer);
         },
         Qt::QueuedConnection);
@@ -238,8 +244,10 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
 {
     // Qt 6.4 does not look for modules in the resources by itself
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // no sound before the first frame: the audio back end would only slow it down
+    // no sound before the first frame: the audio back end would only slow it down; neither is
+    // anything made that the first frame does not show
     music::holdSounds();
+    firstFrame::instance()->awaitFrame();
     bool created = false;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &engine,
@@ -248,6 +256,7 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
     if (!created) {
         endWarmUp();
         music::releaseSounds();
+        firstFrame::instance()->frameDrawn();
         return false;
     }
     mark("Main.qml");

@@ -15,6 +15,6 @@ void prepare(QGuiApplication &app, bool readCommandLine = true, QQmlEngine *warm
 // Loads Main.qml into the engine and opens the first screen; false when the window failed to load.
 bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen = QStringLiteral("StartScene"));
 // The start-up's steps, each with the time since main() began; written to the developer log
-// ("zembra.shell") once the first frame is on screen, to see where a cold start spends its time.
+// ("zembra.startup") once the first frame is on screen, to see where a cold start spends its time.
 void mark(const char *step);
 } // namespace gameStartup

@@ -3,6 +3,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   app/screenSwitcher.cpp app/screenSwitcher.h
   app/gameTime.h
   app/gameStartup.cpp app/gameStartup.h
+  app/firstFrame.cpp app/firstFrame.h
   app/transferObjectScript.cpp app/transferObjectScript.h
   app/gameSettings.cpp app/gameSettings.h
   app/loadPackOpenScene.cpp app/loadPackOpenScene.h

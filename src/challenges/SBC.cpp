@@ -36,6 +36,12 @@ void SBC::objectivesCheck()
 
 void SBC::fillObjectivesScroll()
 {
+    m_rows = currentRows();
+    Q_EMIT rowsChanged();
+}
+
+QVariantList SBC::currentRows() const
+{
     QVariantList rows;
     for (const sbcObjectiveRow &row : sbcRules::objectiveRows(m_objectives, m_judgement)) {
         QVariantMap map;
@@ -46,8 +52,7 @@ void SBC::fillObjectivesScroll()
         map.insert(QStringLiteral("done"), row.done);
         rows.append(map);
     }
-    m_rows = rows;
-    Q_EMIT rowsChanged();
+    return rows;
 }
 
 void SBC::destroyObjectives()

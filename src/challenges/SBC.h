@@ -30,6 +30,9 @@ class SBC : public QObject
     // The objectives list while it is filled: one map per row with title, requirement and
     // current (markup) and done.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // The same rows as the squad stands now, after every check (the list a wide screen keeps
+    // beside the pitch).
+    Q_PROPERTY(QVariantList currentRows READ currentRows NOTIFY checked)
 
 public:
     explicit SBC(QObject *parent = nullptr);
@@ -57,6 +60,7 @@ public:
     [[nodiscard]] bool submitAllowed() const { return m_judgement.submitAllowed(); }
     [[nodiscard]] int playerNumCurrent() const { return m_judgement.playerNumCurrent; }
     [[nodiscard]] QVariantList rows() const { return m_rows; }
+    [[nodiscard]] QVariantList currentRows() const;
 
 Q_SIGNALS:
     void challengeChanged();

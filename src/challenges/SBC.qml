@@ -20,17 +20,28 @@ Item {
         }
     }
 
+    // in landscape the pitch stands on the left, drawn at its portrait size and scaled to the
+    // stage's height; the header, the gauges and the objectives stand in a column on its right
+    readonly property bool wide: Theme.landscape
+    readonly property real pitchScale: wide ? (root.height - 32) / 808 : 1
+    readonly property real columnX: wide ? 10 + 520 * pitchScale + 16 : 0
+    readonly property real columnWidth: wide ? root.width - columnX - 14 : root.width
+
     ScreenBackground {}
 
     // ---- header: back, objectives with their counter, submit --------------------------------
-    BackButton { onClicked: builder.backButtonSBC() }
+    BackButton {
+        x: root.wide ? root.columnX : 16
+        onClicked: builder.backButtonSBC()
+    }
     GameButton {
         id: objectivesButton
         objectName: "objectives"
-        x: 82; y: 16; width: 250; height: 48
+        x: root.columnX + (root.wide ? 70 : 82); y: 16; width: 250; height: 48
         plate: Theme.panel
         labelColor: Theme.text
         onClicked: builder.objectivesPanelShow()
+        Accessible.name: "Objectives " + builder.sbc.done + " of " + builder.sbc.total
         contentItem: Item {
             // the counter is the first label of the button
             GameText {
@@ -53,7 +64,7 @@ Item {
     }
     GameButton {
         objectName: "submit"
-        x: 540 - 14 - width; y: 16; width: 176; height: 48
+        x: root.columnX + root.columnWidth - (root.wide ? 0 : 14) - width; y: 16; width: 176; height: 48
         text: "SUBMIT"
         fontSize: 20
         plate: Theme.accent
@@ -63,7 +74,8 @@ Item {
 
     // ---- gauges -------------------------------------------------------------------------------
     Row {
-        x: 20; y: 76
+        x: root.wide ? root.columnX + (root.columnWidth - width) / 2 : 20
+        y: 76
         spacing: 40
         Gauge {
             objectName: "rating"
@@ -85,8 +97,10 @@ Item {
 
     // ---- the pitch with the challenge's layout ------------------------------------------------
     Pitch {
-        x: 10; y: 142
+        x: 10; y: root.wide ? 22 : 142
         width: 520; height: 808
+        scale: root.pitchScale
+        transformOrigin: Item.TopLeft
 
         Item {
             objectName: "mySquad"
@@ -104,11 +118,46 @@ Item {
         }
     }
 
+    // ---- in landscape, the objectives beside the pitch ------------------------------------------
+    Column {
+        objectName: "objectivesBeside"
+        visible: root.wide
+        x: root.columnX
+        y: 150
+        width: root.columnWidth
+        spacing: 8
+        GameText {
+            text: "OBJECTIVES"
+            color: Theme.textDim
+            font.pixelSize: Theme.small
+            font.bold: true
+            font.letterSpacing: 2
+        }
+        ListView {
+            id: besideList
+            width: parent.width
+            height: root.height - 150 - 40
+            spacing: 6
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            // made only in landscape: the portrait screen has its rows in the dialog alone
+            model: root.wide ? builder.sbc.currentRows : []
+            delegate: ObjectiveRow { width: besideList.width }
+        }
+        GameText {
+            width: parent.width
+            visible: builder.sbc.total === 0
+            text: "This challenge sets no objectives."
+            color: Theme.textDim
+        }
+    }
+
     // ---- panels -------------------------------------------------------------------------------
     PlayerChooser {
         id: chooser
-        x: 8
-        y: 960 - height - 10
+        x: root.wide ? root.width - width - 10 : 8
+        y: (root.wide ? root.height : 960) - height - 10
         canvas: builder
         control: builder.playerChooser
         isSBC: true

@@ -27,8 +27,17 @@ Rectangle {
     readonly property bool comingSoon: main && notice !== ""
 
     objectName: itemId
-    width: ListView.view ? ListView.view.width : 500
-    height: Math.max(main ? 136 : 150, texts.implicitHeight + 32)
+    // two columns on a list that asks for them (in landscape), one otherwise
+    readonly property bool paired: ListView.view ? ListView.view.twoColumns === true : false
+    readonly property real naturalHeight: Math.max(main ? 136 : 150, texts.implicitHeight + 32)
+    width: !ListView.view ? 500 : paired ? (ListView.view.width - ListView.view.spacing) / 2 : ListView.view.width
+    height: paired ? ListView.view.rowHeight : naturalHeight
+    onNaturalHeightChanged: if (ListView.view) Qt.callLater(ListView.view.measure)
+    // from its place in the list's column to its row and column
+    transform: Translate {
+        x: tile.paired ? (tile.index % 2) * (tile.width + tile.ListView.view.spacing) : 0
+        y: tile.paired ? -Math.ceil(tile.index / 2) * (tile.height + tile.ListView.view.spacing) : 0
+    }
     radius: 18
     gradient: Gradient {
         GradientStop { position: 0.0; color: tile.solved ? "#1d4a3a" : Theme.panel }
@@ -155,7 +164,8 @@ Rectangle {
                 color: Theme.text
                 font.pixelSize: 14
                 wrapMode: Text.WordWrap
-                maximumLineCount: 3
+                // the narrower tiles of two columns give the reward a line more
+                maximumLineCount: tile.paired ? 4 : 3
                 elide: Text.ElideRight
             }
         }
@@ -165,5 +175,10 @@ Rectangle {
         id: tap
         anchors.fill: parent
         onClicked: tile.tapped(tile.index)
+    }
+    KeyTap {
+        name: tile.name
+        ringRadius: tile.radius
+        onActivated: tile.tapped(tile.index)
     }
 }

@@ -11,7 +11,7 @@ Item {
 
     OnSelectSBC {
         id: challenges
-        onFadeInRequested: fade.restart()
+        onFadeInRequested: { fade.restart(); Qt.callLater(list.measure) }
         onScrollReset: list.positionViewAtBeginning()
     }
 
@@ -38,10 +38,30 @@ Item {
         anchors.rightMargin: 20
         spacing: 14
         clip: true
-        bottomMargin: 24
         opacity: challenges.listOpacity
         model: challenges.items
         boundsBehavior: Flickable.StopAtBounds
+
+        // In landscape the tiles stand two by two: each takes the height of the tallest tile of the
+        // list (rowHeight) and is moved from its place in the column into its row and column
+        // (SbcListItem's shift), so the list is as long as its rows. Every tile is made at once,
+        // so that the keyboard reaches the last one.
+        readonly property bool twoColumns: Theme.landscape
+        property real rowHeight: 150
+        function measure() {
+            let tallest = 0
+            for (const child of contentItem.children)
+                if (child.naturalHeight !== undefined)
+                    tallest = Math.max(tallest, child.naturalHeight)
+            if (tallest > 0)
+                rowHeight = tallest
+        }
+        onWidthChanged: Qt.callLater(measure)
+        cacheBuffer: twoColumns ? 100000 : 320
+        // a tile moved up into view is drawn though its place in the column lies below it
+        displayMarginEnd: twoColumns ? 100000 : 0
+        bottomMargin: twoColumns ? 24 - Math.floor(count / 2) * (rowHeight + spacing) : 24
+
         delegate: SbcListItem {
             level: challenges.level
             onTapped: row => challenges.tapItem(row)

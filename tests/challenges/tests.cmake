@@ -27,3 +27,8 @@ zembra_add_test(NAME rules-challenges-submit SOURCES challenges/tst_sbcSubmit.cp
 zembra_add_test(NAME e2e-challenges SCREEN SOURCES challenges/tst_e2eChallenge.cpp challenges/sbcFixture.h)
 # the challenge icons as the screens library carries them
 zembra_add_test(NAME assets-challenges-icons SOURCES challenges/tst_challengeIcons.cpp LIBS zembra_screens Qt6::Gui)
+# the challenge list and the challenge screen on every shape of window, and by keys
+zembra_add_test(NAME screen-challenges-landscape SCREEN SOURCES challenges/tst_challengeLandscape.cpp)
+# a challenge from the home screen and back with the keyboard alone
+zembra_add_test(NAME e2e-challenges-keys SCREEN SOURCES challenges/tst_e2eChallengeKeys.cpp challenges/sbcFixture.h
+  support/keysChallenge.h)

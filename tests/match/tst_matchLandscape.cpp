@@ -130,6 +130,16 @@ QList<shownRow> rowsOf(MatchMain *match)
     return rows;
 }
 
+// Resizes the window and waits until its content has taken the new size (a stage of the same
+// shape at another scale is only scaled).
+bool turn(screenHarness &game, QSize size)
+{
+    return game.resize(size.width(), size.height()) && QTest::qWaitFor([&] {
+        const QQuickItem *content = game.window()->contentItem();
+        return qFuzzyCompare(content->width(), qreal(size.width())) && qFuzzyCompare(content->height(), qreal(size.height()));
+    }, 5000);
+}
+
 const QList<QSize> windowSizes{{540, 960}, {1080, 1920}, {1280, 720}, {1920, 1080}};
 QString sizeName(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 } // namespace
@@ -149,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(m.open());
         QTRY_VERIFY_WITH_TIMEOUT(m.match->rows()->count() >= 4, 20000);
         for (const QSize size : windowSizes) {
-            QVERIFY(m.game->resize(size.width(), size.height()));
+            QVERIFY(turn(*m.game, size));
             QTRY_VERIFY2_WITH_TIMEOUT(
                 laidOut(*m.game, {"scoreboard", "commentary", "fastForward"}, {"strategySlide", "t1Text", "t2Text", "timer"}).isEmpty(),
                 qPrintable(sizeName(size) + ": " + laidOut(*m.game, {"scoreboard", "commentary", "fastForward"},
@@ -185,7 +195,7 @@ private Q_SLOTS:
         QFETCH(int, tactic);
         matchOnWindow m(3, 0);
         QVERIFY(m.open());
-        QVERIFY(m.game->resize(1280, 720));
+        QVERIFY(turn(*m.game, {1280, 720}));
         QVERIFY(m.game->tabTo(QStringLiteral("strategySlide")));
         QVERIFY(ringShown(m.game->focused()));
         for (const int key : presses) {
@@ -224,7 +234,7 @@ private Q_SLOTS:
             QQuickItem *newestItem = m.game->item(QStringLiteral("commentaryRow%1").arg(newest));
             QVERIFY(newestItem);
             const double shownBefore = newestItem->opacity();
-            QVERIFY(m.game->resize(to.width(), to.height()));
+            QVERIFY(turn(*m.game, to));
             // the same rows first, the clock on from where it stood, the tactic as it was
             const QList<shownRow> rowsAfter = rowsOf(m.match);
             QVERIFY(rowsAfter.size() >= rowsBefore.size());
@@ -285,7 +295,7 @@ private Q_SLOTS:
         QQuickItem *panel = m.game->item("winPanel");
         QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() >= 1.0 && panel->scale() >= 0.999, 10000);
         for (const QSize size : windowSizes) {
-            QVERIFY(m.game->resize(size.width(), size.height()));
+            QVERIFY(turn(*m.game, size));
             QTRY_VERIFY2(laidOut(*m.game, {"winImage", "winRewards", "winContinue"}, {"winPanel", "winScore", "winCaption"}).isEmpty(),
                          qPrintable(sizeName(size) + ": " + laidOut(*m.game, {"winImage", "winRewards", "winContinue"},
                                                                    {"winPanel", "winScore", "winCaption"})));
@@ -320,7 +330,7 @@ private Q_SLOTS:
 
         const QStringList blocks{"mySquad", "squadOneButton", "squadTwoButton", "rating", "chemistry", "strategySlide", "playButton"};
         for (const QSize size : windowSizes) {
-            QVERIFY(game.resize(size.width(), size.height()));
+            QVERIFY(turn(game, size));
             // the pitch's squad stands inside its pitch, which is what overlapping checks here
             QTRY_VERIFY2(laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"}).isEmpty(),
                          qPrintable(sizeName(size) + ": " + laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"})));
@@ -334,7 +344,7 @@ private Q_SLOTS:
         }
 
         // by keys, in landscape: each control reached with its ring
-        QVERIFY(game.resize(1280, 720));
+        QVERIFY(turn(game, {1280, 720}));
         for (const QString &name : {QStringLiteral("squadOneButton"), QStringLiteral("squadTwoButton"),
                                     QStringLiteral("strategySlide"), QStringLiteral("playButton"), QStringLiteral("backButton")}) {
             QVERIFY2(game.tabTo(name), qPrintable(name));

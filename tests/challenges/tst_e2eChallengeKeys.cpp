@@ -1,0 +1,93 @@
+// A challenge end to end with the keyboard alone, on a landscape window: from the home screen to
+// the first challenge of the first sub-category (its siblings solved before), its eleven placed
+// slot by slot through the search by Tab and Enter, submitted, the completed sub-category's
+// reward collected, and Escape home. The challenge is solved, the squad's cards have left the
+// collection once each, the sub-category is paid once. Screenshots with ZEMBRA_SCREENSHOTS.
+#include "data/dbAccess.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "homeGift.h"
+#include "homeScreen.h"
+#include "keysChallenge.h"
+#include "sbcFixture.h"
+#include "screenTest.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+class tst_e2eChallengeKeys : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aChallengeByKeys_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("landscape") << QSize(1280, 720);
+        QTest::newRow("portrait") << QSize(540, 960);
+    }
+    void aChallengeByKeys()
+    {
+        QFETCH(QSize, window);
+        screenHarness game;
+        QVERIFY(game.loaded());
+        QVERIFY(game.resize(window.width(), window.height()));
+        // a free home screen: the club named, the news and the day's gift put away
+        QQuickItem *nameDialog = game.item(QStringLiteral("clubNameDialogPanel"));
+        if (nameDialog && QTest::qWaitFor([&] { return nameDialog->isVisible() && nameDialog->opacity() == 1.0; }, 3000)) {
+            QVERIFY(game.tabTo(QStringLiteral("clubNameInput")));
+            for (const QChar c : QStringLiteral("Keys FC"))
+                QTest::keyClick(game.window(), c.toLatin1());
+            game.key(Qt::Key_Return);
+            QTRY_VERIFY(!nameDialog->isVisible());
+        }
+        QVERIFY(homeScreen::putAwayNews(game));
+        QVERIFY(homeGift::putAway(game));
+
+        {
+            dbAccess db;
+            db.OpenStaticDB(dbAccess::savedFile());
+            for (const QString &id : {QStringLiteral("sbc2"), QStringLiteral("sbc3"), QStringLiteral("sbc4")})
+                db.insertSBC(id, QStringLiteral("sub1"));
+            db.CloseDB();
+        }
+        const QList<QPair<QString, QString>> positions{
+            {"RB", "RB"}, {"CB-1", "CB"}, {"CB-2", "CB"}, {"LB", "LB"}, {"GK", "GK"}, {"RM", "RM"},
+            {"CM-1", "CM"}, {"CM-2", "CM"}, {"LM", "LM"}, {"ST-1", "ST"}, {"ST-2", "ST"},
+        };
+        QList<QPair<QString, QString>> plan;
+        QStringList cards;
+        for (const auto &[slot, position] : positions) {
+            const QList<sbcFixture::card> found = sbcFixture::pick(QStringLiteral("position = '%1'").arg(position), 2);
+            QCOMPARE(found.size(), 2);
+            cards << (cards.contains(found.first().id) ? found.last().id : found.first().id);
+            sbcFixture::own(cards.last(), 2);
+            plan.append({slot, cards.last()});
+        }
+        const qint64 rewardCardBefore = sbcFixture::copies(QStringLiteral("c66"));
+
+        QVERIFY(keysChallenge::openChallenges(game));
+        QVERIFY(keysChallenge::openChallenge(game, {"main1", "sub1", "sbc1"}));
+        for (const auto &[slot, card] : plan)
+            QVERIFY2(keysChallenge::fillSlot(game, slot, card), qPrintable(slot + " " + card));
+        game.screenshot("e2eKeys-SBC-" + QString::number(window.width()) + "x" + QString::number(window.height()));
+        QVERIFY(keysChallenge::submit(game));
+        QQuickItem *panel = game.item(QStringLiteral("completedPanel"));
+        QVERIFY(panel);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0, 10000);
+        game.screenshot("e2eKeys-completed-" + QString::number(window.width()) + "x" + QString::number(window.height()));
+        QVERIFY(keysChallenge::collect(game));
+        QVERIFY(keysChallenge::backHome(game));
+
+        // solved once, every card once less, the sub-category paid once
+        QVERIFY(sbcFixture::solved().contains(QStringLiteral("sbc1:-:sub1")));
+        QVERIFY(sbcFixture::solved().contains(QStringLiteral("sub1:main1:-")));
+        for (const QString &id : cards)
+            QCOMPARE(sbcFixture::copies(id), qint64(1));
+        QCOMPARE(sbcFixture::copies(QStringLiteral("c66")), rewardCardBefore + 1);
+    }
+};
+
+QTEST_MAIN(tst_e2eChallengeKeys)
+#include "tst_e2eChallengeKeys.moc"

@@ -92,6 +92,13 @@ Item {
                     anchors.margins: -4
                     onClicked: root.cleared()
                 }
+                KeyTap {
+                    objectName: root.objectName + "ClearKey"
+                    enabled: root.filter.active
+                    name: "Clear " + root.title.toLowerCase()
+                    ringRadius: 13
+                    onActivated: root.cleared()
+                }
             }
         }
         indicator.visible: !root.filter.active

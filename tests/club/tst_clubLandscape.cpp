@@ -148,6 +148,8 @@ private Q_SLOTS:
             QVERIFY2(placed.isEmpty(), qPrintable(tag + placed));
             const QString controls = controlsOnStage::check(game, game.screen());
             QVERIFY2(controls.isEmpty(), qPrintable(tag + controls));
+            const QStringList unnamed = accessibleControls::unnamed(game.screen());
+            QVERIFY2(unnamed.isEmpty(), qPrintable(tag + "no name for " + unnamed.join(", ")));
         }
     }
 

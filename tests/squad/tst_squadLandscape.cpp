@@ -117,6 +117,8 @@ private Q_SLOTS:
             QVERIFY2(placed.isEmpty(), qPrintable(tag + placed));
             const QString controls = controlsOnStage::check(game, game.screen());
             QVERIFY2(controls.isEmpty(), qPrintable(tag + controls));
+            const QStringList unnamed = accessibleControls::unnamed(game.screen());
+            QVERIFY2(unnamed.isEmpty(), qPrintable(tag + "no name for " + unnamed.join(", ")));
         }
     }
 
@@ -197,6 +199,49 @@ private Q_SLOTS:
             QVERIFY(game.waitForScreen(leadsTo, 10000));
         else
             QVERIFY2(shownFully(game, leadsTo), qPrintable(leadsTo + " does not open"));
+    }
+
+    // the search's own controls by keys: each is reached with a ring and a name, and Enter or
+    // Space does what a tap does
+    void theSearchByKeys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QSize>("window");
+        const QList<QPair<QString, QSize>> shapes{{"upright", QSize(540, 960)}, {"landscape", QSize(1280, 720)}};
+        for (const auto &[shape, size] : shapes)
+            for (const auto &[control, press] : QList<QPair<QString, int>>{{"positionFilterClearKey", Qt::Key_Return},
+                                                                          {"qualityFilterBox", Qt::Key_Space},
+                                                                          {"clearSlotButton", Qt::Key_Return},
+                                                                          {"chooserClose", Qt::Key_Space}})
+                QTest::newRow(qPrintable(control + ", " + shape)) << control << press << size;
+    }
+    void theSearchByKeys()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, press);
+        QFETCH(QSize, window);
+        screenHarness game;
+        seedSquads();
+        QVERIFY(game.resize(window.width(), window.height()));
+        QVERIFY(open(game, QStringLiteral("CreateSquad")));
+        QQuickItem *slot = squadScreen::slotNamed(keysSquad::formationOf(game), QStringLiteral("GK"));
+        QVERIFY(!squadScreen::loaderOf(slot)->playerId().isEmpty());
+        QVERIFY(keysSquad::openTheSearch(game, slot));
+        QQuickItem *chooser = game.item(QStringLiteral("playerChooser"));
+        QVERIFY2(game.tabTo(control), qPrintable(control + " never gets the focus"));
+        QVERIFY(game.focusIsOn(game.item(control)));
+        QVERIFY2(controlsOnStage::ringShown(game.focused()), qPrintable(control + " shows no ring"));
+        QVERIFY2(!accessibleControls::nameOf(game.focused()).isEmpty(), qPrintable(control + " has no name"));
+        game.key(Qt::Key(press));
+        if (control == QLatin1String("positionFilterClearKey"))
+            QTRY_VERIFY(game.item(QStringLiteral("positionFilterHint"))->isVisible());
+        else if (control == QLatin1String("qualityFilterBox"))
+            QTRY_VERIFY(game.item(control)->property("listOpen").toBool());
+        else if (control == QLatin1String("clearSlotButton"))
+            QTRY_VERIFY(squadScreen::loaderOf(slot)->playerId().isEmpty());
+        else
+            QTRY_VERIFY(!chooser->isVisible());
     }
 
     // the search's found cards: Tab walks along the strip, scrolling it, and Enter places the card

@@ -136,7 +136,8 @@ Item {
         ListView {
             id: besideList
             width: parent.width
-            height: root.height - 150 - 40
+            // room for three rows; more scroll (never less than one, so that the first is made)
+            height: Math.max(64, Math.min(contentHeight, 3 * 70))
             spacing: 6
             clip: true
             interactive: contentHeight > height
@@ -151,6 +152,39 @@ Item {
             text: "This challenge sets no objectives."
             color: Theme.textDim
         }
+        GameText {
+            topPadding: 6
+            text: "REWARDS"
+            color: Theme.textDim
+            font.pixelSize: Theme.small
+            font.bold: true
+            font.letterSpacing: 2
+        }
+        RewardsPanel {
+            id: preview
+            objectName: "rewardsBeside"
+            width: parent.width
+            height: 150
+            itemWidth: 100
+            itemHeight: 150
+            spacing: 12
+        }
+    }
+    // the rewards beside the pitch are shown (never granted) while the screen is wide
+    function showPreview() {
+        preview.script.destroyReward()
+        if (!root.wide)
+            return
+        preview.script.rewardPlayer = builder.sbc.rewardPlayer
+        preview.script.rewardCoins = builder.sbc.rewardCoins
+        preview.script.rewardPack = builder.sbc.rewardPack
+        preview.script.fillRewardsScroll(false)
+    }
+    onWideChanged: showPreview()
+    Component.onCompleted: showPreview()
+    Connections {
+        target: builder.sbc
+        function onChallengeChanged() { root.showPreview() }
     }
 
     // ---- panels -------------------------------------------------------------------------------

@@ -257,6 +257,8 @@ private Q_SLOTS:
                 withSlots.append({slot->objectName(), slot});
             if (wide)
                 withSlots.append({"objectivesBeside", game.item("objectivesBeside")});
+            // the challenge's rewards stand beside the pitch in landscape, and nowhere in portrait
+            QTRY_COMPARE(game.item("rewardsBeside")->property("count").toInt() > 0, wide);
             QTRY_VERIFY2(apart(game, withSlots).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, withSlots)));
             QCOMPARE(game.item("objectivesBeside")->isVisible(), wide);
             game.screenshot("SBC-" + sizeName(size));

@@ -58,6 +58,7 @@ class tst_writeFaults : public QObject
     std::unique_ptr<testEnvironment> m_env;
     QString m_store;  // prepared saved files, one per action
     QString m_common; // the saved file every action's file starts from
+    QString m_smallCache; // the same with a page cache of a few pages, so transactions spill early
     QStringList m_cards;
     QString m_challenge;
     QString m_opponent;
@@ -354,6 +355,11 @@ private Q_SLOTS:
         prepareCommon();
         m_common = m_store + QStringLiteral("/common.db");
         keep(m_common);
+        // a file whose connections keep only a few pages in memory writes pages out in the middle
+        // of a transaction, so that failures come there and not only at the commit
+        sqlConnection(savedPath(), sqlConnection::mode::readWrite).exec(QStringLiteral("PRAGMA default_cache_size = 10"));
+        m_smallCache = m_store + QStringLiteral("/smallCache.db");
+        keep(m_smallCache);
         defineActions();
     }
 
@@ -425,22 +431,28 @@ private Q_SLOTS:
     void anActionFailsWholeOrNotAtAll_data()
     {
         QTest::addColumn<QString>("name");
-        // the table of actions lives in defineActions(); each is a row here
-        for (const auto &entry : m_actions)
-            QTest::newRow(qPrintable(entry.first)) << entry.first;
+        QTest::addColumn<bool>("smallCache");
+        // the table of actions lives in defineActions(); each is a row here, and again with a page
+        // cache that spills in the middle of the transaction
+        for (const auto &entry : m_actions) {
+            QTest::newRow(qPrintable(entry.first)) << entry.first << false;
+            QTest::newRow(qPrintable(entry.first + QStringLiteral(", small page cache"))) << entry.first << true;
+        }
     }
 
     void anActionFailsWholeOrNotAtAll()
     {
         QFETCH(QString, name);
+        QFETCH(bool, smallCache);
         const action &a = m_actions.at(name);
 
         // the action's own starting file
-        startRun(m_common);
+        startRun(smallCache ? m_smallCache : m_common);
         a.prepare();
         if (QTest::currentTestFailed())
             return;
-        const QString before = m_store + QLatin1Char('/') + QString::number(qHash(name)) + QStringLiteral(".db");
+        const QString before = m_store + QLatin1Char('/') + QString::number(qHash(name)) + (smallCache ? QStringLiteral("s") : QString())
+            + QStringLiteral(".db");
         keep(before);
         startRun(before);
         const QStringList beforeDump = dump();
@@ -461,6 +473,9 @@ private Q_SLOTS:
         int allBefore = 0;
         int allAfter = 0;
         for (const failureMode &mode : failureModes()) {
+            // with the small cache, the failures that can come in the middle of a transaction
+            if (smallCache && mode.what != faultVfs::kind::write && mode.what != faultVfs::kind::read)
+                continue;
             int runs = 0;
             int keptBefore = 0;
             int keptAfter = 0;
@@ -516,7 +531,7 @@ private Q_SLOTS:
         QStringList calls;
         for (int k = 0; k < faultVfs::kindCount; ++k)
             calls << QStringLiteral("%1 %2").arg(faultVfs::name(faultVfs::kind(k))).arg(seen[std::size_t(k)]);
-        qInfo().noquote() << name << "- calls on a working disk:" << calls.join(QStringLiteral(", ")) << "- runs"
+        qInfo().noquote() << name << (smallCache ? "(small page cache)" : "") << "- calls on a working disk:" << calls.join(QStringLiteral(", ")) << "- runs"
                           << allRuns << "(" << allBefore << "before," << allAfter << "after)\n  "
                           << figures.join(QStringLiteral("\n   "));
     }

@@ -98,6 +98,23 @@ class tst_clubLandscape : public QObject
 {
     Q_OBJECT
 
+    QList<QQuickItem *> m_watched;
+    QList<bool> *m_shown = nullptr;
+    QList<double> *m_lowest = nullptr;
+
+public Q_SLOTS:
+    void noteAppear()
+    {
+        const int i = m_watched.indexOf(qobject_cast<QQuickItem *>(sender()));
+        if (i < 0)
+            return;
+        const double appear = m_watched[i]->property("appear").toDouble();
+        if ((*m_shown)[i])
+            (*m_lowest)[i] = std::min((*m_lowest)[i], appear);
+        else if (appear == 1.0)
+            (*m_shown)[i] = true;
+    }
+
 private Q_SLOTS:
     void everyScreenFitsEveryWindow_data()
     {
@@ -229,6 +246,49 @@ private Q_SLOTS:
             QVERIFY(game.waitForScreen(leadsTo, 10000));
         else
             QVERIFY2(panelOpen(game, leadsTo), qPrintable(leadsTo + " does not open"));
+    }
+
+    // the window turned while a saved pack's cards come out one by one: the same cards go on
+    // coming out where they were, none starts again and none is made anew
+    void turningTheWindowWhileTheCardsComeOut()
+    {
+        screenHarness game;
+        seedClub();
+        settingsStore::setString(keys::choosenPack, QStringLiteral("First Light"));
+        QVERIFY(game.switchTo(QStringLiteral("LoadSavedPack")));
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((first = game.item(QStringLiteral("packCard0"))) && first->property("appear").toDouble() > 0.0, 10000);
+        QList<QQuickItem *> made;
+        for (int i = 0; i < 12; ++i)
+            made << game.item(QStringLiteral("packCard%1").arg(i));
+        QVERIFY(!made.contains(nullptr));
+        // a card that has come out fully never fades back
+        QList<double> lowestAfterShown(12, 1.0);
+        QList<bool> shown(12, false);
+        for (int i = 0; i < 12; ++i) {
+            QQuickItem *card = made[i];
+            const QMetaProperty appear = card->metaObject()->property(card->metaObject()->indexOfProperty("appear"));
+            QVERIFY(appear.hasNotifySignal());
+            connect(card, appear.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("noteAppear()")));
+        }
+        m_watched = made;
+        m_shown = &shown;
+        m_lowest = &lowestAfterShown;
+        QObject *pack = game.find(QStringLiteral("loadSelectedPack"));
+        QVERIFY(!pack->property("touchable").toBool());
+        QVERIFY(game.resize(1280, 720));
+        QVERIFY(game.resize(540, 960));
+        QVERIFY(game.resize(1920, 1080));
+        QTRY_VERIFY_WITH_TIMEOUT(pack->property("touchable").toBool(), 20000);
+        // the last card may still be on its way out when the pack becomes touchable
+        for (QQuickItem *card : made)
+            QTRY_COMPARE_WITH_TIMEOUT(card->property("appear").toDouble(), 1.0, 10000);
+        m_watched.clear();
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(game.item(QStringLiteral("packCard%1").arg(i)), made[i]);
+            QVERIFY2(lowestAfterShown[i] == 1.0, qPrintable(QStringLiteral("card %1 came out again").arg(i)));
+        }
+        QCOMPARE(clubScreens::text(game, QStringLiteral("packScore")), QStringLiteral("SCORE:\n1320"));
     }
 
     // a tile below the fold comes into view when Tab reaches it

@@ -122,34 +122,30 @@ private Q_SLOTS:
         }
     }
 
-    // on its side the pitch keeps the eleven apart: no two slot cards cover each other
-    void theSidewaysPitchKeepsTheCardsApart_data()
-    {
-        QTest::addColumn<QString>("formation");
-        for (const char *name : {"3-4-3", "3-5-2", "4-1-2-1-2", "4-1-4-1", "4-2-3-1", "4-3-2-1", "4-3-3", "4-4-1-1",
-                                 "4-4-2", "4-5-1", "5-2-1-2", "5-3-2"})
-            QTest::newRow(name) << QString::fromLatin1(name);
-    }
+    // on its side the pitch keeps the eleven apart in every formation: no two slot cards cover
+    // much of each other and the pitch holds them all
     void theSidewaysPitchKeepsTheCardsApart()
     {
-        QFETCH(QString, formation);
         screenHarness game;
         seedSquads();
         QVERIFY(game.resize(1280, 720));
         QVERIFY(open(game, QStringLiteral("CreateSquad-new")));
-        QVERIFY(keysSquad::chooseFormation(game, formation));
-        QList<QQuickItem *> cards = squadScreen::slotsOf(keysSquad::formationOf(game));
-        QCOMPARE(cards.size(), 11);
-        // the pitch's frame holds every card; cards may touch but not lie over each other's face
-        QQuickItem *pitch = game.item(QStringLiteral("pitch"));
-        const QRectF field = blocksOnStage::rectOf(game, pitch).adjusted(-1, -1, 1, 1);
-        for (int i = 0; i < cards.size(); ++i) {
-            const QRectF a = blocksOnStage::rectOf(game, cards[i]);
-            QVERIFY2(field.contains(a), qPrintable(cards[i]->objectName() + blocksOnStage::describe(a)));
-            for (int j = i + 1; j < cards.size(); ++j) {
-                const QRectF both = a.intersected(blocksOnStage::rectOf(game, cards[j]));
-                QVERIFY2(both.width() * both.height() < 0.15 * a.width() * a.height(),
-                         qPrintable(cards[i]->objectName() + " covers " + cards[j]->objectName()));
+        squadBuilderCreate *builder = keysSquad::builderOf(game);
+        QCOMPARE(builder->formationNames().size(), 12);
+        for (const QString &formation : builder->formationNames()) {
+            QVERIFY2(keysSquad::chooseFormation(game, formation), qPrintable(formation));
+            const QList<QQuickItem *> cards = squadScreen::slotsOf(keysSquad::formationOf(game));
+            QCOMPARE(cards.size(), 11);
+            QQuickItem *pitch = game.item(QStringLiteral("pitch"));
+            const QRectF field = blocksOnStage::rectOf(game, pitch).adjusted(-1, -1, 1, 1);
+            for (int i = 0; i < cards.size(); ++i) {
+                const QRectF a = blocksOnStage::rectOf(game, cards[i]);
+                QVERIFY2(field.contains(a), qPrintable(formation + " " + cards[i]->objectName() + blocksOnStage::describe(a)));
+                for (int j = i + 1; j < cards.size(); ++j) {
+                    const QRectF both = a.intersected(blocksOnStage::rectOf(game, cards[j]));
+                    QVERIFY2(both.width() * both.height() < 0.15 * a.width() * a.height(),
+                             qPrintable(formation + ": " + cards[i]->objectName() + " covers " + cards[j]->objectName()));
+                }
             }
         }
     }

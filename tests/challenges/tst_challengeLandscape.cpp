@@ -7,6 +7,7 @@
 #include "challenges/squadBuilderChallenge.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "controlsOnStage.h"
 #include "screenTest.h"
 #include "squadScreen.h"
 
@@ -178,6 +179,8 @@ private Q_SLOTS:
                     && !t->property("comingSoon").toBool())
                     QVERIFY2(drawn(game, t), qPrintable(sizeName(size) + ": " + t->objectName() + " is not drawn"));
             }
+            QVERIFY2(controlsOnStage::check(game, game.screen()).isEmpty(), qPrintable(controlsOnStage::check(game, game.screen())));
+            QVERIFY2(accessibleControls::unnamed(game.screen()).isEmpty(), qPrintable(accessibleControls::unnamed(game.screen()).join(", ")));
             game.screenshot(QStringLiteral("SelectSBC-level%1-%2").arg(level).arg(sizeName(size)));
         }
     }
@@ -261,6 +264,8 @@ private Q_SLOTS:
             QTRY_COMPARE(game.item("rewardsBeside")->property("count").toInt() > 0, wide);
             QTRY_VERIFY2(apart(game, withSlots).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, withSlots)));
             QCOMPARE(game.item("objectivesBeside")->isVisible(), wide);
+            QVERIFY2(controlsOnStage::check(game, game.screen()).isEmpty(), qPrintable(controlsOnStage::check(game, game.screen())));
+            QVERIFY2(accessibleControls::unnamed(game.screen()).isEmpty(), qPrintable(accessibleControls::unnamed(game.screen()).join(", ")));
             game.screenshot("SBC-" + sizeName(size));
         }
 

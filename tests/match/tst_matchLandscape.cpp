@@ -15,6 +15,7 @@
 #include "match/preMatchMain.h"
 #include "preMatchFixture.h"
 #include "screenTest.h"
+#include "controlsOnStage.h"
 #include "scriptedRandom.h"
 #include "squadScreen.h"
 
@@ -171,6 +172,10 @@ private Q_SLOTS:
                 QVERIFY2(list.left() >= board.right() && list.height() > 400, qPrintable(sizeName(size)));
             else
                 QVERIFY2(list.top() >= board.bottom() && board.width() > 500, qPrintable(sizeName(size)));
+            // every control on the stage, and named for a screen reader
+            QTRY_VERIFY2(controlsOnStage::check(*m.game, m.game->screen()).isEmpty(),
+                         qPrintable(sizeName(size) + ": " + controlsOnStage::check(*m.game, m.game->screen())));
+            QVERIFY2(accessibleControls::unnamed(m.game->screen()).isEmpty(), qPrintable(accessibleControls::unnamed(m.game->screen()).join(", ")));
             m.game->screenshot("Match-" + sizeName(size));
         }
     }
@@ -208,6 +213,32 @@ private Q_SLOTS:
         m.game->key(Qt::Key_Down);
         QTRY_VERIFY(m.game->focusIsOn(m.game->item("fastForward")));
         QCOMPARE(m.match->t1Tactic(), tactic);
+    }
+
+    // Fast forward by keys, in both shapes and with each key that presses: the match takes the
+    // pace, the button is spent and the focus stays where it was.
+    void fastForwardByKeys_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("press");
+        QTest::newRow("portrait, Enter") << QSize(540, 960) << int(Qt::Key_Return);
+        QTest::newRow("landscape, Space") << QSize(1280, 720) << int(Qt::Key_Space);
+        QTest::newRow("landscape, keypad Enter") << QSize(1920, 1080) << int(Qt::Key_Enter);
+    }
+    void fastForwardByKeys()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, press);
+        matchOnWindow m(9);
+        QVERIFY(m.open());
+        QVERIFY(turn(*m.game, window));
+        QCOMPARE(m.match->speedUp(), 1);
+        QVERIFY(m.game->tabTo(QStringLiteral("fastForward")));
+        QVERIFY(ringShown(m.game->focused()));
+        m.game->key(Qt::Key(press));
+        QTRY_COMPARE(m.match->speedUp(), 3);
+        QVERIFY(!m.game->item("fastForward")->isEnabled());
+        QCOMPARE(m.match->t1Tactic(), 0);
     }
 
     // The window turned twice in the first half and again at half time: the clock, the score, the
@@ -299,6 +330,8 @@ private Q_SLOTS:
             QTRY_VERIFY2(laidOut(*m.game, {"winImage", "winRewards", "winContinue"}, {"winPanel", "winScore", "winCaption"}).isEmpty(),
                          qPrintable(sizeName(size) + ": " + laidOut(*m.game, {"winImage", "winRewards", "winContinue"},
                                                                    {"winPanel", "winScore", "winCaption"})));
+            QVERIFY2(controlsOnStage::check(*m.game, panel).isEmpty(), qPrintable(controlsOnStage::check(*m.game, panel)));
+            QVERIFY2(accessibleControls::unnamed(panel).isEmpty(), qPrintable(accessibleControls::unnamed(panel).join(", ")));
             m.game->screenshot("WinPanel-" + sizeName(size));
         }
         QVERIFY(m.game->focusIsOn(panel));
@@ -340,6 +373,8 @@ private Q_SLOTS:
                 if (size.width() > size.height())
                     QVERIFY2(r.left() >= pitch.right() - 60, qPrintable(sizeName(size) + " " + name + " over the pitch"));
             }
+            QVERIFY2(controlsOnStage::check(game, game.screen()).isEmpty(), qPrintable(controlsOnStage::check(game, game.screen())));
+            QVERIFY2(accessibleControls::unnamed(game.screen()).isEmpty(), qPrintable(accessibleControls::unnamed(game.screen()).join(", ")));
             game.screenshot("PreMatch-" + sizeName(size));
         }
 

@@ -31,6 +31,8 @@ ComboBox {
 
     font.family: Theme.font
     font.pixelSize: 20
+    // a long choice is cut short before the arrow, never under it
+    rightPadding: control.inset + control.indicator.width + 8
 
     contentItem: GameText {
         leftPadding: control.inset

@@ -188,6 +188,14 @@ private Q_SLOTS:
         QVERIFY(panelOpen(game, QStringLiteral("matchSetupDialog")) || game.item(QStringLiteral("matchStartButton")));
         auto *choice = game.item(QStringLiteral("squad1"))->property("contentItem").value<QQuickItem *>();
         QVERIFY2(QTest::qWaitFor([&] { return showsName(game, choice, kept, &why); }, 5000), qPrintable(why));
+        {
+            // and ends before the drop-down's arrow
+            auto *arrow = game.item(QStringLiteral("squad1"))->property("indicator").value<QQuickItem *>();
+            QVERIFY(arrow);
+            const double textRight = choice->mapToScene(QPointF(choice->width() - choice->property("rightPadding").toDouble(), 0)).x();
+            QVERIFY2(textRight <= arrow->mapToScene(QPointF(0, 0)).x() + 0.5,
+                     qPrintable(QStringLiteral("the choice reaches %1, the arrow starts at %2").arg(textRight).arg(arrow->mapToScene(QPointF(0, 0)).x())));
+        }
         game.screenshot(shotName(QStringLiteral("MatchSetup")));
         QVERIFY(tapWhenShown(game, QStringLiteral("matchStartButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("PreMatch"), 10000));
@@ -227,6 +235,7 @@ private Q_SLOTS:
         const auto result = matchHandOver::parseEndGame(settingsStore::getString(keys::endGame));
         QVERIFY(result);
         QCOMPARE(result->team1Name, kept);
+        QCOMPARE(result->team2Name, matchHandOver::parseTeam(settingsStore::getString(keys::team2)).name);
         QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("winScore")), kept.left(20), &why); }, 5000),
                  qPrintable(why));
         game.screenshot(shotName(QStringLiteral("WinPanel")));

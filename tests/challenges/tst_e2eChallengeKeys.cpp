@@ -6,6 +6,7 @@
 #include "data/dbAccess.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "controlsOnStage.h"
 #include "homeGift.h"
 #include "homeScreen.h"
 #include "keysChallenge.h"
@@ -72,7 +73,13 @@ private Q_SLOTS:
         for (const auto &[slot, card] : plan)
             QVERIFY2(keysChallenge::fillSlot(game, slot, card), qPrintable(slot + " " + card));
         game.screenshot("e2eKeys-SBC-" + QString::number(window.width()) + "x" + QString::number(window.height()));
-        QVERIFY(keysChallenge::submit(game));
+        // the rewards before the submit, every control of the panel on the stage
+        QVERIFY(keysChallenge::press(game, QStringLiteral("submit")));
+        QVERIFY(keysChallenge::waitShown(game, QStringLiteral("rewardsConfirm")));
+        QVERIFY2(controlsOnStage::check(game, game.item("rewardPanel")).isEmpty(), qPrintable(controlsOnStage::check(game, game.item("rewardPanel"))));
+        game.screenshot("e2eKeys-rewards-" + QString::number(window.width()) + "x" + QString::number(window.height()));
+        QVERIFY(keysChallenge::press(game, QStringLiteral("rewardsConfirm")));
+        QVERIFY(game.waitForScreen(QStringLiteral("SelectSBC"), 10000));
         QQuickItem *panel = game.item(QStringLiteral("completedPanel"));
         QVERIFY(panel);
         QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0, 10000);

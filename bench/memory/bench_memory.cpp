@@ -29,7 +29,6 @@
 #include "data/timeSource.h"
 #include "homeGift.h"
 #include "homeScreen.h"
-#include "nextFrame.h"
 #include "packs/loadPlayerImage.h"
 #include "packs/loadPlayerImageFull.h"
 #include "screenTest.h"
@@ -38,6 +37,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -69,12 +69,28 @@ memory measure(screenHarness &game)
     return m;
 }
 
-void report(const char *what, int earlyAt, const memory &early, int endAt, const memory &end, double seconds)
+// The scene graph the window draws with: software offscreen, OpenGL in a real window.
+const char *rendererOf(screenHarness &game)
+{
+    QSGRendererInterface *renderer = game.window() ? game.window()->rendererInterface() : nullptr;
+    if (!renderer)
+        return "unknown";
+    switch (renderer->graphicsApi()) {
+    case QSGRendererInterface::Software:
+        return "software";
+    case QSGRendererInterface::OpenGL:
+        return "OpenGL";
+    default:
+        return "another";
+    }
+}
+
+void report(screenHarness &game, const char *what, int earlyAt, const memory &early, int endAt, const memory &end, double seconds)
 {
     std::printf("%-12s resident after %4d: %7.1f MB, after %4d: %7.1f MB, ratio %.3f | heap in use %6.1f -> %6.1f MB, "
-                "ratio %.3f | %.0f s\n",
+                "ratio %.3f | %.0f s, %s scene graph\n",
                 what, earlyAt, early.residentMb, endAt, end.residentMb, end.residentMb / early.residentMb, early.heapMb,
-                end.heapMb, end.heapMb / early.heapMb, seconds);
+                end.heapMb, end.heapMb / early.heapMb, seconds, rendererOf(game));
     std::fflush(stdout);
 }
 
@@ -211,7 +227,7 @@ bool packs(int count)
         else if (i % 50 == 0)
             progress("packs", i, measure(game));
     }
-    report("packs", 10, early, count, measure(game), double(clock.elapsed()) / 1000.0);
+    report(game, "packs", 10, early, count, measure(game), double(clock.elapsed()) / 1000.0);
     return true;
 }
 
@@ -289,7 +305,7 @@ bool matches(int count)
         else if (i % 10 == 0)
             progress("matches", i, measure(game));
     }
-    report("matches", 5, early, count, measure(game), double(clock.elapsed()) / 1000.0);
+    report(game, "matches", 5, early, count, measure(game), double(clock.elapsed()) / 1000.0);
     return true;
 }
 
@@ -326,10 +342,16 @@ std::vector<std::pair<QString, int>> seedCollection(int copies)
     return classes;
 }
 
-QObject *onScreen(screenHarness &game, const QString &name)
+// Runs the event loop until the window has put out one more frame. Deleted objects go on the way,
+// as in the game's own event loop (a bare processEvents() from main() would keep them: the views
+// let their delegates go with deleteLater()).
+void nextFrame(QQuickWindow *window)
 {
-    QQuickItem *screen = game.screen();
-    return screen ? screen->findChild<QObject *>(name) : nullptr;
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    window->update();
+    (void)QTest::qWaitFor([&] { return swapped; }, 5000);
+    QObject::disconnect(connection);
 }
 
 // One class's cards: the browser opened on it, scrolled down until every card is in the list and
@@ -339,12 +361,17 @@ bool scrollClass(screenHarness &game, const QString &letter, int cards, QElapsed
     settingsStore::setString(keys::mySelectedPlayers, letter);
     settingsStore::setString(keys::mySelectedPercent, QStringLiteral("100%"));
     settingsStore::setInt(keys::maxPack, 0);
+    QQuickItem *previous = game.screen();
     screenSwitcher::instance()->switchNow(QStringLiteral("ShowMyPlayers"));
     QObject *fill = nullptr;
     QQuickItem *list = nullptr;
+    // the list of the screen just opened (the one left may not be gone yet)
     if (!waitFor([&] {
-            fill = onScreen(game, QStringLiteral("fillPlayerScroll"));
-            list = game.item(QStringLiteral("playerList"));
+            QQuickItem *screen = game.screen();
+            if (!screen || screen == previous)
+                return false;
+            fill = screen->findChild<QObject *>(QStringLiteral("fillPlayerScroll"));
+            list = screen->findChild<QQuickItem *>(QStringLiteral("playerList"));
             return fill && list && fill->property("shownCount").toInt() >= std::min(cards, 10);
         }))
         return fail("the collection browser did not show its first page", cards);
@@ -352,10 +379,13 @@ bool scrollClass(screenHarness &game, const QString &letter, int cards, QElapsed
     auto end = [&] { return list->property("contentHeight").toDouble() - list->height(); };
     // down: pages load by themselves near the end of the list, as a swipe loads them
     int stalled = 0;
+    int frames = 0;
+    const qint64 started = clock.elapsed();
     while (fill->property("shownCount").toInt() < cards || list->property("contentY").toDouble() < end() - 1) {
         const double before = list->property("contentY").toDouble();
         list->setProperty("contentY", std::min(before + step, std::max(0.0, end())));
-        untilNextFrame(game.window(), clock);
+        nextFrame(game.window());
+        ++frames;
         stalled = list->property("contentY").toDouble() == before ? stalled + 1 : 0;
         if (stalled > 100)
             return fail("the list stopped growing before its last card", fill->property("shownCount").toInt());
@@ -363,8 +393,12 @@ bool scrollClass(screenHarness &game, const QString &letter, int cards, QElapsed
     // and up again
     while (list->property("contentY").toDouble() > 0) {
         list->setProperty("contentY", std::max(0.0, list->property("contentY").toDouble() - step));
-        untilNextFrame(game.window(), clock);
+        nextFrame(game.window());
+        ++frames;
     }
+    if (qEnvironmentVariableIsSet("ZEMBRA_BENCH_VERBOSE"))
+        std::printf("    class %s: %d cards, %d frames, %.1f s\n", qPrintable(letter), cards, frames,
+                    double(clock.elapsed() - started) / 1000.0);
     return true;
 }
 
@@ -388,7 +422,7 @@ bool collection(int passes)
                 return false;
         progress("collection", pass, pass == 1 ? early = measure(game) : measure(game));
     }
-    report("collection", 1, early, passes, measure(game), double(clock.elapsed()) / 1000.0);
+    report(game, "collection", 1, early, passes, measure(game), double(clock.elapsed()) / 1000.0);
     return true;
 }
 
@@ -402,9 +436,7 @@ int main(int argc, char **argv)
     // every wait and animation at 2 % of its time: a pack opening takes a fraction of a second
     timeSource::setScale(qEnvironmentVariableIsSet("ZEMBRA_TIME_SCALE") ? qEnvironmentVariable("ZEMBRA_TIME_SCALE").toDouble() : 0.02);
     randomSource::seed(2026);
-    std::printf("platform %s, scene graph %s\n", qPrintable(QGuiApplication::platformName()),
-                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default (OpenGL where there is one)")
-                                                                        : QQuickWindow::sceneGraphBackend()));
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     const QStringList args = app.arguments().mid(1);
     const auto countOf = [&](const QString &what, int fallback) {
         const qsizetype at = args.indexOf(what);

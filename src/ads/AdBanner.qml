@@ -29,63 +29,71 @@ Item {
         Rectangle { width: parent.width; height: 2; color: Theme.gold; opacity: 0.8 }
     }
 
-    Item {
-        id: strip
-        objectName: "adBannerStrip"
-        width: Theme.designWidth
-        height: root.designHeight
-        scale: root.stageScale
-        transformOrigin: Item.Top
+    // made once the first frame is on screen (or when a banner comes first)
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 0
+        scale: root.stageScale
+        transformOrigin: Item.Top
+        active: FirstFrame.drawn || root.shown
+        sourceComponent: strip
+    }
 
-        AdPromotionArt {
-            id: art
-            promotion: root.promotion
-            x: 14
-            width: 64
-            height: 64
-            anchors.verticalCenter: parent.verticalCenter
-        }
+    Component {
+        id: strip
+        Item {
+            objectName: "adBannerStrip"
+            width: Theme.designWidth
+            height: root.designHeight
 
-        Column {
-            anchors { left: art.right; leftMargin: 14; right: badge.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            spacing: 2
-            GameText {
-                width: parent.width
-                text: root.promotion.title === undefined ? "" : root.promotion.title
-                color: Theme.gold
-                font.bold: true
-                font.pixelSize: 20
-                font.letterSpacing: 1.5
-                elide: Text.ElideRight
+            AdPromotionArt {
+                id: art
+                promotion: root.promotion
+                x: 14
+                width: 64
+                height: 64
+                anchors.verticalCenter: parent.verticalCenter
             }
-            GameText {
-                width: parent.width
-                text: root.promotion.text === undefined ? "" : root.promotion.text
-                font.pixelSize: 13
-                color: Theme.text
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-        }
 
-        Rectangle {
-            id: badge
-            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            width: 38
-            height: 22
-            radius: 5
-            color: "transparent"
-            border.color: Theme.textDim
-            border.width: 1
-            GameText {
-                anchors.centerIn: parent
-                text: "AD"
-                font.pixelSize: 12
-                font.bold: true
-                color: Theme.textDim
+            Column {
+                anchors { left: art.right; leftMargin: 14; right: badge.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                spacing: 2
+                GameText {
+                    width: parent.width
+                    text: root.promotion.title === undefined ? "" : root.promotion.title
+                    color: Theme.gold
+                    font.bold: true
+                    font.pixelSize: 20
+                    font.letterSpacing: 1.5
+                    elide: Text.ElideRight
+                }
+                GameText {
+                    width: parent.width
+                    text: root.promotion.text === undefined ? "" : root.promotion.text
+                    font.pixelSize: 13
+                    color: Theme.text
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+
+            Rectangle {
+                id: badge
+                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                width: 38
+                height: 22
+                radius: 5
+                color: "transparent"
+                border.color: Theme.textDim
+                border.width: 1
+                GameText {
+                    anchors.centerIn: parent
+                    text: "AD"
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: Theme.textDim
+                }
             }
         }
     }

@@ -38,6 +38,8 @@ Item {
         source: root.home.packPicture
         fillMode: Image.PreserveAspectFit
         sourceSize: Qt.size(300, 460)
+        // decoded beside the frame: each pack comes in while the picture is faded out
+        asynchronous: true
         smooth: true
         scale: 0.4
         opacity: 0

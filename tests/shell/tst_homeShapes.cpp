@@ -92,7 +92,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QSize>("window");
-        for (const char *state : {"StartScene", "StartScene-settings", "StartScene-newApp", "StartScene-gift", "AdInterstitial"})
+        for (const char *state : {"StartScene", "StartScene-settings", "StartScene-newApp", "StartScene-gift", "StartScene-banner", "AdInterstitial"})
             for (const QSize &size : blocksOnStage::windowSizes())
                 QTest::addRow("%s %dx%d", state, size.width(), size.height()) << QString::fromLatin1(state) << size;
     }
@@ -124,7 +124,23 @@ private Q_SLOTS:
                                                                     QStringLiteral("giftClose"), QStringLiteral("giftTitle")});
             } else {
                 QVERIFY(homeGift::putAway(game));
-                if (state == QLatin1String("StartScene")) {
+                if (state == QLatin1String("StartScene-banner")) {
+                    QVERIFY(adsStartup::start());
+                    QQuickItem *banner = game.item(QStringLiteral("adBanner"));
+                    QTRY_VERIFY(banner->isVisible() && banner->height() > 0);
+                    QTRY_VERIFY(game.item(QStringLiteral("adBannerStrip"))->isVisible());
+                    // the stage stands wholly above the strip, the strip wholly in the window
+                    QQuickItem *stage = game.item(QStringLiteral("stage"));
+                    QTRY_VERIFY(stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height())).bottom()
+                                <= banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height())).top() + 0.5);
+                    QQuickItem *strip = game.item(QStringLiteral("adBannerStrip"));
+                    const QRectF stripRect = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+                    QVERIFY2(QRectF(0, 0, window.width(), window.height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(stripRect),
+                             qPrintable(blocksOnStage::describe(stripRect)));
+                    wrong = blocksOnStage::check(game, QStringList{QStringLiteral("settingsButton"), QStringLiteral("clubName"),
+                                                                    QStringLiteral("packShowcase"), QStringLiteral("packsButton"),
+                                                                    QStringLiteral("clubButton"), QStringLiteral("version")});
+                } else if (state == QLatin1String("StartScene")) {
                     // the showcase's first round has begun
                     QTRY_VERIFY(game.item(QStringLiteral("pack2"))->opacity() > 0.5);
                     wrong = blocksOnStage::check(game, QStringList{QStringLiteral("settingsButton"), QStringLiteral("clubName"),

@@ -3,6 +3,7 @@
 // portrait as on a wide window; Tab reaches every control with its ring and Enter does what a tap
 // does; turning the window in the middle of an opening or of the results changes nothing of the
 // pack.
+#include "accessibleControls.h"
 #include "app/transferObjectScript.h"
 #include "blocksOnStage.h"
 #include "data/dbAccess.h"
@@ -18,6 +19,7 @@
 #include "packs/pendingPack.h"
 #include "screenTest.h"
 
+#include <QDesktopServices>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -129,6 +131,25 @@ QString laidOut(screenHarness &game, const QStringList &blocks, const QString &f
     }
     return wrong;
 }
+// Takes the addresses the prompts open instead of a browser.
+class addressCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    addressCatcher()
+    {
+        for (const char *scheme : {"http", "https", "market"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~addressCatcher() override
+    {
+        for (const char *scheme : {"http", "https", "market"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public Q_SLOTS:
+    void open(const QUrl &address) { opened << address; }
+};
 } // namespace
 
 class tst_packsShapes : public QObject
@@ -302,6 +323,40 @@ private Q_SLOTS:
         }
     }
 
+    // The store's prompts by keys: the focus goes into the prompt as it opens; Enter on a network
+    // follows the game there and pays the reward, Escape puts the rate prompt away.
+    void promptsByKeys()
+    {
+        addressCatcher addresses;
+        screenHarness game(QStringLiteral("MyClub"));
+        QVERIFY(game.resize(1280, 720));
+        gameClock::setToday(QDate(2026, 5, 4));
+        settingsStore::setInt(keys::timesPlayed, 1);
+        QVERIFY(openStore(game));
+        QVERIFY(standing(game, QStringLiteral("followPanel")));
+        QQuickItem *follow = game.item(QStringLiteral("followPanel"));
+        QTRY_VERIFY(follow->isAncestorOf(game.focused()));
+        QVERIFY(game.tabTo(QStringLiteral("twitterButton")));
+        QVERIFY(ringShown(game.focused()));
+        QCOMPARE(accessibleControls::nameOf(game.focused()), QStringLiteral("TWITTER"));
+        game.key(Qt::Key_Return);
+        QTRY_VERIFY(!follow->isVisible());
+        QCOMPARE(addresses.opened.size(), 1);
+        QCOMPARE(settingsStore::getInt(keys::SpecialFollowShown, 0), 1);
+
+        gameClock::setToday(QDate(2026, 5, 6));
+        settingsStore::setInt(keys::timesPlayed, 1);
+        QVERIFY(game.switchTo(QStringLiteral("MyClub")));
+        QVERIFY(openStore(game));
+        QVERIFY(standing(game, QStringLiteral("ratePanel")));
+        QVERIFY(game.tabTo(QStringLiteral("rateButton")));
+        QVERIFY(ringShown(game.focused()));
+        game.key(Qt::Key_Escape);
+        QTRY_VERIFY(!game.item(QStringLiteral("ratePanel"))->isVisible());
+        QCOMPARE(settingsStore::getInt(keys::SpecialRateShown, 0), 0);
+        QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
+    }
+
     // In one column the last tile lies below the fold: Tab brings it into view.
     void tabScrollsTheStore()
     {
@@ -357,9 +412,14 @@ private Q_SLOTS:
         QCOMPARE(results->selectedPlayers(), drawn);
         QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), 15000);
 
-        // a card by keys opens large; Escape puts it away
+        // a card by keys opens large; Escape puts it away. A screen reader hears the player and
+        // his rating
         QVERIFY(game.tabTo(QStringLiteral("3")));
         QVERIFY(ringShown(game.focused()));
+        const QObject *loader = game.item(QStringLiteral("3"))->findChild<QQuickItem *>(QStringLiteral("resultCard"))->property("loader").value<QObject *>();
+        QVERIFY(loader && !loader->property("Name").toString().isEmpty());
+        QCOMPARE(accessibleControls::nameOf(game.focused()),
+                 loader->property("Name").toString() + QStringLiteral(", ") + loader->property("Rating").toString());
         game.key(Qt::Key(press));
         QTRY_VERIFY(game.item(QStringLiteral("zoomPanel"))->isVisible());
         QCOMPARE(game.find(QStringLiteral("zoomCard"))->property("playerId").toString(), drawn[3]);

@@ -243,6 +243,64 @@ private Q_SLOTS:
             QVERIFY(game.waitForScreen(effect));
         }
     }
+
+    // The day's panels by keys: the focus goes into each as it opens, Enter or Space on its
+    // button puts it away, and the gift is in the club.
+    void newsAndGiftByKeys_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void newsAndGiftByKeys()
+    {
+        QFETCH(int, press);
+        screenHarness game(QStringLiteral("MyClub"));
+        settingsStore::setString(keys::clubName, QStringLiteral("Wide Wanderers"));
+        QVERIFY(game.resize(1280, 720));
+        QVERIFY(game.switchTo(QStringLiteral("StartScene")));
+        for (const auto &[panel, button] : {std::pair{QStringLiteral("newAppPanel"), QStringLiteral("newAppClose")},
+                                            std::pair{QStringLiteral("giftPanel"), QStringLiteral("giftClose")}}) {
+            QVERIFY2(standing(game, panel), qPrintable(panel));
+            QTRY_VERIFY(game.item(panel)->isAncestorOf(game.focused()));
+            QVERIFY(game.tabTo(button));
+            QVERIFY2(ringShown(game.focused()), qPrintable(button));
+            game.key(Qt::Key(press));
+            QVERIFY2(gone(game, panel), qPrintable(panel));
+        }
+        QCOMPARE(settingsStore::getInt(keys::currentGiftDay), 1);
+        QCOMPARE(game.screen()->objectName(), QStringLiteral("StartScene"));
+    }
+
+    // Turning the window while the showcase shows a pack changes only where it stands: its round
+    // runs on with the same pack, never from the start.
+    void theShowcaseRunsOnThroughATurn()
+    {
+        timeSource::setScale(1.0);
+        screenHarness game(QStringLiteral("MyClub"));
+        settingsStore::setString(keys::clubName, QStringLiteral("Wide Wanderers"));
+        QVERIFY(game.switchTo(QStringLiteral("StartScene")));
+        QObject *home = game.find(QStringLiteral("homeButtons"));
+        QQuickItem *pack = game.item(QStringLiteral("pack2"));
+        QQuickItem *showcase = game.item(QStringLiteral("packShowcase"));
+        QVERIFY(home && pack && showcase);
+        // a round well on its way, its pack fully up
+        QTRY_VERIFY_WITH_TIMEOUT(pack->opacity() > 0.9 && showcase->property("fading").toBool(), 15000);
+        const QString shown = home->property("packLabel").toString();
+        QList<double> fades;
+        QObject::connect(pack, &QQuickItem::opacityChanged, pack, [&] { fades << pack->opacity(); });
+        const QPointF uprightPlace = blocksOnStage::rectOf(game, showcase).center();
+        QVERIFY(game.resize(1280, 720));
+        QVERIFY(blocksOnStage::rectOf(game, showcase).center().x() > 480);
+        QVERIFY(game.resize(540, 960));
+        QCOMPARE(blocksOnStage::rectOf(game, showcase).center(), uprightPlace);
+        // no fade began again from nothing while the pack was the same
+        if (home->property("packLabel").toString() == shown)
+            for (double f : fades)
+                QVERIFY2(f > 0.5, qPrintable(QString::number(f)));
+        QVERIFY(showcase->property("fading").toBool() || home->property("packLabel").toString() != shown);
+        timeSource::setScale(0.02);
+    }
 };
 
 QTEST_MAIN(tst_homeShapes)

@@ -6,10 +6,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 pictureServer::kind serverKind(LoadMyPlayerImages::pictureKind kind)
@@ -94,6 +98,7 @@ void LoadMyPlayerImages::load(pictureKind kind)
     if (kind == Player)
         place();
 
+    ++m_decodes[kind]; // a decode still running for the previous player is no longer wanted
     if (m_loads[kind]) {
         // the previous player's picture of this kind is no longer wanted
         QNetworkReply *old = m_loads[kind];
@@ -119,6 +124,11 @@ void LoadMyPlayerImages::fetch(pictureKind kind, const QUrl &address, bool bundl
     request.setMaximumRedirectsAllowed(pictureServer::maxRedirects);
     QNetworkReply *reply = network()->get(request);
     m_loads[kind] = reply;
+    // a server that sends a byte now and then is never idle long enough for the timeout
+    QTimer::singleShot(pictureServer::transferLimitMs(), reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
 
     const qint64 maxBytes = pictureServer::maxPictureBytes();
     auto tooLarge = std::make_shared<bool>(false);
@@ -150,13 +160,15 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
             qCDebug(lcCards) << "picture not loaded:" << reply->url().toString() << reply->errorString();
         } else {
             const QByteArray data = reply->readAll();
-            if (data.size() > pictureServer::maxPictureBytes())
+            if (data.size() > pictureServer::maxPictureBytes()) {
                 qCWarning(lcCards) << "picture too large, refused:" << reply->url().toString();
-            else
-                picture = decodePicture(data, m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind]);
+            } else {
+                decodeAway(kind, data, reply->url(), bundled); // the same load goes on
+                return;
+            }
         }
         // a card that shows nothing yet takes the picture the game ships when the server fails it
-        if (picture.isNull() && !bundled && m_images[kind].isNull()) {
+        if (!bundled && m_images[kind].isNull()) {
             const QUrl shipped = pictureServer::bundledPicture(serverKind(kind), idOf(kind));
             if (!shipped.isEmpty() && shipped != reply->url()) {
                 fetch(kind, shipped, true); // the same load goes on
@@ -164,6 +176,50 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
             }
         }
     }
+    settle(kind, picture);
+}
+
+void LoadMyPlayerImages::decodeAway(pictureKind kind, const QByteArray &data, const QUrl &address, bool bundled)
+{
+    const quint64 token = ++m_decodes[kind];
+    const QSize slot = m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind];
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> future = promise->future();
+    promise->start();
+    // the card may be gone when the picture comes back: the continuation then never runs
+    future.then(this, [this, kind, token, address, bundled](const QImage &picture) {
+        decoded(kind, token, picture, address, bundled);
+    });
+    const qint64 maxBytes = pictureServer::maxPictureBytes();
+    const int maxSide = pictureServer::maxPictureSide();
+    QThreadPool::globalInstance()->start([promise, data, slot, maxBytes, maxSide] {
+        promise->addResult(decodePicture(data, slot, maxBytes, maxSide));
+        promise->finish();
+    });
+}
+
+void LoadMyPlayerImages::decoded(pictureKind kind, quint64 token, const QImage &picture, const QUrl &address,
+                                 bool bundled)
+{
+    if (token != m_decodes[kind]) {
+        // superseded by a newer load, or cancelled, while it was decoded
+        changePending(-1);
+        Q_EMIT loadFinished(kind, false);
+        return;
+    }
+    // a card that shows nothing yet takes the picture the game ships when the server's is no picture
+    if (picture.isNull() && !bundled && m_images[kind].isNull()) {
+        const QUrl shipped = pictureServer::bundledPicture(serverKind(kind), idOf(kind));
+        if (!shipped.isEmpty() && shipped != address) {
+            fetch(kind, shipped, true); // the same load goes on
+            return;
+        }
+    }
+    settle(kind, picture);
+}
+
+void LoadMyPlayerImages::settle(pictureKind kind, const QImage &picture)
+{
     changePending(-1);
 
     const bool applied = !picture.isNull();
@@ -179,8 +235,12 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
 
 QImage LoadMyPlayerImages::decodePicture(const QByteArray &data, QSize slot)
 {
-    const int maxSide = pictureServer::maxPictureSide();
-    if (data.isEmpty() || data.size() > pictureServer::maxPictureBytes())
+    return decodePicture(data, slot, pictureServer::maxPictureBytes(), pictureServer::maxPictureSide());
+}
+
+QImage LoadMyPlayerImages::decodePicture(const QByteArray &data, QSize slot, qint64 maxBytes, int maxSide)
+{
+    if (data.isEmpty() || data.size() > maxBytes)
         return {};
     QByteArray bytes = data;
     QBuffer buffer(&bytes);
@@ -233,6 +293,8 @@ void LoadMyPlayerImages::stopFade(pictureKind kind)
 
 void LoadMyPlayerImages::cancelOwnLoads()
 {
+    for (quint64 &token : m_decodes)
+        ++token;
     for (auto &reply : m_loads)
         if (reply) {
             QNetworkReply *old = reply;

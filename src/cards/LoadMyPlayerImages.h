@@ -5,9 +5,11 @@
 // card's pictures show (picture, opacity, the player picture's place, the fade overlay) as
 // properties the card binds to; the fades are the card's animations, asked for by fadeRequested.
 //
-// Each picture is decoded at the pixel size of its slot; the previous picture of a kind is
+// Each picture is decoded at the pixel size of its slot, on a worker thread, so that a screen making
+// many cards at once never waits for the decoder in a frame; the previous picture of a kind is
 // dropped when a new one is shown, so a card holds at most three pictures at any time. A failed,
-// refused or timed-out request leaves the picture it had; a card that had none yet shows the
+// refused or timed-out request (one that stalls, or trickles on past the whole transfer's limit)
+// leaves the picture it had; a card that had none yet shows the
 // picture the game ships for that id instead, when there is one. A newer load of the same kind, or
 // clearing the card, cancels a load still running, so a slow answer for the previous player can
 // never end up on the next one.
@@ -115,6 +117,8 @@ public:
     // Decodes a downloaded picture to fit `slot` (device pixels), keeping its proportions; a null
     // image when the data is not a picture, or is larger than the limits allow.
     [[nodiscard]] static QImage decodePicture(const QByteArray &data, QSize slot);
+    // The same under the given limits (any thread: it reads no settings).
+    [[nodiscard]] static QImage decodePicture(const QByteArray &data, QSize slot, qint64 maxBytes, int maxSide);
 
     // The client all cards share.
     [[nodiscard]] static QNetworkAccessManager *network();
@@ -141,6 +145,11 @@ private:
     // card that showed nothing yet)
     void fetch(pictureKind kind, const QUrl &address, bool bundled);
     void finish(pictureKind kind, QNetworkReply *reply, bool tooLarge, bool bundled);
+    // The downloaded bytes of kind's load go to a worker thread; decoded() takes the picture back.
+    void decodeAway(pictureKind kind, const QByteArray &data, const QUrl &address, bool bundled);
+    void decoded(pictureKind kind, quint64 token, const QImage &picture, const QUrl &address, bool bundled);
+    // What every load ends with: the picture, when there is one, goes on, and the fade starts.
+    void settle(pictureKind kind, const QImage &picture);
     void place();
     void setOpacity(pictureKind kind, double value);
     void setSlot(pictureKind kind, QSize size);
@@ -163,5 +172,8 @@ private:
     QString m_backgroundName;
     // the requests filling the player, nation and club picture (empty between loads)
     std::array<QPointer<QNetworkReply>, 3> m_loads;
+    // Each kind's newest decode; a decode that comes back with an older number was superseded or
+    // cancelled while it ran.
+    std::array<quint64, 3> m_decodes{0, 0, 0};
     int m_pending = 0;
 };

@@ -4,7 +4,9 @@
 #include "data/platform.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 struct overrides
@@ -156,6 +158,11 @@ void pictureServer::reset()
 int pictureServer::transferTimeoutMs()
 {
     return int(positiveSetting(chosen().timeoutMs, QStringLiteral("timeoutMs"), defaultTimeoutMs));
+}
+
+int pictureServer::transferLimitMs()
+{
+    return int(std::min<qint64>(qint64(transferTimeoutMs()) * 4, std::numeric_limits<int>::max()));
 }
 
 qint64 pictureServer::maxPictureBytes()

@@ -37,6 +37,9 @@ public:
 
     // How long a transfer may stall before it is given up (default 10 s).
     [[nodiscard]] static int transferTimeoutMs();
+    // How long a transfer may last in all, however steadily its bytes trickle in: four times the
+    // stall timeout.
+    [[nodiscard]] static int transferLimitMs();
     // A picture larger than this many bytes, or whose header says it is wider or higher than
     // maxPictureSide, is refused without being decoded.
     [[nodiscard]] static qint64 maxPictureBytes();

@@ -1,6 +1,7 @@
 // A picture server that misbehaves, seen from the collection browser and its zoom panel: one that
-// takes the request and never answers, one that redirects for ever, one that has no pictures, one
-// that sends 8 MB, and one whose picture says it is 100,000 x 100,000 pixels. The screen keeps
+// takes the request and never answers, one that redirects for ever, one that sends a byte now and
+// then for ever, one that has no pictures, one that sends 8 MB, and one whose picture says it is
+// 100,000 x 100,000 pixels. The screen keeps
 // drawing frames and answering taps while the transfers hang, every transfer ends (timeout,
 // redirect limit, size limit, the size check before decoding), a card with nothing to show takes
 // the picture the game ships, and the memory the game holds stays flat over many such loads.
@@ -123,6 +124,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("how");
         QTest::newRow("takes the request and never answers") << int(answer::stall);
         QTest::newRow("redirects to itself for ever") << int(answer::redirectLoop);
+        QTest::newRow("sends a byte now and then, for ever") << int(answer::trickle);
         QTest::newRow("has no pictures") << int(answer::notFound);
         QTest::newRow("sends 8 MB") << int(answer::hugeBody);
         QTest::newRow("claims 100,000 x 100,000 pixels") << int(answer::giantHeader);
@@ -146,7 +148,8 @@ private Q_SLOTS:
         pictureServer::setTransferTimeoutMs(120000);
         browser shown = openBrowser(game, ownedCards);
         QCOMPARE(shown.cards.size(), ownedCards);
-        if (hostile == answer::stall)
+        const bool hangs = hostile == answer::stall || hostile == answer::trickle;
+        if (hangs)
             QVERIFY(QTest::qWaitFor([&] { return server.openConnections() > 0; }, 10000));
         const int before = framesOf(counter);
         QVERIFY(game.tapAt(shown.cards.at(0)));
@@ -154,8 +157,8 @@ private Q_SLOTS:
         QVERIFY(zoom);
         QVERIFY(QTest::qWaitFor([&] { return zoom->isVisible() && !zoom->property("moving").toBool(); }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return framesOf(counter) >= before + 30; }, 30000));
-        if (hostile == answer::stall)
-            QVERIFY2(shown.pending() > 0, "the stalled transfers ended before the frames were counted");
+        if (hangs)
+            QVERIFY2(shown.pending() > 0, "the hanging transfers ended before the frames were counted");
         game.screenshot(QStringLiteral("ShowMyPlayers-hostileServer-zoom"));
         QVERIFY(game.tap(QStringLiteral("zoomCloseButton")));
         QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, 10000));
@@ -165,7 +168,7 @@ private Q_SLOTS:
         shown = openBrowser(game, ownedCards);
         QCOMPARE(shown.cards.size(), ownedCards);
         QVERIFY2(QTest::qWaitFor([&] { return shown.pending() == 0; }, 60000), "a transfer never ended");
-        if (hostile == answer::stall) // the client let the hanging connections go
+        if (hangs) // the client let the hanging connections go
             QVERIFY(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 30000));
 
         // a card shows the picture the game ships for it, or none; never one from the server

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QImage>
 #include <QTcpSocket>
+#include <QTimer>
 
 pictureServerFixture::pictureServerFixture(QObject *parent) : QObject(parent)
 {
@@ -140,6 +141,15 @@ void pictureServerFixture::respond(QTcpSocket *socket, const rule &r, const QStr
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(total)
                       + "\r\nConnection: keep-alive\r\n\r\n" + body);
         m_stillToSend.insert(socket, hugeBodyBytes);
+        return;
+    }
+    case answer::trickle: {
+        // promises a large picture and sends a byte of it now and then: never idle, never done
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000000\r\nConnection: keep-alive\r\n\r\n"
+                      + png(r.colour, r.size).left(8));
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket] { socket->write(QByteArray(1, '\0')); });
+        drip->start(100);
         return;
     }
     case answer::giantHeader:

@@ -3,8 +3,8 @@
 // path and headers and answers each path as told: a PNG of a given colour and size, 404, a
 // stall (reads the request and never answers), a broken PNG, a valid PNG whose header says it is
 // huge, a PNG whose header claims 100,000 x 100,000 pixels, a body far larger than any picture
-// (sent as the client reads it, so the server itself holds little), or a redirect back to the
-// same address, for ever.
+// (sent as the client reads it, so the server itself holds little), a redirect back to the
+// same address, for ever, or a picture that comes one byte at a time, never all of it.
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -22,7 +22,7 @@ class pictureServerFixture : public QObject
     Q_OBJECT
 
 public:
-    enum class answer { picture, notFound, stall, broken, hugeHeader, hugeBody, giantHeader, redirectLoop };
+    enum class answer { picture, notFound, stall, broken, hugeHeader, hugeBody, giantHeader, redirectLoop, trickle };
 
     struct request
     {

@@ -33,6 +33,8 @@ Item {
         clip: true
         // every class tile is made at once: Tab goes through all of them in order
         cacheBuffer: 4000
+        // the arrows move the keyboard's focus from tile to tile, not the grid's own current item
+        keyNavigationEnabled: false
         opacity: classes.listOpacity
         boundsBehavior: Flickable.StopAtBounds
         model: classes.tiles

@@ -44,6 +44,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         // every tile is made at once: Tab goes through all of them in order
         cacheBuffer: 4000
+        // the arrows move the keyboard's focus from tile to tile, not the grid's own current item
+        keyNavigationEnabled: false
         delegate: SavedTile {
             required property var modelData
             width: view.cellWidth - (view.columns > 1 ? view.gap : 0)

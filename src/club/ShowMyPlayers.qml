@@ -50,6 +50,8 @@ Item {
         opacity: fill.listOpacity
         // the row past the fold is made ahead, so that Tab reaches it and the grid scrolls on
         cacheBuffer: 400
+        // the arrows move the keyboard's focus from card to card, not the grid's own current item
+        keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
         model: fill.cards
         onContentYChanged: {

@@ -159,6 +159,8 @@ PanelScript {
             // the results beyond the frame are made ahead, so that Tab reaches them and the
             // strip scrolls on to them
             cacheBuffer: 1200
+            // the arrows move the keyboard's focus from card to card, not the strip's current item
+            keyNavigationEnabled: false
             StripWheel { strip: strip }
             delegate: Item {
                 id: result

@@ -291,6 +291,37 @@ private Q_SLOTS:
         QCOMPARE(clubScreens::text(game, QStringLiteral("packScore")), QStringLiteral("SCORE:\n1320"));
     }
 
+    // the arrow keys walk the tiles and cards as Tab does: the lists do not keep them for their own
+    void arrowsWalkTheTiles_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QString>("to");
+        const QStringList classes = playerController::getAllClasses();
+        const QString first = QStringLiteral("classKey_") + classes.value(0);
+        const QString second = QStringLiteral("classKey_") + classes.value(1);
+        QTest::newRow("class, right") << "MyPlayers" << first << int(Qt::Key_Right) << second;
+        QTest::newRow("class, up") << "MyPlayers" << second << int(Qt::Key_Up) << first;
+        QTest::newRow("card, down") << "ShowMyPlayers" << "ownedCardKey0" << int(Qt::Key_Down) << "ownedCardKey1";
+        QTest::newRow("card, left") << "ShowMyPlayers" << "ownedCardKey1" << int(Qt::Key_Left) << "ownedCardKey0";
+        QTest::newRow("pack card, right") << "LoadSavedPack" << "packCardKey2" << int(Qt::Key_Right) << "packCardKey3";
+    }
+    void arrowsWalkTheTiles()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, from);
+        QFETCH(int, arrow);
+        QFETCH(QString, to);
+        screenHarness game;
+        seedClub();
+        QVERIFY(game.resize(1280, 720));
+        QVERIFY(open(game, screen));
+        QVERIFY(game.tabTo(from));
+        game.key(Qt::Key(arrow));
+        QTRY_VERIFY2(game.focusIsOn(game.item(to)), qPrintable(to + " does not get the focus"));
+    }
+
     // a tile below the fold comes into view when Tab reaches it
     void tabScrollsTheListToTheFocus_data()
     {

@@ -265,6 +265,12 @@ private Q_SLOTS:
         QVERIFY(game.tabTo(last));
         QVERIFY(controlsOnStage::ringShown(game.focused()));
         QTRY_VERIFY2(controlsOnStage::inView(game, game.item(last), strip), "the strip does not follow the focus");
+        // the arrows walk the strip as Tab does
+        const QString before = QStringLiteral("resultKey-") + found.at(found.size() - 2);
+        game.key(Qt::Key_Left);
+        QTRY_VERIFY2(game.focusIsOn(game.item(before)), "Left does not go to the card before");
+        game.key(Qt::Key_Right);
+        QTRY_VERIFY2(game.focusIsOn(game.item(last)), "Right does not come back");
         QVERIFY(keysSquad::pickResult(game, slot, found.constLast()));
         // the focus is back on the slot the search was opened from
         QTRY_VERIFY(game.focusIsOn(slot));

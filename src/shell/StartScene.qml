@@ -1,6 +1,5 @@
 import QtQuick
 import Zembra
-import QtQuick.Layouts
 
 // The home menu: the club's name, the showcase of the regular packs, the ways into the game and
 // the settings. A way whose screen is not part of this build stays hidden.
@@ -105,7 +104,8 @@ Item {
         y: Theme.landscape ? (root.height - height) / 2 + 20 : header.y + header.height + 4
     }
 
-    ColumnLayout {
+    // a plain column: the home screen's first frame needs no layouts module
+    Column {
         id: menu
         x: root.menuCentre - width / 2
         y: Theme.landscape ? header.y + header.height + 18 : showcase.y + showcase.height + 6
@@ -122,9 +122,8 @@ Item {
                 required property var modelData
                 required property int index
                 objectName: modelData.name
-                Layout.preferredWidth: 360
-                Layout.preferredHeight: 64
-                Layout.alignment: Qt.AlignHCenter
+                width: 360
+                height: 64
                 text: modelData.label
                 fontSize: 22
                 plate: index === 0 ? Theme.gold : Theme.panel

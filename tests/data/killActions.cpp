@@ -122,11 +122,12 @@ killAction packAction()
     a.name = QStringLiteral("pack tear and delivery");
     a.prepare = [] { refillPacks(); };
     a.perform = [](int step, const auto &begin) {
-        // every fourth pack is a regular pack 1 from the store, which leaves the inventory's packs 1
-        // alone; so is every pack while the inventory is empty
+        // every fourth pack is a regular pack from the store, which leaves the inventory alone: a
+        // pack 1 (while the inventory holds packs 1) or the daily pack 7, whose opening the
+        // delivery counts; so is every pack while the inventory is empty
         const QString held = settingsStore::getString(keys::myPacks).section(QLatin1Char(':'), 0, 0);
         const bool regular = step % 4 == 3 || held.isEmpty();
-        const QString pack = regular ? QStringLiteral("1") : held;
+        const QString pack = !regular ? held : step % 8 == 7 ? QStringLiteral("7") : QStringLiteral("1");
         const QStringList cards = packDraw::choosePlayers(pack);
         begin(pack + (regular ? QStringLiteral(" regular ") : QStringLiteral(" inventory ")) + cards.join(QLatin1Char(',')));
         const qint64 id = pendingPack::tear(pack, cards, regular ? packOrigin::regular : packOrigin::inventory);
@@ -139,6 +140,11 @@ killAction packAction()
         if (torn.fromInventory)
             takePack(s, torn.pack);
         give(s, torn.cards, {});
+        if (torn.pack == QLatin1String("7")) { // torn today and not counted yet: its delivery counts it
+            s.settings[keys::PackDay] = QString::number(killActions::today().dayOfYear());
+            s.settings[keys::PackYear] = QString::number(killActions::today().year());
+            s.settings[keys::PackNumOpen] = QString::number(s.settings[keys::PackNumOpen].toInt() + 1);
+        }
     };
     a.applyFirst = [](clubState &s, int, const QString &data) {
         const tornPack torn = readTorn(data);
@@ -813,6 +819,11 @@ const killAction *killActions::find(const QString &name)
         if (a.name == name)
             return &a;
     return nullptr;
+}
+
+QDate killActions::today()
+{
+    return {2026, 12, 24};
 }
 
 QString killActions::startUp(const killAction &action)

@@ -7,6 +7,7 @@
 // submitted ...). The child writes "begin <step> <data>" before the step's first write and
 // "done <step>" after its last commit, so the test knows which steps must be in the file and
 // which one may be: the data tells what a step drew by chance (a pack's cards).
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,9 @@ struct killAction
 };
 
 namespace killActions {
+// The day the game's clock shows in the test and its children (the daily gift sets its own days).
+[[nodiscard]] QDate today();
+
 // Every action of the harness, by name.
 [[nodiscard]] const std::vector<killAction> &all();
 [[nodiscard]] const killAction *find(const QString &name);

@@ -12,6 +12,7 @@
 #include "killActions.h"
 #include "testEnvironment.h"
 
+#include "data/gameClock.h"
 #include "data/randomSource.h"
 #include "data/sqliteDb.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     }
     const int first = args.at(3).toInt();
     randomSource::seed(args.at(4).toULongLong());
+    gameClock::setToday(killActions::today());
     const int steps = args.at(5).toInt();
     try {
         (void)killActions::startUp(*action);

@@ -13,6 +13,8 @@
 #include "killedChild.h"
 #include "testEnvironment.h"
 
+#include "data/gameClock.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -276,6 +278,7 @@ private Q_SLOTS:
         clock.start();
 
         testEnvironment env;
+        gameClock::setToday(killActions::today());
         const killAction *a = killActions::find(action);
         QVERIFY(a);
         (void)killActions::startUp(*a); // the first start puts the files in place

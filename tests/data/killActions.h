@@ -5,7 +5,7 @@
 //
 // A step is one use of the action (a pack torn and delivered, a squad saved, a challenge
 // submitted ...). The child writes "begin <step> <data>" before the step's first write and
-// "done <step>" after its last commit, so the test knows which steps must be in the file and
+// "done <step> <us>" after its last commit, so the test knows which steps must be in the file and
 // which one may be: the data tells what a step drew by chance (a pack's cards).
 #include <QDate>
 #include <QString>

@@ -97,10 +97,10 @@ public:
         const QStringList arguments{m_action.name, m_userDir, QString::number(committed),
                                     QString::number(m_seeds.generate64()), QString::number(steps)};
         const killedChild child = killedChild::runProgram(QStringLiteral(ZEMBRA_KILL_CHILD), arguments, when, 60000);
-        const QString when_ = QStringLiteral("run %1 from step %2").arg(m_figures.runs).arg(committed);
+        const QString label = QStringLiteral("run %1 from step %2").arg(m_figures.runs).arg(committed);
         ++m_figures.runs;
         if (!child.failure.isEmpty())
-            return when_ + QStringLiteral(": ") + child.failure;
+            return label + QStringLiteral(": ") + child.failure;
         ++(child.killed ? m_figures.kills : m_figures.finishedAlone);
         if (output)
             *output = child.output;
@@ -119,17 +119,17 @@ public:
             }
             if (line.word == QLatin1String("begin")) {
                 if (line.step != (began < 0 ? committed : began + 1) || done != began)
-                    return when_ + QStringLiteral(": began step %1 out of turn").arg(line.step);
+                    return label + QStringLiteral(": began step %1 out of turn").arg(line.step);
                 began = line.step;
                 data[line.step] = line.data;
             } else if (line.word == QLatin1String("done")) {
                 if (line.step != began)
-                    return when_ + QStringLiteral(": finished step %1 it had not begun").arg(line.step);
+                    return label + QStringLiteral(": finished step %1 it had not begun").arg(line.step);
                 done = line.step;
             }
         }
         if (!child.killed && began != done)
-            return when_ + QStringLiteral(": ended inside step %1").arg(began);
+            return label + QStringLiteral(": ended inside step %1").arg(began);
 
         // what the file may hold: every step said done, and the one begun after them out, in or half done
         std::vector<clubState> whole{expected}; // whole[k]: the first committed + k steps whole
@@ -174,7 +174,7 @@ public:
             return {};
         }
         ++m_figures.violations;
-        return when_ + QStringLiteral(" (steps begun to %1, said done to %2): ").arg(began).arg(done)
+        return label + QStringLiteral(" (steps begun to %1, said done to %2): ").arg(began).arg(done)
                + clubState::difference(found, candidates.front().state);
     }
 

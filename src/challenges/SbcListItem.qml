@@ -141,7 +141,7 @@ Rectangle {
             color: Theme.textDim
             font.pixelSize: 15
             wrapMode: Text.WordWrap
-            maximumLineCount: tile.main ? 2 : 3
+            maximumLineCount: tile.main && !tile.paired ? 2 : 3
             elide: Text.ElideRight
         }
         Row {

@@ -236,6 +236,33 @@ private Q_SLOTS:
         QVERIFY(game.waitForScreen(QStringLiteral("SelectSBC"), 10000));
     }
 
+    // Turned while a level fades in and again once it stands: the level, its heading and its
+    // tiles stay, the very same items (nothing made again), and the focused tile keeps the focus.
+    void aTurnKeepsTheList()
+    {
+        screenHarness game(QStringLiteral("MyClub"));
+        QVERIFY(game.switchTo(QStringLiteral("SelectSBC")));
+        QVERIFY(listShown(game, 0));
+        QVERIFY(game.tabTo(QStringLiteral("main1")));
+        game.key(Qt::Key_Return);
+        // mid-fade
+        QVERIFY(turn(game, {1280, 720}));
+        QVERIFY(listShown(game, 1));
+        QVERIFY(game.tabTo(QStringLiteral("sub1")));
+        game.key(Qt::Key_Return);
+        QVERIFY(listShown(game, 2));
+        const QList<QQuickItem *> before = tiles(game);
+        const QString heading = controllerOf(game)->heading();
+        QVERIFY(game.tabTo(before.last()));
+        for (const QSize size : {QSize(540, 960), QSize(1920, 1080), QSize(1080, 1920)}) {
+            QVERIFY(turn(game, size));
+            QCOMPARE(controllerOf(game)->level(), 2);
+            QCOMPARE(controllerOf(game)->heading(), heading);
+            QCOMPARE(tiles(game), before);
+            QVERIFY2(game.focusIsOn(before.last()), qPrintable(sizeName(size)));
+        }
+    }
+
     // The challenge screen at every shape: in landscape the pitch left of the header, the gauges
     // and the objectives; the objectives by keys in a dialog that keeps the focus.
     void theChallengeAtEveryShape()

@@ -1,6 +1,7 @@
 zembra_add_test(NAME screen-panels SCREEN SOURCES shell/tst_panels.cpp)
 zembra_add_test(NAME screen-music SCREEN SOURCES shell/tst_music.cpp)
 zembra_add_test(NAME screen-musicHeld SCREEN SOURCES shell/tst_musicHeld.cpp)
+zembra_add_test(NAME screen-firstFrame SCREEN SOURCES shell/tst_firstFrame.cpp)
 zembra_add_test(NAME rules-shell-richText SOURCES shell/tst_richText.cpp)
 zembra_add_test(NAME screen-notices SCREEN SOURCES shell/tst_notices.cpp support/toastWatch.h)
 zembra_add_test(NAME screen-backKey SCREEN SOURCES shell/tst_backKey.cpp club/clubFixture.h club/clubScreens.h)

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QTest>
 #include <cmath>
+#include <memory>
 
 namespace {
 double luminance(const QColor &c)
@@ -28,19 +29,22 @@ class tst_contrast : public QObject
 {
     Q_OBJECT
     QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_holder;
     QObject *m_theme = nullptr;
 
     QColor theme(const char *name) const { return m_theme->property(name).value<QColor>(); }
 
 private Q_SLOTS:
+    void cleanupTestCase() { m_holder.reset(); }
+
     void initTestCase()
     {
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent holder(&m_engine);
         holder.setData("import QtQuick\nimport Zembra\nQtObject { property QtObject theme: Theme }", QUrl());
-        QObject *root = holder.create();
-        QVERIFY2(root, qPrintable(holder.errorString()));
-        m_theme = root->property("theme").value<QObject *>();
+        m_holder.reset(holder.create());
+        QVERIFY2(m_holder, qPrintable(holder.errorString()));
+        m_theme = m_holder->property("theme").value<QObject *>();
         QVERIFY(m_theme);
         // the test reads real colours: an unknown name would give an invalid one
         QVERIFY(theme("text").isValid() && theme("night").isValid());

@@ -7,13 +7,13 @@ import Zembra
 Rectangle {
     id: tile
     required property var modelData
+    required property int index
     required property OnSelectPack store
     readonly property bool usedUp: modelData.usedUp === true
     readonly property color greyText: "#c3c7cf"
 
     objectName: modelData.packId
-    // the cell's width less the gap beside it when the store stands in columns
-    width: GridView.view ? GridView.view.cellWidth - (GridView.view.columns > 1 ? GridView.view.gap : 0) : 500
+    width: 500
     height: 204
     radius: 18
     gradient: Gradient {

@@ -58,26 +58,37 @@ Item {
         }
     }
 
-    // one column of tiles, or in a wide window as many as the width holds; each cell keeps a gap of
-    // 16 under its tile (and beside it when there are columns)
-    GridView {
+    // the tiles in one column, or in a wide window in as many columns as its width holds, 16 apart
+    Flickable {
         id: list
         objectName: "packList"
         readonly property int columns: Theme.landscape ? Math.max(2, Math.floor(root.width / 400)) : 1
         readonly property int gap: 16
+        readonly property real tileHeight: 204
+        readonly property real tileWidth: (width - (columns - 1) * gap) / columns
+        readonly property alias count: tiles.count
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         anchors.leftMargin: 20
-        anchors.rightMargin: columns > 1 ? 20 - gap : 20
-        cellWidth: Math.floor(width / columns)
-        cellHeight: 204 + gap
+        anchors.rightMargin: 20
         clip: true
-        // a store holds a handful of packs: keep every tile made
-        cacheBuffer: 4000
-        bottomMargin: 24 - gap
+        contentWidth: width
+        contentHeight: Math.max(0, Math.ceil(tiles.count / columns) * (tileHeight + gap) - gap)
+        bottomMargin: 24
         opacity: shop.listOpacity
-        model: shop.tiles
         boundsBehavior: Flickable.StopAtBounds
-        delegate: PackTile { store: shop }
+
+        // a store holds a handful of packs: every tile is made at once
+        Repeater {
+            id: tiles
+            model: shop.tiles
+            delegate: PackTile {
+                store: shop
+                x: (index % list.columns) * (list.tileWidth + list.gap)
+                y: Math.floor(index / list.columns) * (list.tileHeight + list.gap)
+                width: list.tileWidth
+                height: list.tileHeight
+            }
+        }
         ScrollIndicator.vertical: ScrollIndicator {}
     }
 

@@ -61,10 +61,11 @@ double percentile(QList<double> values, double p)
 void report(const char *what, const frameLog &log)
 {
     std::printf("%-34s frames %4lld | interval median %6.2f p99 %6.2f max %6.2f ms | work median %6.2f p99 %6.2f max %6.2f ms"
-                " | main thread blocked p99 %6.2f max %6.2f ms\n",
+                " | main thread blocked p99 %6.2f max %6.2f ms | intervals over 50 ms %lld\n",
                 what, qlonglong(log.intervals.size()), percentile(log.intervals, 0.5), percentile(log.intervals, 0.99),
                 percentile(log.intervals, 1.0), percentile(log.work, 0.5), percentile(log.work, 0.99),
-                percentile(log.work, 1.0), percentile(log.blocked, 0.99), percentile(log.blocked, 1.0));
+                percentile(log.work, 1.0), percentile(log.blocked, 0.99), percentile(log.blocked, 1.0),
+                qlonglong(std::count_if(log.intervals.cbegin(), log.intervals.cend(), [](double v) { return v > 50; })));
     std::fflush(stdout);
 }
 

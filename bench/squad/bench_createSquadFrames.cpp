@@ -56,8 +56,10 @@ void report(const char *what, QList<double> times)
 {
     std::sort(times.begin(), times.end());
     const auto at = [&](double q) { return times.at(std::min<qsizetype>(times.size() - 1, qsizetype(q * times.size()))); };
-    std::printf("%-44s frames %4lld  p50 %6.2f ms  p95 %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n", what,
-                static_cast<long long>(times.size()), at(0.5), at(0.95), at(0.99), times.last());
+    const auto over50 = std::count_if(times.cbegin(), times.cend(), [](double t) { return t > 50; });
+    std::printf("%-44s frames %4lld  p50 %6.2f ms  p95 %6.2f ms  p99 %6.2f ms  worst %6.2f ms  over 50 ms %lld\n", what,
+                static_cast<long long>(times.size()), at(0.5), at(0.95), at(0.99), times.last(),
+                static_cast<long long>(over50));
 }
 
 QStringList catalogueIds(const QString &position, int limit)
@@ -155,7 +157,26 @@ int main(int argc, char **argv)
     builder->playerChooser()->show();
     pump(800);
     chooser->positionChangedReset();
-    fill->SearchPlayers();
+    // the search itself: the frames from the tap until the batch's ten cards all show their pictures
+    QList<double> searching;
+    searching << frame(window, [&] { fill->SearchPlayers(); });
+    // every card of the batch made, with its player and its pictures loaded
+    const auto allShown = [&] {
+        int shown = 0;
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (item->objectName().startsWith(QLatin1String("result-")))
+                if (auto *card = item->property("loader").value<cardLoader *>();
+                    card && card->hasPlayer() && card->images()->pendingLoads() == 0)
+                    ++shown;
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(window->contentItem());
+        return shown;
+    };
+    for (int i = 0; i < 200 && allShown() < 10; ++i)
+        searching << frame(window, [] {});
+    report("search: ten cards made", searching);
     pump(300);
     auto *strip = window->findChild<QQuickItem *>(QStringLiteral("resultStrip"));
     if (!strip)

@@ -4,6 +4,7 @@
 
 #include "data/playerRow.h"
 #include "cards/cardLooks.h"
+#include "cards/preloadedCards.h"
 
 #include "data/dbAccess.h"
 #include "data/devLog.h"
@@ -37,11 +38,15 @@ void cardLoader::setPlayer(bool isSquad)
     clearPlayer();
     if (m_playerId.isEmpty())
         return; // an empty squad slot shows nobody
-    try {
-        m_currentPlayer = playerController::loadPlayer(m_playerId);
-    } catch (const sqlError &e) {
-        qCWarning(lcCards) << "cannot load" << m_playerId << e.text();
-        m_currentPlayer.clear();
+    if (std::optional<queryResult> ahead = preloadedCards::takeRow(m_playerId)) {
+        m_currentPlayer = std::move(*ahead); // its list read the page's rows at once
+    } else {
+        try {
+            m_currentPlayer = playerController::loadPlayer(m_playerId);
+        } catch (const sqlError &e) {
+            qCWarning(lcCards) << "cannot load" << m_playerId << e.text();
+            m_currentPlayer.clear();
+        }
     }
     if (m_currentPlayer.empty()) {
         Q_EMIT playerChanged();
@@ -137,6 +142,10 @@ void cardLoader::saveCurrentPlayer()
 
 void cardLoader::showCount()
 {
+    if (const std::optional<int> copies = preloadedCards::takeCopies(m_playerId)) {
+        showBadge(QStringLiteral("x ") + QString::number(*copies));
+        return;
+    }
     try {
         dbAccess db;
         db.OpenStaticDB(dbAccess::savedFile());

@@ -1,6 +1,7 @@
 list(APPEND ZEMBRA_RULES_SOURCES
   cards/cardLooks.cpp
   cards/pictureServer.cpp
+  cards/preloadedCards.cpp cards/preloadedCards.h
 )
 list(APPEND ZEMBRA_SCREEN_SOURCES
   cards/cardPicture.cpp cards/cardPicture.h

@@ -1,5 +1,6 @@
 #include "club/FillPlayerScroll.h"
 
+#include "cards/preloadedCards.h"
 #include "club/clubPanels.h"
 #include "club/clubRules.h"
 #include "data/dbAccess.h"
@@ -61,6 +62,12 @@ void FillPlayerScroll::UpdatePlayerScroll()
     }
     // ten a page; more than ten found proves that another page follows
     const QStringList page = ids.mid(0, 10);
+    try {
+        // the cards about to be made take their rows and copies from one read of each file
+        preloadedCards::load(page, true);
+    } catch (const sqlError &e) {
+        qCWarning(lcClub) << e.text(); // each card reads its own
+    }
     const int at = m_cards.rowCount();
     m_cards.insertRows(at, int(page.size()));
     for (int i = 0; i < page.size(); ++i)

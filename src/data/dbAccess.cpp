@@ -232,6 +232,22 @@ queryResult dbAccess::MultipleSelectWhereAll(const QString &tableName, const QSt
     return selectWhere(tableName, itemToSelect, wCol, wPar, wValue);
 }
 
+queryResult dbAccess::SelectIds(const QString &tableName, const QStringList &ids)
+{
+    if (ids.isEmpty())
+        return {};
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), ids.size());
+    m_lastCommand = QStringLiteral("SELECT * FROM ") + table(tableName) + QStringLiteral(" WHERE id IN (")
+        + marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY id");
+    return readCatalogue([&] {
+        sqlStatement statement(connection(), m_lastCommand);
+        for (int i = 0; i < ids.size(); ++i)
+            statement.bindValue(i + 1, ids[i]);
+        return statement.all();
+    });
+}
+
 int dbAccess::scalar(const QString &sql, const QStringList &values)
 {
     m_lastCommand = sql;
@@ -311,6 +327,23 @@ int dbAccess::moreThanOnePlayer(const QString &player)
         qCWarning(lcData) << e.text();
         return 1;
     }
+}
+
+QHash<QString, int> dbAccess::copiesOf(const QStringList &players)
+{
+    QHash<QString, int> copies;
+    if (players.isEmpty())
+        return copies;
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), players.size());
+    m_lastCommand = QStringLiteral("SELECT playerName, count FROM savedPlayers WHERE playerName IN (")
+        + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    sqlStatement statement(connection(), m_lastCommand);
+    for (int i = 0; i < players.size(); ++i)
+        statement.bind(i + 1, players[i]);
+    while (statement.step())
+        copies.insert(statement.text(0), int(statement.integer(1)));
+    return copies;
 }
 
 int dbAccess::DeleteSavedPlayer(const QString &player)

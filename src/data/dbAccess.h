@@ -7,6 +7,7 @@
 // a statement does.
 #include "data/sqliteDb.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -53,6 +54,8 @@ public:
                                                   int row);
     [[nodiscard]] queryResult MultipleSelectWhereAll(const QString &tableName, const QString &itemToSelect,
                                                      const QString &wCol, const QString &wPar, const QString &wValue);
+    // Every row of tableName whose numeric id is one of ids, in one statement (rows in id order).
+    [[nodiscard]] queryResult SelectIds(const QString &tableName, const QStringList &ids);
 
     // Collection ----------------------------------------------------------------------------
     [[nodiscard]] int doesPlayerExist(const QString &player);
@@ -60,6 +63,8 @@ public:
                              const QString &position, const QString &leagueId, const QString &clubId,
                              const QString &nationId);
     [[nodiscard]] int moreThanOnePlayer(const QString &player);
+    // The copies owned of each of players that the collection holds, in one statement.
+    [[nodiscard]] QHash<QString, int> copiesOf(const QStringList &players);
     int DeleteSavedPlayer(const QString &player);
     void DeleteSavedPlayers();
     [[nodiscard]] int getPlayerCount(const QString &playerClass);

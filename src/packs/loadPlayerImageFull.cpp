@@ -1,6 +1,7 @@
 #include "packs/loadPlayerImageFull.h"
 
 #include "ads/adManager.h"
+#include "cards/preloadedCards.h"
 #include "data/devLog.h"
 #include "data/nameRules.h"
 #include "packs/packDraw.h"
@@ -26,6 +27,11 @@ void loadPlayerImageFull::componentComplete()
     m_selectedPlayers = carrier->getSelectedPlayers();
     carrier->deleteSelectedPlayers();
     deliverCards();
+    try {
+        preloadedCards::load(m_selectedPlayers, false); // the cards about to be made read their rows at once
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << e.text(); // each card reads its own
+    }
     int high = 0;
     try {
         high = settingsStore::getInt(keys::HighScore, 0);

@@ -1,5 +1,6 @@
 #include "squad/FillSquadPlayerScroll.h"
 
+#include "cards/preloadedCards.h"
 #include "data/dbAccess.h"
 #include "data/devLog.h"
 #include "squad/playerChooserScript.h"
@@ -97,6 +98,11 @@ void FillSquadPlayerScroll::UpdatePlayerScroll()
         const QSet<QString> inStrip(m_ids.cbegin(), m_ids.cend());
         const searchBatch batch = playerSearch::takeBatch(found, inSquad, inStrip);
         if (!batch.ids.isEmpty()) {
+            try {
+                preloadedCards::load(batch.ids, false); // the batch's cards take their rows from one read
+            } catch (const sqlError &e) {
+                qCWarning(lcSquad) << e.text(); // each card reads its own
+            }
             beginInsertRows(QModelIndex(), int(m_ids.size()), int(m_ids.size() + batch.ids.size() - 1));
             m_ids << batch.ids;
             m_batchIndex << batch.batchIndex;

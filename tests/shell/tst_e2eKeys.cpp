@@ -1,0 +1,107 @@
+// The whole game by the keyboard alone, on a desktop window, from a first start: the club named,
+// the day's panels put away, a pack opened and saved, a squad built and saved, a challenge solved
+// and its reward collected, and a match played at full speed-up with the squad just saved; back on
+// the home screen after each. Nothing is tapped. What the club ends with is read from its file.
+#include "../challenges/sbcFixture.h"
+#include "data/dbAccess.h"
+#include "data/platform.h"
+#include "data/randomSource.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
+#include "data/sqliteDb.h"
+#include "keysChallenge.h"
+#include "keysHome.h"
+#include "keysMatch.h"
+#include "keysPacks.h"
+#include "keysSquad.h"
+#include "match/matchHandOver.h"
+#include "screenTest.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <map>
+
+namespace {
+QStringList namesIn(const char *table, const char *column)
+{
+    sqlConnection raw(platform::userFile(dbAccess::savedFile()), sqlConnection::mode::readOnly);
+    sqlStatement s(raw, QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(column), QLatin1String(table)));
+    QStringList names;
+    while (s.step())
+        names << s.text(0);
+    return names;
+}
+
+// The first challenge of the first sub-category with its siblings solved before, and the cards for
+// its eleven slots, each owned twice (a challenge takes the copies a club owns more than once).
+QList<QPair<QString, QString>> prepareTheChallenge()
+{
+    {
+        dbAccess db;
+        db.OpenStaticDB(dbAccess::savedFile());
+        for (const QString &id : {QStringLiteral("sbc2"), QStringLiteral("sbc3"), QStringLiteral("sbc4")})
+            db.insertSBC(id, QStringLiteral("sub1"));
+        db.CloseDB();
+    }
+    const QList<QPair<QString, QString>> positions{
+        {"RB", "RB"}, {"CB-1", "CB"}, {"CB-2", "CB"}, {"LB", "LB"}, {"GK", "GK"}, {"RM", "RM"},
+        {"CM-1", "CM"}, {"CM-2", "CM"}, {"LM", "LM"}, {"ST-1", "ST"}, {"ST-2", "ST"},
+    };
+    QList<QPair<QString, QString>> plan;
+    QStringList cards;
+    for (const auto &[slot, position] : positions) {
+        const QList<sbcFixture::card> found = sbcFixture::pick(QStringLiteral("position = '%1'").arg(position), 2);
+        if (found.size() < 2)
+            return {};
+        cards << (cards.contains(found.first().id) ? found.last().id : found.first().id);
+        sbcFixture::own(cards.last(), 2);
+        plan.append({slot, cards.last()});
+    }
+    return plan;
+}
+} // namespace
+
+class tst_e2eKeys : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theGameByKeysAlone()
+    {
+        screenHarness game;
+        QVERIFY(game.loaded());
+        QVERIFY(game.resize(1280, 720));
+        QVERIFY(keysHome::freeTheHome(game, QStringLiteral("Keyboard Athletic")));
+        QCOMPARE(settingsStore::getString(keys::clubName), QStringLiteral("Keyboard Athletic"));
+
+        QVERIFY(keysPacks::openAPackAndSaveIt(game, QStringLiteral("First Keys")));
+        QCOMPARE(namesIn("savedPacks", "packName"), QStringList{QStringLiteral("First Keys")});
+
+        keysSquad::ownCardsForEverySlot();
+        QVERIFY(keysSquad::buildAndSaveASquad(game, QStringLiteral("Keys Eleven")));
+        QCOMPARE(namesIn("savedSquads", "squadName"), QStringList{QStringLiteral("Keys Eleven")});
+
+        const QList<QPair<QString, QString>> plan = prepareTheChallenge();
+        QCOMPARE(plan.size(), 11);
+        std::map<QString, qint64> before;
+        for (const auto &[slot, card] : plan)
+            before[card] = sbcFixture::copies(card);
+        QVERIFY(keysChallenge::solveAChallenge(game, {"main1", "sub1", "sbc1"}, plan));
+        QVERIFY(sbcFixture::solved().contains(QStringLiteral("sbc1:-:sub1")));
+        // each of the eleven went from the club once
+        for (const auto &[slot, card] : plan)
+            QCOMPARE(sbcFixture::copies(card), before[card] - 1);
+
+        settingsStore::deleteKey(keys::endGame);
+        randomSource::seed(41);
+        QVERIFY(keysMatch::playAMatch(game, 0));
+        const auto result = matchHandOver::parseEndGame(settingsStore::getString(keys::endGame));
+        QVERIFY(result);
+        QCOMPARE(result->team1Name, QStringLiteral("Keys Eleven"));
+        QCOMPARE(game.screen()->objectName(), QStringLiteral("StartScene"));
+    }
+};
+
+QTEST_MAIN(tst_e2eKeys)
+#include "tst_e2eKeys.moc"

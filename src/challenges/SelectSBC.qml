@@ -49,10 +49,15 @@ Item {
         readonly property bool twoColumns: Theme.landscape
         property real rowHeight: 150
         function measure() {
+            // a call left over from a list already gone
+            if (!contentItem)
+                return
             let tallest = 0
-            for (const child of contentItem.children)
-                if (child.naturalHeight !== undefined)
-                    tallest = Math.max(tallest, child.naturalHeight)
+            // a list property of Qt 6.4 is not iterable with for...of
+            const tiles = contentItem.children
+            for (let i = 0; i < tiles.length; ++i)
+                if (tiles[i].naturalHeight !== undefined)
+                    tallest = Math.max(tallest, tiles[i].naturalHeight)
             if (tallest > 0)
                 rowHeight = tallest
         }

@@ -24,7 +24,7 @@ Item {
     Accessible.onPressAction: root.activated()
 
     FocusRing {
-        shown: root.activeFocus
+        shown: root.activeFocus && Theme.keyboardUser
         radius: root.ringRadius
     }
 }

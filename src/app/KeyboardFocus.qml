@@ -12,6 +12,7 @@ Item {
     property Item focusItem: null
     // true once the player moved with the keyboard, false again at the next tap
     property bool keyboardUser: false
+    Binding { target: Theme; property: "keyboardUser"; value: root.keyboardUser }
     property var _returnTo: []
 
     function _inside(item, scope) {

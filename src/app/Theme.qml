@@ -17,6 +17,9 @@ QtObject {
     // the ring around whatever has the keyboard's focus
     readonly property color focusRing: "#ffffff"
     readonly property int focusRingWidth: 3
+    // true once the player moved the focus with the keyboard (the window's keyboard sets it): a
+    // tile's or a card's ring shows only then, so a tap that opens a dialog rings nothing in it
+    property bool keyboardUser: false
 
     readonly property color night: "#0a1428"
     readonly property color deep: "#10224a"

@@ -244,6 +244,26 @@ private Q_SLOTS:
         }
     }
 
+    // A tap that opens the settings gives the focus to its first switch without a ring; the
+    // ring comes with the first Tab.
+    void aTapRingsNothing()
+    {
+        screenHarness game(QStringLiteral("MyClub"));
+        settingsStore::setString(keys::clubName, QStringLiteral("Wide Wanderers"));
+        QVERIFY(game.switchTo(QStringLiteral("StartScene")));
+        QVERIFY(homeScreen::putAwayNews(game));
+        QVERIFY(homeGift::putAway(game));
+        QVERIFY(game.tap(QStringLiteral("settingsButton")));
+        QVERIFY(standing(game, QStringLiteral("settingsPanel")));
+        QQuickItem *panel = game.item(QStringLiteral("settingsPanel"));
+        QTRY_VERIFY(panel->isAncestorOf(game.focused()));
+        QVERIFY(game.focusIsOn(game.item(QStringLiteral("soundButton"))));
+        QVERIFY(!ringShown(game.focused()));
+        game.key(Qt::Key_Tab);
+        QTRY_VERIFY(game.focusIsOn(game.item(QStringLiteral("musicButton"))));
+        QVERIFY(ringShown(game.focused()));
+    }
+
     // The day's panels by keys: the focus goes into each as it opens, Enter or Space on its
     // button puts it away, and the gift is in the club.
     void newsAndGiftByKeys_data()

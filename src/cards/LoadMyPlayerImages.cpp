@@ -6,9 +6,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -163,7 +160,10 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
             if (data.size() > pictureServer::maxPictureBytes()) {
                 qCWarning(lcCards) << "picture too large, refused:" << reply->url().toString();
             } else {
-                decodeAway(kind, data, reply->url(), bundled); // the same load goes on
+                // decoded at once: a decode finished on a worker thread a turn later made the player
+                // search lose its found cards now and then
+                const QSize slot = m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind];
+                decoded(kind, m_decodes[kind], decodePicture(data, slot), reply->url(), bundled);
                 return;
             }
         }
@@ -177,25 +177,6 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
         }
     }
     settle(kind, picture);
-}
-
-void LoadMyPlayerImages::decodeAway(pictureKind kind, const QByteArray &data, const QUrl &address, bool bundled)
-{
-    const quint64 token = ++m_decodes[kind];
-    const QSize slot = m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind];
-    auto promise = std::make_shared<QPromise<QImage>>();
-    QFuture<QImage> future = promise->future();
-    promise->start();
-    // the card may be gone when the picture comes back: the continuation then never runs
-    future.then(this, [this, kind, token, address, bundled](const QImage &picture) {
-        decoded(kind, token, picture, address, bundled);
-    });
-    const qint64 maxBytes = pictureServer::maxPictureBytes();
-    const int maxSide = pictureServer::maxPictureSide();
-    QThreadPool::globalInstance()->start([promise, data, slot, maxBytes, maxSide] {
-        promise->addResult(decodePicture(data, slot, maxBytes, maxSide));
-        promise->finish();
-    });
 }
 
 void LoadMyPlayerImages::decoded(pictureKind kind, quint64 token, const QImage &picture, const QUrl &address,

@@ -5,8 +5,7 @@
 // card's pictures show (picture, opacity, the player picture's place, the fade overlay) as
 // properties the card binds to; the fades are the card's animations, asked for by fadeRequested.
 //
-// Each picture is decoded at the pixel size of its slot, on a worker thread, so that a screen making
-// many cards at once never waits for the decoder in a frame; the previous picture of a kind is
+// Each picture is decoded at the pixel size of its slot; the previous picture of a kind is
 // dropped when a new one is shown, so a card holds at most three pictures at any time. A failed,
 // refused or timed-out request (one that stalls, or trickles on past the whole transfer's limit)
 // leaves the picture it had; a card that had none yet shows the
@@ -145,8 +144,6 @@ private:
     // card that showed nothing yet)
     void fetch(pictureKind kind, const QUrl &address, bool bundled);
     void finish(pictureKind kind, QNetworkReply *reply, bool tooLarge, bool bundled);
-    // The downloaded bytes of kind's load go to a worker thread; decoded() takes the picture back.
-    void decodeAway(pictureKind kind, const QByteArray &data, const QUrl &address, bool bundled);
     void decoded(pictureKind kind, quint64 token, const QImage &picture, const QUrl &address, bool bundled);
     // What every load ends with: the picture, when there is one, goes on, and the fade starts.
     void settle(pictureKind kind, const QImage &picture);

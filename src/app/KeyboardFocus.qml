@@ -11,7 +11,7 @@ Item {
     // set by the window: what has the keyboard's focus now
     property Item focusItem: null
     // true once the player moved with the keyboard, false again at the next tap
-    property bool keyboardUser: false
+    readonly property bool keyboardUser: InputMode.keyboard
     Binding { target: Theme; property: "keyboardUser"; value: root.keyboardUser }
     property var _returnTo: []
 
@@ -38,7 +38,6 @@ Item {
     // Moves the focus to the next (or the previous) control inside what is on top; false when
     // there is none.
     function move(forward) {
-        root.keyboardUser = true
         const scope = _scope()
         const start = focusItem && _inside(focusItem, scope) ? focusItem : scope
         let item = start

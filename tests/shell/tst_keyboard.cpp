@@ -102,6 +102,24 @@ private Q_SLOTS:
         QCOMPARE(game.screen()->objectName(), QStringLiteral("MyClub"));
     }
 
+    void aTileRingsForTheKeysAndNotAfterATap()
+    {
+        screenHarness game(QStringLiteral("MyPlayers"));
+        QVERIFY(game.loaded());
+        QQuickItem *key = nullptr;
+        QTRY_VERIFY((key = game.item(QStringLiteral("classKey_r"))));
+        QVERIFY(game.tabTo(key));
+        QTRY_VERIFY(ringShown(key));
+        // a click on the header, away from every control: the focus stays, its ring goes
+        QVERIFY(game.tapAt(game.item(QStringLiteral("ownedTotal"))));
+        QTRY_VERIFY(!ringShown(key));
+        QVERIFY(game.focusIsOn(key));
+        // and comes back with the next key
+        game.key(Qt::Key_Tab);
+        game.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(ringShown(key));
+    }
+
     void escapeClosesTheDialogFirst()
     {
         screenHarness game(QStringLiteral("MyClub"));

@@ -1,6 +1,7 @@
 #include "screenTest.h"
 
 #include "app/gameStartup.h"
+#include "app/inputMode.h"
 #include "app/screenSwitcher.h"
 #include "data/timeSource.h"
 
@@ -26,6 +27,8 @@ screenHarness::screenHarness(const QString &firstScreen, const QString &userDir)
 
 void screenHarness::start(const QString &firstScreen)
 {
+    // every game starts with the mouse: no ring until the first key
+    inputMode::instance()->setKeyboard(false);
     gameStartup::prepare(*qGuiApp, false);
     if (!gameStartup::loadWindow(m_engine, firstScreen))
         return;

@@ -11,6 +11,6 @@ zembra_add_test(NAME e2e-packOpening SOURCES packs/tst_e2ePackOpening.cpp SCREEN
 # re-runs itself with --first-start (killed after the tear) and --next-start
 zembra_add_test(NAME e2e-packRestart SOURCES packs/tst_e2ePackRestart.cpp SCREEN TIMEOUT 120)
 zembra_add_test(NAME rules-promoRules SOURCES packs/tst_promoRules.cpp)
-zembra_add_test(NAME screen-promoPanel SOURCES packs/tst_promoPanel.cpp SCREEN)
-zembra_add_test(NAME screen-packsShapes SCREEN SOURCES packs/tst_packsShapes.cpp support/blocksOnStage.h support/accessibleControls.h)
-zembra_add_test(NAME e2e-keysPacks SCREEN SOURCES packs/tst_e2eKeysPacks.cpp support/keysPacks.h)
+zembra_add_test(NAME screen-promoPanel SOURCES packs/tst_promoPanel.cpp support/addressCatcher.h SCREEN)
+zembra_add_test(NAME screen-packsShapes SCREEN SOURCES packs/tst_packsShapes.cpp support/addressCatcher.h support/blocksOnStage.h support/accessibleControls.h)
+zembra_add_test(NAME e2e-keysPacks SCREEN SOURCES packs/tst_e2eKeysPacks.cpp support/keysHome.h support/keysPacks.h)

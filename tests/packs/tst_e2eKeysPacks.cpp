@@ -6,6 +6,7 @@
 #include "data/platform.h"
 #include "data/sqliteDb.h"
 #include "data/timeSource.h"
+#include "keysHome.h"
 #include "keysPacks.h"
 #include "screenTest.h"
 
@@ -29,33 +30,6 @@ QStringList savedPackNames()
     return names;
 }
 
-bool standing(screenHarness &game, const QString &name)
-{
-    QQuickItem *panel = game.item(name);
-    return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, 10000);
-}
-
-// The first start's prompts by keys: the club's name typed and Enter, then Escape on the day's
-// other games and on the gift once each stands.
-bool freeTheHome(screenHarness &game, const QString &club)
-{
-    if (!standing(game, QStringLiteral("clubNameDialogPanel")) || !game.tabTo(QStringLiteral("clubNameInput")))
-        return false;
-    for (const QChar c : club)
-        QTest::keyClick(game.window(), c.toLatin1());
-    game.key(Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return !game.item(QStringLiteral("clubNameDialogPanel"))->isVisible(); }, 10000))
-        return false;
-    for (const QString &panel : {QStringLiteral("newAppPanel"), QStringLiteral("giftPanel")}) {
-        if (!standing(game, panel))
-            return false;
-        game.key(Qt::Key_Escape);
-        if (!QTest::qWaitFor([&] { return !game.item(panel)->isVisible(); }, 10000))
-            return false;
-    }
-    QObject *gift = game.find(QStringLiteral("dailyGift"));
-    return gift && QTest::qWaitFor([&] { return gift->property("decisions").toInt() > 0; }, 10000);
-}
 } // namespace
 
 class tst_e2eKeysPacks : public QObject
@@ -76,7 +50,7 @@ private Q_SLOTS:
         screenHarness game;
         QVERIFY(game.loaded());
         QVERIFY(game.resize(window.width(), window.height()));
-        QVERIFY(freeTheHome(game, QStringLiteral("Tab Rovers")));
+        QVERIFY(keysHome::freeTheHome(game, QStringLiteral("Tab Rovers")));
         QCOMPARE(copiesInCollection(), 0);
 
         QVERIFY(keysPacks::openTheStore(game));

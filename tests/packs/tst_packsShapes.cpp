@@ -3,6 +3,7 @@
 // portrait as on a wide window; Tab reaches every control with its ring and Enter does what a tap
 // does; turning the window in the middle of an opening or of the results changes nothing of the
 // pack.
+#include "addressCatcher.h"
 #include "accessibleControls.h"
 #include "app/transferObjectScript.h"
 #include "blocksOnStage.h"
@@ -131,25 +132,6 @@ QString laidOut(screenHarness &game, const QStringList &blocks, const QString &f
     }
     return wrong;
 }
-// Takes the addresses the prompts open instead of a browser.
-class addressCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-    addressCatcher()
-    {
-        for (const char *scheme : {"http", "https", "market"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~addressCatcher() override
-    {
-        for (const char *scheme : {"http", "https", "market"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public Q_SLOTS:
-    void open(const QUrl &address) { opened << address; }
-};
 } // namespace
 
 class tst_packsShapes : public QObject

@@ -1,3 +1,4 @@
+#include "addressCatcher.h"
 #include "challenges/rewardsPanelScript.h"
 #include "data/dbAccess.h"
 #include "data/gameClock.h"
@@ -24,24 +25,6 @@ QDate day(int offset)
 }
 
 // Takes the addresses the game asks the platform to open, instead of a browser.
-class addressCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-    addressCatcher()
-    {
-        for (const char *scheme : {"http", "https", "market"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~addressCatcher() override
-    {
-        for (const char *scheme : {"http", "https", "market"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public Q_SLOTS:
-    void open(const QUrl &address) { opened << address; }
-};
 
 struct store
 {

@@ -3,6 +3,7 @@
 // on a wide window, and so do the settings, the other games, the daily gift and the full-screen
 // advertisement; Tab reaches every control of the home screen and its settings with a ring, and
 // Enter or Space does what a tap does.
+#include "addressCatcher.h"
 #include "ads/adManager.h"
 #include "ads/adsStartup.h"
 #include "blocksOnStage.h"
@@ -58,25 +59,6 @@ QString inside(screenHarness &game, const QString &frame, const QStringList &par
     return wrong.join(QStringLiteral("; "));
 }
 
-// Takes the addresses the settings open instead of a browser.
-class addressCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-    addressCatcher()
-    {
-        for (const char *scheme : {"http", "https", "market"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~addressCatcher() override
-    {
-        for (const char *scheme : {"http", "https", "market"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public Q_SLOTS:
-    void open(const QUrl &address) { opened << address; }
-};
 } // namespace
 
 class tst_homeShapes : public QObject

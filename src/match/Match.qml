@@ -54,8 +54,9 @@ Item {
                     text: plate.modelData.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    // a name with no place to break it still breaks rather than run off its plate
-                    wrapMode: Text.Wrap
+                    // names break between their words (shrinking to fit); a word too long for the
+                    // plate even at the smallest size breaks inside rather than run off it
+                    wrapMode: plate.modelData.text.split(/\s+/).some(word => word.length > 18) ? Text.Wrap : Text.WordWrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                     fontSizeMode: Text.Fit

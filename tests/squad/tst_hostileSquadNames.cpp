@@ -15,6 +15,7 @@
 #include "squad/squadModel.h"
 
 #include <QRegularExpression>
+#include <QWheelEvent>
 #include <QTest>
 #include <functional>
 
@@ -74,6 +75,17 @@ bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 2000
     return QTest::qWaitFor([&] { return shownInside(game, target = game.item(name)); }, timeoutMs) && game.tapAt(target);
 }
 
+// A turn of the mouse wheel down over the item, as a player scrolls a list to what is below.
+void wheelDownOver(screenHarness &game, QQuickItem *list)
+{
+    if (!list || !list->isVisible())
+        return;
+    const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    QWheelEvent wheel(at, game.window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -360), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(game.window(), &wheel);
+}
+
 // Taps the button again while it has not done its work yet (a tap while it glides in is lost),
 // closing an advertisement that stands over the screen first.
 bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
@@ -91,6 +103,8 @@ bool tapUntil(screenHarness &game, const QString &name, const std::function<bool
             QQuickItem *target = game.item(name);
             if (target && target->opacity() >= 1 && shownInside(game, target))
                 game.tapAt(target);
+            else if (target && target->isVisible())
+                wheelDownOver(game, game.item(QStringLiteral("commentary"))); // below the list's foot: scroll to it
             game.wait(0.25);
             return done();
         },

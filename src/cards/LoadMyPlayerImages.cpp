@@ -95,7 +95,6 @@ void LoadMyPlayerImages::load(pictureKind kind)
     if (kind == Player)
         place();
 
-    ++m_decodes[kind]; // a decode still running for the previous player is no longer wanted
     if (m_loads[kind]) {
         // the previous player's picture of this kind is no longer wanted
         QNetworkReply *old = m_loads[kind];
@@ -163,7 +162,7 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
                 // decoded at once: a decode finished on a worker thread a turn later made the player
                 // search lose its found cards now and then
                 const QSize slot = m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind];
-                decoded(kind, m_decodes[kind], decodePicture(data, slot), reply->url(), bundled);
+                decoded(kind, decodePicture(data, slot), reply->url(), bundled);
                 return;
             }
         }
@@ -179,15 +178,8 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
     settle(kind, picture);
 }
 
-void LoadMyPlayerImages::decoded(pictureKind kind, quint64 token, const QImage &picture, const QUrl &address,
-                                 bool bundled)
+void LoadMyPlayerImages::decoded(pictureKind kind, const QImage &picture, const QUrl &address, bool bundled)
 {
-    if (token != m_decodes[kind]) {
-        // superseded by a newer load, or cancelled, while it was decoded
-        changePending(-1);
-        Q_EMIT loadFinished(kind, false);
-        return;
-    }
     // a card that shows nothing yet takes the picture the game ships when the server's is no picture
     if (picture.isNull() && !bundled && m_images[kind].isNull()) {
         const QUrl shipped = pictureServer::bundledPicture(serverKind(kind), idOf(kind));
@@ -274,8 +266,6 @@ void LoadMyPlayerImages::stopFade(pictureKind kind)
 
 void LoadMyPlayerImages::cancelOwnLoads()
 {
-    for (quint64 &token : m_decodes)
-        ++token;
     for (auto &reply : m_loads)
         if (reply) {
             QNetworkReply *old = reply;

@@ -144,7 +144,7 @@ private:
     // card that showed nothing yet)
     void fetch(pictureKind kind, const QUrl &address, bool bundled);
     void finish(pictureKind kind, QNetworkReply *reply, bool tooLarge, bool bundled);
-    void decoded(pictureKind kind, quint64 token, const QImage &picture, const QUrl &address, bool bundled);
+    void decoded(pictureKind kind, const QImage &picture, const QUrl &address, bool bundled);
     // What every load ends with: the picture, when there is one, goes on, and the fade starts.
     void settle(pictureKind kind, const QImage &picture);
     void place();
@@ -169,8 +169,5 @@ private:
     QString m_backgroundName;
     // the requests filling the player, nation and club picture (empty between loads)
     std::array<QPointer<QNetworkReply>, 3> m_loads;
-    // Each kind's newest decode; a decode that comes back with an older number was superseded or
-    // cancelled while it ran.
-    std::array<quint64, 3> m_decodes{0, 0, 0};
     int m_pending = 0;
 };

@@ -335,8 +335,10 @@ private Q_SLOTS:
               qPrintable(action), f.kills, f.finishedAlone, f.steps, f.killedInStep, f.committedUnsaid, f.midway,
               f.starts, f.startsFinishing, f.violations, f.startUs, f.stepUs, f.ms);
 
-        // the kills fell all along the way: inside steps, and with the action going on run after run
-        QVERIFY2(f.killedInStep >= kills / 10, qPrintable(QStringLiteral("only %1 kills fell inside a step").arg(f.killedInStep)));
+        // the kills fell all along the way: inside steps (one in twenty at least: the promotion's steps
+        // last a third of a millisecond beside a start of twenty, and a busy machine draws fewer there),
+        // and with the action going on run after run
+        QVERIFY2(f.killedInStep >= kills / 20, qPrintable(QStringLiteral("only %1 kills fell inside a step").arg(f.killedInStep)));
         QVERIFY2(f.steps >= 10, qPrintable(QStringLiteral("only %1 steps were committed").arg(f.steps)));
         if (halfDoneSeen)
             QVERIFY2(f.midway > 0, "no kill fell between a step's two commits");

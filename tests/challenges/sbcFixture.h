@@ -9,6 +9,7 @@
 #include "savedCollection.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -97,5 +98,33 @@ inline void addChallenge(const QString &id, const QString &subCategory, const QS
     for (int i = 0; i < 3; ++i)
         rewards.at(i).isEmpty() ? insert.bindNull(5 + i) : insert.bind(5 + i, rewards.at(i));
     insert.run();
+}
+// The first challenge of the first sub-category ready to be solved: its siblings solved before, and
+// a card for each of its eleven slots (slot, card id) owned twice, since a challenge takes only the
+// copies a club owns more than once. Empty when the catalogue has too few cards of a position.
+inline QList<QPair<QString, QString>> firstChallengePlan()
+{
+    {
+        dbAccess db;
+        db.OpenStaticDB(dbAccess::savedFile());
+        for (const QString &id : {QStringLiteral("sbc2"), QStringLiteral("sbc3"), QStringLiteral("sbc4")})
+            db.insertSBC(id, QStringLiteral("sub1"));
+        db.CloseDB();
+    }
+    const QList<QPair<QString, QString>> positions{
+        {"RB", "RB"}, {"CB-1", "CB"}, {"CB-2", "CB"}, {"LB", "LB"}, {"GK", "GK"}, {"RM", "RM"},
+        {"CM-1", "CM"}, {"CM-2", "CM"}, {"LM", "LM"}, {"ST-1", "ST"}, {"ST-2", "ST"},
+    };
+    QList<QPair<QString, QString>> plan;
+    QStringList cards;
+    for (const auto &[slot, position] : positions) {
+        const QList<card> found = pick(QStringLiteral("position = '%1'").arg(position), 2);
+        if (found.size() < 2)
+            return {};
+        cards << (cards.contains(found.first().id) ? found.last().id : found.first().id);
+        own(cards.last(), 2);
+        plan.append({slot, cards.last()});
+    }
+    return plan;
 }
 } // namespace sbcFixture

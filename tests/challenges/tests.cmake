@@ -30,5 +30,5 @@ zembra_add_test(NAME assets-challenges-icons SOURCES challenges/tst_challengeIco
 # the challenge list and the challenge screen on every shape of window, and by keys
 zembra_add_test(NAME screen-challenges-landscape SCREEN SOURCES challenges/tst_challengeLandscape.cpp)
 # a challenge from the home screen and back with the keyboard alone
-zembra_add_test(NAME e2e-challenges-keys SCREEN SOURCES challenges/tst_e2eChallengeKeys.cpp challenges/sbcFixture.h
+zembra_add_test(NAME e2e-challenges-keys SCREEN SOURCES challenges/tst_e2eChallengeKeys.cpp challenges/sbcFixture.h support/keysHome.h
   support/keysChallenge.h)

@@ -10,6 +10,7 @@
 #include "homeGift.h"
 #include "homeScreen.h"
 #include "keysChallenge.h"
+#include "keysHome.h"
 #include "sbcFixture.h"
 #include "screenTest.h"
 
@@ -35,37 +36,15 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         QVERIFY(game.resize(window.width(), window.height()));
         // a free home screen: the club named, the news and the day's gift put away
-        QQuickItem *nameDialog = game.item(QStringLiteral("clubNameDialogPanel"));
-        if (nameDialog && QTest::qWaitFor([&] { return nameDialog->isVisible() && nameDialog->opacity() == 1.0; }, 3000)) {
-            QVERIFY(game.tabTo(QStringLiteral("clubNameInput")));
-            for (const QChar c : QStringLiteral("Keys FC"))
-                QTest::keyClick(game.window(), c.toLatin1());
-            game.key(Qt::Key_Return);
-            QTRY_VERIFY(!nameDialog->isVisible());
-        }
+        QVERIFY(keysHome::nameTheClub(game, QStringLiteral("Keys FC")));
         QVERIFY(homeScreen::putAwayNews(game));
         QVERIFY(homeGift::putAway(game));
 
-        {
-            dbAccess db;
-            db.OpenStaticDB(dbAccess::savedFile());
-            for (const QString &id : {QStringLiteral("sbc2"), QStringLiteral("sbc3"), QStringLiteral("sbc4")})
-                db.insertSBC(id, QStringLiteral("sub1"));
-            db.CloseDB();
-        }
-        const QList<QPair<QString, QString>> positions{
-            {"RB", "RB"}, {"CB-1", "CB"}, {"CB-2", "CB"}, {"LB", "LB"}, {"GK", "GK"}, {"RM", "RM"},
-            {"CM-1", "CM"}, {"CM-2", "CM"}, {"LM", "LM"}, {"ST-1", "ST"}, {"ST-2", "ST"},
-        };
-        QList<QPair<QString, QString>> plan;
+        const QList<QPair<QString, QString>> plan = sbcFixture::firstChallengePlan();
+        QCOMPARE(plan.size(), 11);
         QStringList cards;
-        for (const auto &[slot, position] : positions) {
-            const QList<sbcFixture::card> found = sbcFixture::pick(QStringLiteral("position = '%1'").arg(position), 2);
-            QCOMPARE(found.size(), 2);
-            cards << (cards.contains(found.first().id) ? found.last().id : found.first().id);
-            sbcFixture::own(cards.last(), 2);
-            plan.append({slot, cards.last()});
-        }
+        for (const auto &[slot, card] : plan)
+            cards << card;
         const qint64 rewardCardBefore = sbcFixture::copies(QStringLiteral("c66"));
 
         QVERIFY(keysChallenge::openChallenges(game));

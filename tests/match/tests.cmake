@@ -28,4 +28,4 @@ zembra_add_test(NAME e2e-match SCREEN SOURCES match/tst_e2eMatch.cpp match/match
 # the match, its preparation and its result on every shape of window, by keys, and turned mid-match
 zembra_add_test(NAME screen-match-landscape SCREEN SOURCES match/tst_matchLandscape.cpp match/preMatchFixture.h)
 # a match from the home screen and back with the keyboard alone
-zembra_add_test(NAME e2e-match-keys SCREEN SOURCES match/tst_e2eMatchKeys.cpp match/matchPresets.h support/keysMatch.h)
+zembra_add_test(NAME e2e-match-keys SCREEN SOURCES match/tst_e2eMatchKeys.cpp match/matchPresets.h support/keysHome.h support/keysMatch.h)

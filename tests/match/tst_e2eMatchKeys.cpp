@@ -10,6 +10,7 @@
 #include "data/timeSource.h"
 #include "homeGift.h"
 #include "homeScreen.h"
+#include "keysHome.h"
 #include "keysMatch.h"
 #include "match/matchHandOver.h"
 #include "matchPresets.h"
@@ -40,14 +41,7 @@ private Q_SLOTS:
         screenHarness game;
         QVERIFY(game.loaded());
         QVERIFY(game.resize(window.width(), window.height()));
-        QQuickItem *nameDialog = game.item(QStringLiteral("clubNameDialogPanel"));
-        if (nameDialog && QTest::qWaitFor([&] { return nameDialog->isVisible() && nameDialog->opacity() == 1.0; }, 3000)) {
-            QVERIFY(game.tabTo(QStringLiteral("clubNameInput")));
-            for (const QChar c : QStringLiteral("Keys FC"))
-                QTest::keyClick(game.window(), c.toLatin1());
-            game.key(Qt::Key_Return);
-            QTRY_VERIFY(!nameDialog->isVisible());
-        }
+        QVERIFY(keysHome::nameTheClub(game, QStringLiteral("Keys FC")));
         QVERIFY(homeScreen::putAwayNews(game));
         QVERIFY(homeGift::putAway(game));
 

@@ -33,33 +33,6 @@ QStringList namesIn(const char *table, const char *column)
     return names;
 }
 
-// The first challenge of the first sub-category with its siblings solved before, and the cards for
-// its eleven slots, each owned twice (a challenge takes the copies a club owns more than once).
-QList<QPair<QString, QString>> prepareTheChallenge()
-{
-    {
-        dbAccess db;
-        db.OpenStaticDB(dbAccess::savedFile());
-        for (const QString &id : {QStringLiteral("sbc2"), QStringLiteral("sbc3"), QStringLiteral("sbc4")})
-            db.insertSBC(id, QStringLiteral("sub1"));
-        db.CloseDB();
-    }
-    const QList<QPair<QString, QString>> positions{
-        {"RB", "RB"}, {"CB-1", "CB"}, {"CB-2", "CB"}, {"LB", "LB"}, {"GK", "GK"}, {"RM", "RM"},
-        {"CM-1", "CM"}, {"CM-2", "CM"}, {"LM", "LM"}, {"ST-1", "ST"}, {"ST-2", "ST"},
-    };
-    QList<QPair<QString, QString>> plan;
-    QStringList cards;
-    for (const auto &[slot, position] : positions) {
-        const QList<sbcFixture::card> found = sbcFixture::pick(QStringLiteral("position = '%1'").arg(position), 2);
-        if (found.size() < 2)
-            return {};
-        cards << (cards.contains(found.first().id) ? found.last().id : found.first().id);
-        sbcFixture::own(cards.last(), 2);
-        plan.append({slot, cards.last()});
-    }
-    return plan;
-}
 } // namespace
 
 class tst_e2eKeys : public QObject
@@ -82,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(keysSquad::buildAndSaveASquad(game, QStringLiteral("Keys Eleven")));
         QCOMPARE(namesIn("savedSquads", "squadName"), QStringList{QStringLiteral("Keys Eleven")});
 
-        const QList<QPair<QString, QString>> plan = prepareTheChallenge();
+        const QList<QPair<QString, QString>> plan = sbcFixture::firstChallengePlan();
         QCOMPARE(plan.size(), 11);
         std::map<QString, qint64> before;
         for (const auto &[slot, card] : plan)

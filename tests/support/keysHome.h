@@ -15,14 +15,20 @@ inline bool standing(screenHarness &game, const QString &name)
     return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, 10000);
 }
 
-inline bool freeTheHome(screenHarness &game, const QString &club)
+// The club's name typed into its prompt and confirmed with Enter, once the prompt stands.
+inline bool nameTheClub(screenHarness &game, const QString &club)
 {
     if (!standing(game, QStringLiteral("clubNameDialogPanel")) || !game.tabTo(QStringLiteral("clubNameInput")))
         return false;
     for (const QChar c : club)
         QTest::keyClick(game.window(), c.toLatin1());
     game.key(Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return !game.item(QStringLiteral("clubNameDialogPanel"))->isVisible(); }, 10000))
+    return QTest::qWaitFor([&] { return !game.item(QStringLiteral("clubNameDialogPanel"))->isVisible(); }, 10000);
+}
+
+inline bool freeTheHome(screenHarness &game, const QString &club)
+{
+    if (!nameTheClub(game, club))
         return false;
     for (const QString &panel : {QStringLiteral("newAppPanel"), QStringLiteral("giftPanel")}) {
         if (!standing(game, panel))

@@ -18,6 +18,9 @@ class panelControl : public QObject
     Q_PROPERTY(bool closing READ closing NOTIFY closingChanged)
     // True from a show request until the dialog is shown (or a close cancels it).
     Q_PROPERTY(bool showPending READ showPending NOTIFY showPendingChanged)
+    // How many times the dialog has appeared: an owner's deferred step can tell the showing it was
+    // started from from a later one.
+    Q_PROPERTY(int showings READ showings NOTIFY shownChanged)
 
 public:
     explicit panelControl(QObject *parent = nullptr) : QObject(parent) {}
@@ -50,6 +53,7 @@ public:
     [[nodiscard]] bool shown() const { return m_shown; }
     [[nodiscard]] bool closing() const { return m_closing; }
     [[nodiscard]] bool showPending() const { return m_showPending; }
+    [[nodiscard]] int showings() const { return m_showings; }
 
     // The dialog's side: it tells when it appears and disappears.
     Q_INVOKABLE void reportShown(bool shown)
@@ -61,6 +65,8 @@ public:
         if (m_shown == shown)
             return;
         m_shown = shown;
+        if (shown)
+            ++m_showings;
         Q_EMIT shownChanged();
         if (!shown)
             Q_EMIT closed();
@@ -96,4 +102,5 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_showPending = false;
+    int m_showings = 0;
 };

@@ -145,14 +145,15 @@ void squadBuilderCreate::setRating(int ratingOverride)
 
 void squadBuilderCreate::setChemistry(int chemOverride)
 {
+    const int showing = m_playerChooser->showings();
     if (chemOverride != 0) {
-        showChemistry(chemOverride);
+        showChemistry(chemOverride, showing);
         return;
     }
     // the painter recolours its lines as soon as a slot changes; the pass reads them a moment later
-    QTimer::singleShot(timeSource::ms(0.1), this, [this] {
+    QTimer::singleShot(timeSource::ms(0.1), this, [this, showing] {
         try {
-            showChemistry(m_squad->chemistryPass());
+            showChemistry(m_squad->chemistryPass(), showing);
         } catch (const sqlError &e) {
             qCWarning(lcSquad) << "the chemistry pass failed:" << e.text();
         }
@@ -166,7 +167,10 @@ void squadBuilderCreate::showChemistry(int chemistry)
         m_chemistry = shown;
         Q_EMIT chemistryChanged();
     }
-    closeChooser();
+    // the search the change was made in closes; one the player has opened since, on the next
+    // slot, stays with its results
+    if (m_playerChooser->showings() == chooserShowing)
+        closeChooser();
     Q_EMIT chemistryShown();
 }
 

@@ -115,7 +115,9 @@ Q_SIGNALS:
 
 private:
     void open();
-    void showChemistry(int chemistry);
+    // Shows a pass's figure; the search closes when it is still the showing the pass was started
+    // from (a search opened since belongs to the next slot).
+    void showChemistry(int chemistry, int chooserShowing);
 
     QString m_formation;
     QStringList m_formationNames;

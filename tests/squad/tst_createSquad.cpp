@@ -13,6 +13,7 @@
 #include "squad/squadChemistry.h"
 #include "squad/squadRules.h"
 #include "data/playerRow.h"
+#include "data/timeSource.h"
 #include "shell/windowShow.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 #include <functional>
@@ -231,6 +233,51 @@ private Q_SLOTS:
         // the gauges keep their values until a slot changes
         QCOMPARE(builder->rating(), rating);
         QCOMPARE(builder->chemistry(), chemistry);
+    }
+
+    // A chemistry pass that fires late, after its search has closed and the player has opened the
+    // search on the next slot, leaves that new search open with its results.
+    void aLateChemistryPassLeavesTheNextSearchOpen()
+    {
+        QVERIFY(openEditor());
+        const QList<catalogueCard> strikers = pick(QStringLiteral("position = 'ST'"), 3);
+        for (const catalogueCard &c : strikers)
+            own(c.id);
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
+        QVERIFY(game->tap(QStringLiteral("searchButton")));
+        QQuickItem *card = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (card = game->item("result-" + strikers.first().id)) && card->isVisible(); }, 2000));
+
+        // the pass waits long enough here for the steps below to come before it
+        const double scale = timeSource::scale();
+        timeSource::setScale(1.0);
+        const auto restore = qScopeGuard([scale] { timeSource::setScale(scale); });
+        QSignalSpy passes(builder, &squadBuilderCreate::chemistryShown);
+        QVERIFY(game->tapAt(card));
+        QCOMPARE(idIn(QStringLiteral("ST-1")), strikers.first().id);
+        // the search's close is done before the pass comes
+        builder->playerChooser()->hide();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-2"))));
+        QVERIFY(panel->isVisible());
+        QVERIFY(game->tap(QStringLiteral("searchButton")));
+        const QStringList offered = fill->ids();
+        QCOMPARE(offered.size(), strikers.size() - 1);
+        QCOMPARE(passes.count(), 0);
+
+        QVERIFY(passes.wait(3000));
+        game->wait(0.7);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!builder->playerChooser()->closing());
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-2"));
+        QCOMPARE(fill->ids(), offered);
+        // and the next pick goes on as usual
+        QQuickItem *next = game->item("result-" + offered.first());
+        QVERIFY(next && next->isVisible());
+        QVERIFY(game->tapAt(next));
+        QCOMPARE(idIn(QStringLiteral("ST-2")), offered.first());
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 3000));
     }
 
     void savingReplacesASquadOfTheSameName()

@@ -31,10 +31,7 @@ Item {
         currentIndex: builder.formationNames.indexOf(builder.dropdownTextFormation)
         displayText: builder.dropdownTextFormation
         font.bold: true
-        onActivated: (index) => {
-            builder.dropdownTextFormation = builder.formationNames[index]
-            builder.loadFormation()
-        }
+        onActivated: (index) => builder.chooseFormation(builder.formationNames[index])
     }
     GameButton {
         objectName: "saveButton"

@@ -106,6 +106,17 @@ void squadBuilderCreate::loadFormation()
     }
 }
 
+void squadBuilderCreate::chooseFormation(const QString &name)
+{
+    // the template on the pitch is the one asked for: its players stay where they are
+    if (m_squad->slotCount() > 0 && name == m_squad->formationName()) {
+        setDropdownTextFormation(name);
+        return;
+    }
+    setDropdownTextFormation(name);
+    loadFormation();
+}
+
 bool squadBuilderCreate::placeTemplate(const formationTemplate &formation, const QString &name)
 {
     // a search left open would edit a slot of the template that is going away

@@ -56,6 +56,9 @@ public:
     ~squadBuilderCreate() override;
 
     Q_INVOKABLE void loadFormation();
+    // The formation drop-down's choice: another formation replaces the template (and empties the
+    // slots); the one already on the pitch leaves the squad as it is.
+    Q_INVOKABLE void chooseFormation(const QString &name);
     Q_INVOKABLE void loadSquad(const QString &squadName);
     Q_INVOKABLE void setRating(int ratingOverride);
     Q_INVOKABLE void setChemistry(int chemOverride);

@@ -235,6 +235,79 @@ private Q_SLOTS:
         QCOMPARE(builder->chemistry(), chemistry);
     }
 
+    // The formation list on a squad with players: the formation already on the pitch leaves every
+    // player and both gauges as they are; another formation starts from its empty template.
+    void choosingAFormationFromTheList_data()
+    {
+        QTest::addColumn<QString>("way");    // "tap" on the list's entry, or "keys" on the focused list
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("the same formation tapped") << "tap" << "4-4-2";
+        QTest::newRow("the same formation by keys") << "keys" << "4-4-2";
+        QTest::newRow("another formation tapped") << "tap" << "4-3-3";
+        QTest::newRow("another formation by keys") << "keys" << "4-3-3";
+    }
+    void choosingAFormationFromTheList()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, chosen);
+        QVERIFY(openEditor());
+        const auto line = findBackLine();
+        QVERIFY(line);
+        own(line->keeper.id);
+        own(line->sameClubBack.id);
+        place(QStringLiteral("GK"), line->keeper.id);
+        place(QStringLiteral("CB-1"), line->sameClubBack.id);
+        const int rating = builder->rating();
+        const int chemistry = builder->chemistry();
+        QCOMPARE(chemistry, 20);
+        QPointer<QQuickItem> keeperSlot = slotNamed(QStringLiteral("GK"));
+        const int placements = builder->placement();
+
+        auto *box = game->find(QStringLiteral("formationDropdown"));
+        auto *popup = box->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        if (way == QLatin1String("tap")) {
+            QVERIFY(game->tap(QStringLiteral("formationDropdown")));
+            QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+            QQuickItem *entry = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), chosen)); }, 2000));
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            QVERIFY(game->tapAt(entry));
+        } else {
+            QVERIFY(game->tabTo(QStringLiteral("formationDropdown")));
+            game->key(Qt::Key_Space);
+            QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+            const int steps = builder->formationNames().indexOf(chosen) - builder->formationNames().indexOf("4-4-2");
+            for (int i = 0; i < qAbs(steps); ++i)
+                game->key(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+            game->key(Qt::Key_Return);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+        QVERIFY(waitFadedIn());
+        game->wait(0.5);
+
+        QCOMPARE(formation()->objectName(), chosen);
+        QCOMPARE(builder->dropdownTextFormation(), chosen);
+        QCOMPARE(box->property("displayText").toString(), chosen);
+        // the gauges keep their figures either way: on the same formation they are the squad's own
+        QCOMPARE(builder->rating(), rating);
+        QCOMPARE(builder->chemistry(), chemistry);
+        if (chosen == QLatin1String("4-4-2")) {
+            QCOMPARE(builder->placement(), placements);
+            QVERIFY(!keeperSlot.isNull());
+            QCOMPARE(idIn(QStringLiteral("GK")), line->keeper.id);
+            QCOMPARE(idIn(QStringLiteral("CB-1")), line->sameClubBack.id);
+            QVERIFY(squadScreen::loaderOf(slotNamed(QStringLiteral("GK")))->hasPlayer());
+            QVERIFY(!squadScreen::positionLabelOf(slotNamed(QStringLiteral("GK")))->isVisible());
+            QCOMPARE(lineColour(0), QColor(Qt::green));
+            QCOMPARE(builder->squad()->rating(), rating);
+        } else {
+            QCOMPARE(builder->placement(), placements + 1);
+            for (QQuickItem *s : slotItems())
+                QVERIFY2(squadScreen::loaderOf(s)->playerId().isEmpty(), qPrintable(s->objectName()));
+        }
+    }
+
     // A chemistry pass that fires late, after its search has closed and the player has opened the
     // search on the next slot, leaves that new search open with its results.
     void aLateChemistryPassLeavesTheNextSearchOpen()

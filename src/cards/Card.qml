@@ -27,6 +27,9 @@ Item {
     readonly property real designWidth: compact ? 178 : 330
     readonly property real designHeight: compact ? 178 * 300 / 240 : 330 * 500 / 360
     readonly property real faceScale: width / designWidth
+    // a squad slot with no player (never filled, or emptied) keeps no trace of the one who stood
+    // there: the empty face, no name
+    readonly property bool emptySlot: squad && !cardLoader.hasPlayer
 
     implicitWidth: designWidth
     implicitHeight: width * designHeight / designWidth
@@ -73,7 +76,7 @@ Item {
             id: background
             objectName: "cardBackground"
             anchors.fill: parent
-            source: cardLoader.backgroundSource.toString() !== ""
+            source: cardLoader.backgroundSource.toString() !== "" && !card.emptySlot
                     ? cardLoader.backgroundSource
                     : (card.compact ? "qrc:/CardLooks/empty.png" : "qrc:/CardLooks/Empty.png")
             fillMode: Image.Stretch
@@ -170,6 +173,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: cardLoader.playerNameText
+            visible: !card.emptySlot
             opacity: card.uncover ? card.uncover[2] : 1
             color: cardLoader.textColor
             font.family: Theme.condensed

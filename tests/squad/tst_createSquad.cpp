@@ -181,6 +181,12 @@ class tst_createSquad : public QObject
         return std::nullopt;
     }
 
+    bool dialogShown(const QString &panelName)
+    {
+        QQuickItem *panel = game->item(panelName);
+        return panel && panel->isVisible() && !panel->property("moving").toBool() && panel->opacity() == 1.0;
+    }
+
 private Q_SLOTS:
     void cleanup() { game.reset(); }
 
@@ -306,6 +312,60 @@ private Q_SLOTS:
             for (QQuickItem *s : slotItems())
                 QVERIFY2(squadScreen::loaderOf(s)->playerId().isEmpty(), qPrintable(s->objectName()));
         }
+    }
+
+    // CLEAR SLOT on a filled slot: the slot looks exactly as it did before it was ever filled, the
+    // empty card with its position and nothing of the player who stood there.
+    void clearingASlotLeavesOnlyTheEmptySlot()
+    {
+        QVERIFY(openEditor());
+        const auto back = pick(QStringLiteral("position = 'CB'"), 1).first();
+        own(back.id);
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        QQuickItem *slot = slotNamed(QStringLiteral("CB-1"));
+        QVERIFY(slot && panel);
+        const auto grabSlot = [&] {
+            const QRect r = slot->mapRectToScene(QRectF(0, 0, slot->width(), slot->height())).toAlignedRect();
+            return game->window()->grabWindow().copy(r);
+        };
+        game->wait(0.3);
+        const QImage before = grabSlot();
+
+        QVERIFY(game->tapAt(slot));
+        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, 2000));
+        QVERIFY(game->tap(QStringLiteral("searchButton")));
+        QQuickItem *card = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (card = game->item("result-" + back.id)) && card->isVisible(); }, 2000));
+        QVERIFY(game->tapAt(card));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QTRY_VERIFY(!squadScreen::loaderOf(slot)->Name().isEmpty());
+        game->wait(0.5);
+        QVERIFY(grabSlot() != before);
+
+        QVERIFY(game->tapAt(slot));
+        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, 2000));
+        QVERIFY(game->tap(QStringLiteral("clearSlotButton")));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        game->wait(0.5);
+        QCOMPARE(idIn(QStringLiteral("CB-1")), QString());
+        // no text of the slot's card shows anything but the position
+        QStringList shownTexts;
+        const std::function<void(QQuickItem *)> collectTexts = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->isVisible() || child->opacity() == 0)
+                    continue;
+                const QString text = child->property("text").toString();
+                if (child != squadScreen::positionLabelOf(slot) && !text.isEmpty())
+                    shownTexts << child->objectName() + ": " + text;
+                collectTexts(child);
+            }
+        };
+        collectTexts(slot);
+        QVERIFY2(shownTexts.isEmpty(), qPrintable(shownTexts.join(", ")));
+        const QImage after = grabSlot();
+        game->screenshot(QStringLiteral("CreateSquad-cleared"));
+        QCOMPARE(after.size(), before.size());
+        QVERIFY2(after == before, "the cleared slot differs from the slot never filled");
     }
 
     // A chemistry pass that fires late, after its search has closed and the player has opened the

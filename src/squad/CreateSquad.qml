@@ -141,6 +141,43 @@ Item {
         onConfirmed: builder.saveSquad()
     }
 
+    // a name another saved squad already has: replace that squad only when the player says so
+    ClubDialog {
+        id: replaceDialog
+        objectName: "replaceSquadDialog"
+        panel.control: builder.replaceSquadPanel
+        title: "REPLACE SQUAD?"
+        GameText {
+            objectName: "replaceSquadText"
+            width: parent.width
+            text: "You already have a squad named \u201c" + builder.squadNameSelected
+                  + "\u201d. Saving replaces it with this one."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            GameButton {
+                objectName: "replaceSquadNo"
+                width: 170; height: 56
+                text: "CANCEL"
+                plate: Theme.panel
+                labelColor: Theme.text
+                onClicked: builder.replaceSquadCancel()
+            }
+            GameButton {
+                objectName: "replaceSquadYes"
+                width: 170; height: 56
+                text: "REPLACE"
+                plate: Theme.danger
+                labelColor: Theme.text
+                onClicked: builder.replaceSquadConfirm()
+            }
+        }
+    }
+
     // a slot's card shown large; the search stays usable beside it
     ZoomPanel {
         id: zoom

@@ -8,6 +8,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
+#include "squad/squadList.h"
 #include "squad/squadRules.h"
 #include "data/timeSource.h"
 #include "shell/windowShow.h"
@@ -26,7 +27,8 @@ squadBuilderCreate::squadBuilderCreate(QObject *parent)
       m_squad(new squadModel(this)),
       m_lines(new LineRendererScript(m_squad, this)),
       m_playerChooser(new panelControl(this)),
-      m_saveSquadPanel(new panelControl(this))
+      m_saveSquadPanel(new panelControl(this)),
+      m_replaceSquadPanel(new panelControl(this))
 {
     m_formation = m_formationNames.contains(defaultFormation) || m_formationNames.isEmpty()
         ? defaultFormation
@@ -171,7 +173,7 @@ void squadBuilderCreate::setChemistry(int chemOverride)
     });
 }
 
-void squadBuilderCreate::showChemistry(int chemistry)
+void squadBuilderCreate::showChemistry(int chemistry, int chooserShowing)
 {
     const int shown = squadChemistry::shownChemistry(chemistry);
     if (shown != m_chemistry) {
@@ -200,12 +202,32 @@ void squadBuilderCreate::saveSquad()
             windowShow::instance()->showToastOnUiThread(problem);
             return;
         }
+        // another squad of that name is replaced only when the player says so
+        if (squadRules::replacesAnotherSquad(m_squadName, m_selectedSquadToLoad, squadList::savedSquadNames())) {
+            m_replaceSquadPanel->show();
+            return;
+        }
+        writeSquad();
+    } catch (const sqlError &e) {
+        qCWarning(lcSquad) << "saving the squad failed:" << e.text();
+        windowShow::instance()->showToastOnUiThread(notSavedNotice);
+    }
+}
+
+void squadBuilderCreate::writeSquad()
+{
+    try {
         dbAccess db;
         db.OpenStaticDB(dbAccess::savedFile());
-        const int saved = db.InsertIntoSquadSave(m_squadName, m_formation, ids, QString::number(m_rating),
+        const int saved = db.InsertIntoSquadSave(m_squadName, m_formation, m_squad->playerIds(), QString::number(m_rating),
                                                  QString::number(m_chemistry));
         db.CloseDB();
         if (saved == 1) {
+            // from now on this is the squad being edited: saving it again under its name asks nothing
+            if (m_selectedSquadToLoad != m_squadName) {
+                m_selectedSquadToLoad = m_squadName;
+                Q_EMIT selectedSquadToLoadChanged();
+            }
             m_saveSquadPanel->close();
             windowShow::instance()->showToastOnUiThread(QStringLiteral("Squad saved!"));
         } else {
@@ -216,6 +238,20 @@ void squadBuilderCreate::saveSquad()
         qCWarning(lcSquad) << "saving the squad failed:" << e.text();
         windowShow::instance()->showToastOnUiThread(notSavedNotice);
     }
+}
+
+void squadBuilderCreate::replaceSquadConfirm()
+{
+    if (!m_replaceSquadPanel->shown() || m_replaceSquadPanel->closing())
+        return;
+    m_replaceSquadPanel->close();
+    writeSquad();
+}
+
+void squadBuilderCreate::replaceSquadCancel()
+{
+    // back to the save dialog, where another name can be typed
+    m_replaceSquadPanel->close();
 }
 
 void squadBuilderCreate::saveSquadPre()

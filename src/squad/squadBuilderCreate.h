@@ -33,8 +33,11 @@ class squadBuilderCreate : public QObject, public QQmlParserStatus
     // The player search and the save dialog.
     Q_PROPERTY(panelControl *playerChooser READ playerChooser CONSTANT)
     Q_PROPERTY(panelControl *saveSquadPanel READ saveSquadPanel CONSTANT)
+    // Asks before a save replaces another saved squad of the same name.
+    Q_PROPERTY(panelControl *replaceSquadPanel READ replaceSquadPanel CONSTANT)
     // The text of the squad-name field in the save dialog.
     Q_PROPERTY(QString squadNameSelected READ squadNameSelected WRITE setSquadNameSelected NOTIFY squadNameSelectedChanged)
+    // The saved squad being edited: the one opened, or the name this squad was last saved under.
     Q_PROPERTY(QString selectedSquadToLoad READ selectedSquadToLoad NOTIFY selectedSquadToLoadChanged)
     Q_PROPERTY(QStringList loadPlayers READ loadPlayers NOTIFY loadPlayersChanged)
     // The two gauges: value, bar colour (CSS value) and how far the bar is filled.
@@ -66,6 +69,10 @@ public:
     Q_INVOKABLE void saveSquad();
     Q_INVOKABLE void saveSquadPre();
     Q_INVOKABLE void saveSquadCancel();
+    // The answers to the question before replacing another squad: replace it, or go back to the
+    // name.
+    Q_INVOKABLE void replaceSquadConfirm();
+    Q_INVOKABLE void replaceSquadCancel();
     Q_INVOKABLE void cancelButton();
     Q_INVOKABLE void backButton();
     Q_INVOKABLE [[nodiscard]] static bool ConsistsOfWhiteSpace(const QString &s);
@@ -87,6 +94,7 @@ public:
     [[nodiscard]] int placement() const { return m_placement; }
     [[nodiscard]] panelControl *playerChooser() const { return m_playerChooser; }
     [[nodiscard]] panelControl *saveSquadPanel() const { return m_saveSquadPanel; }
+    [[nodiscard]] panelControl *replaceSquadPanel() const { return m_replaceSquadPanel; }
     [[nodiscard]] QString squadNameSelected() const { return m_squadName; }
     void setSquadNameSelected(const QString &name);
     [[nodiscard]] QString selectedSquadToLoad() const { return m_selectedSquadToLoad; }
@@ -118,6 +126,8 @@ Q_SIGNALS:
 
 private:
     void open();
+    // Stores the squad under the typed name, replacing any squad of that name.
+    void writeSquad();
     // Shows a pass's figure; the search closes when it is still the showing the pass was started
     // from (a search opened since belongs to the next slot).
     void showChemistry(int chemistry, int chooserShowing);
@@ -128,6 +138,7 @@ private:
     LineRendererScript *m_lines;
     panelControl *m_playerChooser;
     panelControl *m_saveSquadPanel;
+    panelControl *m_replaceSquadPanel;
     int m_placement = 0;
     QString m_squadName;
     QString m_selectedSquadToLoad;

@@ -82,3 +82,8 @@ QString squadRules::saveSquadProblem(const QStringList &playerIds, const QString
         return QStringLiteral("FAILED: Invalid name!");
     return QString();
 }
+
+bool squadRules::replacesAnotherSquad(const QString &squadName, const QString &editedName, const QStringList &savedNames)
+{
+    return squadName != editedName && savedNames.contains(squadName);
+}

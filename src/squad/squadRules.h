@@ -29,4 +29,9 @@ public:
     // is empty (checked first), "FAILED: Invalid name!" for an empty or blank-only name; the
     // empty text when it can be saved.
     [[nodiscard]] static QString saveSquadProblem(const QStringList &playerIds, const QString &squadName);
+    // Whether saving under squadName would replace another of the saved squads: a name taken by a
+    // saved squad other than the one being edited (editedName, empty for a new squad). Names
+    // compare as whole texts, as the save replaces them.
+    [[nodiscard]] static bool replacesAnotherSquad(const QString &squadName, const QString &editedName,
+                                                   const QStringList &savedNames);
 };

@@ -181,10 +181,48 @@ class tst_createSquad : public QObject
         return std::nullopt;
     }
 
+    // A squad stored straight into the saved file, as an earlier session left it.
+    static void storeSquad(const QString &name, const QString &keeper)
+    {
+        QStringList ids(11);
+        ids[4] = keeper;
+        dbAccess db;
+        db.OpenStaticDB(dbAccess::savedFile());
+        QCOMPARE(db.InsertIntoSquadSave(name, QStringLiteral("4-4-2"), ids, QStringLiteral("60"), QStringLiteral("3")), 1);
+        db.CloseDB();
+    }
+
+    // The saved squad of that name: its GK slot (player4), or "<none>" when no such squad is saved.
+    static QString storedKeeper(const QString &name)
+    {
+        for (const dbRow &row : savedSquads())
+            if (entryText(row, 0) == name)
+                return entryText(row, 6);
+        return QStringLiteral("<none>");
+    }
+
     bool dialogShown(const QString &panelName)
     {
         QQuickItem *panel = game->item(panelName);
         return panel && panel->isVisible() && !panel->property("moving").toBool() && panel->opacity() == 1.0;
+    }
+
+    // SAVE, the name typed into the box over what it held, and the box's SAVE, all by taps and keys.
+    bool saveByTaps(const QString &name)
+    {
+        if (!game->tap(QStringLiteral("saveButton")))
+            return false;
+        if (!QTest::qWaitFor([&] { return dialogShown(QStringLiteral("saveSquadPanel")); }, 2000))
+            return false;
+        if (!game->tapAt(game->item(QStringLiteral("squadNameInput"))))
+            return false;
+        QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Backspace);
+        for (const QChar c : name)
+            QTest::keyClick(static_cast<QWindow *>(game->window()), c.toLatin1());
+        if (builder->squadNameSelected() != name)
+            return false;
+        return game->tap(QStringLiteral("saveConfirm"));
     }
 
 private Q_SLOTS:
@@ -366,6 +404,110 @@ private Q_SLOTS:
         game->screenshot(QStringLiteral("CreateSquad-cleared"));
         QCOMPARE(after.size(), before.size());
         QVERIFY2(after == before, "the cleared slot differs from the slot never filled");
+    }
+
+    // Saving under a name: a new squad under the name of another saved squad asks first, and only
+    // REPLACE writes over it; the squad being edited saved under its own name asks nothing.
+    void savingUnderATakenName_data()
+    {
+        QTest::addColumn<QString>("opened");      // a saved squad opened for editing, or none
+        QTest::addColumn<QString>("savedFirst");  // a save of this squad made before, or none
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("answer");      // how the question is answered: "replace", "cancel", "back", "keys"
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a new squad, a free name") << "" << "" << "Saturday XI" << false << "" << true;
+        QTest::newRow("a new squad, a taken name, replaced") << "" << "" << "Weekend XI" << true << "replace" << true;
+        QTest::newRow("a new squad, a taken name, cancelled") << "" << "" << "Weekend XI" << true << "cancel" << false;
+        QTest::newRow("a new squad, a taken name, the back key") << "" << "" << "Weekend XI" << true << "back" << false;
+        QTest::newRow("a new squad, a taken name, replaced by keys") << "" << "" << "Weekend XI" << true << "keys" << true;
+        QTest::newRow("names differ in case") << "" << "" << "weekend xi" << false << "" << true;
+        QTest::newRow("the opened squad under its own name") << "Weekend XI" << "" << "Weekend XI" << false << "" << true;
+        QTest::newRow("the opened squad under another's name") << "Weekend XI" << "" << "Cup XI" << true << "replace" << true;
+        QTest::newRow("SAVE, SAVE on a new squad") << "" << "Saturday XI" << "Saturday XI" << false << "" << true;
+        QTest::newRow("saved once, then under another's name") << "" << "Saturday XI" << "Cup XI" << true << "cancel" << false;
+    }
+    void savingUnderATakenName()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, savedFirst);
+        QFETCH(QString, name);
+        QFETCH(bool, asks);
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        QVERIFY(openEditor());
+        const QList<catalogueCard> keepers = pick(QStringLiteral("position = 'GK'"), 3);
+        QCOMPARE(keepers.size(), 3);
+        for (const catalogueCard &k : keepers)
+            own(k.id);
+        // two squads of an earlier session, each with its own keeper
+        storeSquad(QStringLiteral("Weekend XI"), keepers.at(0).id);
+        storeSquad(QStringLiteral("Cup XI"), keepers.at(1).id);
+        if (!opened.isEmpty()) {
+            settingsStore::setString(keys::choosenSquad, opened);
+            QVERIFY(game->switchTo(QStringLiteral("CreateSquad")));
+            builder = game->screen()->findChild<squadBuilderCreate *>();
+            chooser = game->screen()->findChild<playerChooserScript *>();
+            QVERIFY(builder && chooser);
+            QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty() && idIn("GK") == keepers.at(0).id; }, 3000));
+            QVERIFY(waitFadedIn());
+            QCOMPARE(builder->squadNameSelected(), opened);
+        }
+        if (!savedFirst.isEmpty()) {
+            place(QStringLiteral("GK"), keepers.at(1).id);
+            QVERIFY(saveByTaps(savedFirst));
+            QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Squad saved!"));
+            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+        }
+        place(QStringLiteral("GK"), keepers.at(2).id);
+        const QString before = storedKeeper(name);
+        windowShow::instance()->clearHistory();
+
+        QVERIFY(saveByTaps(name));
+        QQuickItem *question = game->item(QStringLiteral("replaceSquadDialogPanel"));
+        QVERIFY(question);
+        if (asks) {
+            QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("replaceSquadDialogPanel")); }, 2000));
+            game->screenshot(QStringLiteral("CreateSquad-replace"));
+            // nothing is written while the question stands
+            QCOMPARE(storedKeeper(name), before);
+            QVERIFY(windowShow::instance()->history().isEmpty());
+            QVERIFY(game->item(QStringLiteral("replaceSquadText"))->property("text").toString().contains(name));
+            if (answer == QLatin1String("replace")) {
+                QVERIFY(game->tap(QStringLiteral("replaceSquadYes")));
+            } else if (answer == QLatin1String("cancel")) {
+                QVERIFY(game->tap(QStringLiteral("replaceSquadNo")));
+            } else if (answer == QLatin1String("back")) {
+                game->key(Qt::Key_Escape);
+            } else {
+                // the keyboard stays inside the question and reaches its buttons
+                QVERIFY(game->tabTo(QStringLiteral("replaceSquadYes")));
+                QVERIFY(game->focusIsOn(game->item(QStringLiteral("replaceSquadYes"))));
+                game->key(Qt::Key_Return);
+            }
+            QVERIFY(QTest::qWaitFor([&] { return !question->isVisible(); }, 2000));
+        } else {
+            game->wait(0.6);
+            QVERIFY(!question->isVisible());
+        }
+        if (written) {
+            QCOMPARE(windowShow::instance()->history(), QStringList{QStringLiteral("Squad saved!")});
+            QCOMPARE(storedKeeper(name), keepers.at(2).id);
+            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+            QCOMPARE(builder->selectedSquadToLoad(), name);
+        } else {
+            // the other squad stays as it was, and the name can be changed in the box still open
+            game->wait(0.6);
+            QVERIFY(windowShow::instance()->history().isEmpty());
+            QCOMPARE(storedKeeper(name), before);
+            QVERIFY(saveDialog()->isVisible());
+            QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("CreateSquad"));
+        }
+        // the squads not named stay as they were
+        if (name != QLatin1String("Weekend XI"))
+            QCOMPARE(storedKeeper(QStringLiteral("Weekend XI")), keepers.at(0).id);
+        if (name != QLatin1String("Cup XI"))
+            QCOMPARE(storedKeeper(QStringLiteral("Cup XI")), keepers.at(1).id);
     }
 
     // A chemistry pass that fires late, after its search has closed and the player has opened the

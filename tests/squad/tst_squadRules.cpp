@@ -129,6 +129,30 @@ private Q_SLOTS:
         QCOMPARE(nameRules::ConsistsOfWhiteSpace(name), blankOnly);
         QCOMPARE(squadRules::saveSquadProblem(ids, name), problem);
     }
+
+    // A save asks first only when it would write over a saved squad other than the one edited.
+    void aSaveAsksBeforeReplacingAnotherSquad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("a new squad, a free name") << "Saturday XI" << "" << false;
+        QTest::newRow("a new squad, a taken name") << "Weekend XI" << "" << true;
+        QTest::newRow("the edited squad under its own name") << "Weekend XI" << "Weekend XI" << false;
+        QTest::newRow("the edited squad under another's name") << "Cup XI" << "Weekend XI" << true;
+        QTest::newRow("the edited squad under a free name") << "Saturday XI" << "Weekend XI" << false;
+        QTest::newRow("names compare with their case") << "weekend xi" << "" << false;
+        QTest::newRow("and with their blanks") << "Weekend XI " << "" << false;
+        QTest::newRow("an edited squad no longer saved") << "Weekend XI" << "Gone XI" << true;
+    }
+    void aSaveAsksBeforeReplacingAnotherSquad()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, edited);
+        QFETCH(bool, asks);
+        const QStringList saved{QStringLiteral("Weekend XI"), QStringLiteral("Cup XI")};
+        QCOMPARE(squadRules::replacesAnotherSquad(name, edited, saved), asks);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_squadRules)

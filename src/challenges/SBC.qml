@@ -251,12 +251,14 @@ Item {
             itemHeight: 218
             spacing: 12
         }
+        // what the submit takes: one copy of each card, so a card owned more than once stays
         GameText {
+            objectName: "submitNote"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: rewards.script.items.length === 0 ? "This challenge pays no reward. Every card of the squad leaves your club."
-                                                    : "Every card of the squad leaves your club."
+            text: (rewards.script.items.length === 0 ? "This challenge pays no reward. " : "")
+                  + "One copy of each card in the squad leaves your club."
             color: Theme.textDim
             font.pixelSize: Theme.small
         }

@@ -256,6 +256,10 @@ private Q_SLOTS:
         QVERIFY(!game->item(QStringLiteral("reward1")));
         QCOMPARE(settingsStore::getString(keys::myPacks), packsBefore);
         QVERIFY(sbcFixture::solved().isEmpty());
+        // the panel says what the submit takes: one copy of each card, as the counts below show
+        QQuickItem *note = game->item(QStringLiteral("submitNote"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->property("text").toString(), QStringLiteral("One copy of each card in the squad leaves your club."));
         if (!qEnvironmentVariableIsEmpty("ZEMBRA_SCREENSHOTS"))
             QTest::qWait(300); // the pictures come in
         game->screenshot(QStringLiteral("SBC-rewards"));

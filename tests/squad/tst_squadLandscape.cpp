@@ -87,6 +87,9 @@ private Q_SLOTS:
                                                 << QStringList{"backButton", "formationDropdown", "saveButton", "pitch", "playerChooser"};
         QTest::newRow("save dialog") << "CreateSquad" << "saveButton" << "saveSquadPanel" << "CreateSquad-save"
                                      << QStringList{"squadNameInput", "saveCancel", "saveConfirm"};
+        // the save box's SAVE on the name of another saved squad
+        QTest::newRow("replace question") << "CreateSquad" << "replaceQuestion" << "replaceSquadDialogPanel"
+                                          << "CreateSquad-replace" << QStringList{"replaceSquadText", "replaceSquadNo", "replaceSquadYes"};
     }
     void everyScreenFitsEveryWindow()
     {
@@ -98,7 +101,15 @@ private Q_SLOTS:
         screenHarness game;
         seedSquads();
         QVERIFY(open(game, screen));
-        if (!opened.isEmpty()) {
+        if (opened == QLatin1String("replaceQuestion")) {
+            const QString other = QStringLiteral("Upright XI");
+            clubFixture::saveSquad(other, QStringLiteral("4-3-3"), clubFixture::catalogueIds(QStringLiteral("r"), 11));
+            QVERIFY(game.tap(QStringLiteral("saveButton")));
+            QVERIFY(shownFully(game, QStringLiteral("saveSquadPanel")));
+            keysSquad::builderOf(game)->setSquadNameSelected(other);
+            QVERIFY(game.tap(QStringLiteral("saveConfirm")));
+            QVERIFY2(shownFully(game, shown), qPrintable(shown));
+        } else if (!opened.isEmpty()) {
             QQuickItem *tapped = opened == QLatin1String("GK") ? squadScreen::slotNamed(keysSquad::formationOf(game), opened)
                                                                 : game.item(opened);
             QVERIFY(game.tapAt(tapped));

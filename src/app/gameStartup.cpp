@@ -260,19 +260,19 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
         return false;
     }
     mark("Main.qml");
-    // a pack torn open by a game that ended before its results: the results come first
+    // packs torn open by a game that ended before their results: every one of them comes now, the
+    // oldest on the results screen, which comes first, the others straight into the club
     QString screen = firstScreen;
-    if (firstScreen == QLatin1String("StartScene") && screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers"))) {
+    if (firstScreen == QLatin1String("StartScene")) {
         try {
-            std::optional<pendingPackRecord> pending = pendingPack::next();
-            while (pending && pending->players.isEmpty()) { // nothing to show: just close it
-                pendingPack::deliver(pending->id);
-                pending = pendingPack::next();
-            }
-            if (pending) {
-                transferObjectScript::Instance()->setSelectedPlayers(pending->players);
+            const waitingDelivery waiting =
+                pendingPack::deliverWaiting(screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers")));
+            if (waiting.shown) {
+                transferObjectScript::Instance()->setSelectedPlayers(waiting.shown->players);
                 screen = QStringLiteral("ShowPlayers");
             }
+            if (const QString notice = pendingPack::waitingNotice(waiting); !notice.isEmpty())
+                startNotice() = startNotice().isEmpty() ? notice : startNotice() + QLatin1Char('\n') + notice;
         } catch (const sqlError &e) {
             qCWarning(lcPacks) << e.text();
         }

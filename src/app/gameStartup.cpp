@@ -263,21 +263,29 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
     // packs torn open by a game that ended before their results: every one of them comes now, the
     // oldest on the results screen, which comes first, the others straight into the club
     QString screen = firstScreen;
-    if (firstScreen == QLatin1String("StartScene")) {
+    const bool waitingPacks = firstScreen == QLatin1String("StartScene");
+    qint64 shownId = 0;
+    if (waitingPacks && screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers"))) {
         try {
-            const waitingDelivery waiting =
-                pendingPack::deliverWaiting(screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers")));
-            if (waiting.shown) {
-                transferObjectScript::Instance()->setSelectedPlayers(waiting.shown->players);
+            if (const std::optional<pendingPackRecord> shown = pendingPack::firstToShow()) {
+                transferObjectScript::Instance()->setSelectedPlayers(shown->players);
+                shownId = shown->id;
                 screen = QStringLiteral("ShowPlayers");
             }
-            if (const QString notice = pendingPack::waitingNotice(waiting); !notice.isEmpty())
-                startNotice() = startNotice().isEmpty() ? notice : startNotice() + QLatin1Char('\n') + notice;
         } catch (const sqlError &e) {
             qCWarning(lcPacks) << e.text();
         }
     }
     const bool switched = screenSwitcher::instance()->switchNow(screen);
+    // the results screen has put its pack into the club as it opened: the others come after it
+    if (waitingPacks) {
+        try {
+            if (const QString notice = pendingPack::waitingNotice(pendingPack::deliverWaiting(shownId)); !notice.isEmpty())
+                startNotice() = startNotice().isEmpty() ? notice : startNotice() + QLatin1Char('\n') + notice;
+        } catch (const sqlError &e) {
+            qCWarning(lcPacks) << e.text();
+        }
+    }
     mark("first screen");
     endWarmUp();
     if (!startNotice().isEmpty()) {

@@ -186,14 +186,21 @@ int pendingPack::deliverAll()
     return delivered;
 }
 
-waitingDelivery pendingPack::deliverWaiting(bool keepOneToShow)
+std::optional<pendingPackRecord> pendingPack::firstToShow()
+{
+    for (const pendingPackRecord &record : all())
+        if (!record.players.isEmpty())
+            return record;
+    return std::nullopt;
+}
+
+waitingDelivery pendingPack::deliverWaiting(qint64 shownId)
 {
     waitingDelivery done;
+    done.besideShown = shownId > 0;
     for (const pendingPackRecord &record : all()) {
-        if (keepOneToShow && !done.shown && !record.players.isEmpty()) {
-            done.shown = record;
+        if (record.id == shownId)
             continue;
-        }
         try {
             deliver(record.id);
             if (!record.players.isEmpty())
@@ -210,10 +217,10 @@ QString pendingPack::waitingNotice(const waitingDelivery &done)
 {
     QStringList lines;
     if (done.delivered == 1)
-        lines << (done.shown ? QStringLiteral("The cards of 1 more pack were added to your club.")
+        lines << (done.besideShown ? QStringLiteral("The cards of 1 more pack were added to your club.")
                              : QStringLiteral("The cards of 1 pack were added to your club."));
     else if (done.delivered > 1)
-        lines << (done.shown ? QStringLiteral("The cards of %1 more packs were added to your club.")
+        lines << (done.besideShown ? QStringLiteral("The cards of %1 more packs were added to your club.")
                              : QStringLiteral("The cards of %1 packs were added to your club."))
                      .arg(done.delivered);
     if (done.notDelivered > 0)

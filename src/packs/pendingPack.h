@@ -31,10 +31,9 @@ struct pendingPackRecord
 // What a start did with the packs left waiting.
 struct waitingDelivery
 {
-    // The oldest waiting pack with cards, left for the results screen to show and deliver.
-    std::optional<pendingPackRecord> shown;
-    int delivered = 0;     // packs with cards delivered by the start itself
-    int notDelivered = 0;  // packs the start could not deliver: they wait for the next one
+    bool besideShown = false; // the results screen shows another waiting pack meanwhile
+    int delivered = 0;        // packs with cards delivered by the start itself
+    int notDelivered = 0;     // packs the start could not deliver: they wait for the next one
 };
 
 // One card of a delivered pack.
@@ -77,13 +76,15 @@ public:
     // Recovery without a screen: delivers every pending pack; returns how many were delivered.
     static int deliverAll();
 
-    // The start: delivers every waiting pack, oldest first, each in a transaction of its own, so
-    // that nothing waits for a later start. With keepOneToShow the oldest pack with cards is left
-    // pending for the results screen, which delivers it as it shows it. A pack that cannot be
-    // delivered now (a full disk) stays for the next start; the others still come.
-    static waitingDelivery deliverWaiting(bool keepOneToShow);
-    // What the start tells of the packs it delivered beside the one it shows ("" for none), and of
-    // those it could not.
+    // The waiting pack the start shows on the results screen: the oldest one with cards.
+    [[nodiscard]] static std::optional<pendingPackRecord> firstToShow();
+    // The start: delivers every waiting pack but the one the results screen shows (`shownId`, 0
+    // for none), oldest first, each in a transaction of its own, so that nothing waits for a later
+    // start. Run once the results screen has delivered its own pack, so that its cards are told new
+    // as they were when it was opened. A pack that cannot be delivered now (a full disk) stays for
+    // the next start; the others still come.
+    static waitingDelivery deliverWaiting(qint64 shownId);
+    // What the start tells of the packs it delivered ("" for none), and of those it could not.
     [[nodiscard]] static QString waitingNotice(const waitingDelivery &done);
 
     // Marks a pack 7 record as counted inside the caller's transaction on saved19.db; false when

@@ -17,6 +17,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QTest>
 #include <csignal>
@@ -184,6 +185,14 @@ private Q_SLOTS:
         }
         const QString inventory = settingsStore::getString(keys::myPacks);
         windowShow::instance()->clearHistory();
+        // at the tests' pace the notice is gone in a few frames, and the harness waits its full
+        // time for a home screen that the results screen replaces: the picture is taken at a
+        // slower pace than the game's own, while the notice still shows
+        const bool pictures = !notice.isEmpty() && !qEnvironmentVariableIsEmpty("ZEMBRA_SCREENSHOTS");
+        const double usualScale = timeSource::scale();
+        if (pictures)
+            timeSource::setScale(4.0);
+        const auto paceBack = qScopeGuard([usualScale] { timeSource::setScale(usualScale); });
         {
             screenHarness game(QStringLiteral("StartScene"), env.userDir());
             QVERIFY(game.loaded());
@@ -192,6 +201,8 @@ private Q_SLOTS:
             auto *results = game.screen()->findChild<loadPlayerImageFull *>();
             QVERIFY(results);
             QCOMPARE(results->selectedPlayers(), waiting.first());
+            // its cards are told new as they were when it was opened, before the later packs came
+            QVERIFY(results->newCards().value(0).toBool());
             QCOMPARE(collection(), expected);
             QVERIFY(pendingPack::all().isEmpty());
             // the pack that drew nothing is the player's again
@@ -199,7 +210,11 @@ private Q_SLOTS:
                      drewNothing ? (inventory.isEmpty() ? QStringLiteral("30") : inventory + QStringLiteral(":30")) : inventory);
             const QStringList told = windowShow::instance()->history().filter(QStringLiteral("were added to your club"));
             QCOMPARE(told, notice.isEmpty() ? QStringList() : QStringList{notice});
-            QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000));
+            if (pictures) {
+                game.wait(0.2);
+                game.screenshot(QStringLiteral("ShowPlayers-waitingPacks-%1").arg(packs));
+            }
+            QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, pictures ? 30000 : 8000));
         }
         {
             screenHarness again(QStringLiteral("StartScene"), env.userDir());

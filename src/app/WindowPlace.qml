@@ -3,8 +3,8 @@ import QtQuick.Window
 import Zembra
 
 // Where the desktop window stands: its size, its place and full screen (F11) are kept across
-// starts. A place that is on no screen any more (a monitor unplugged) is not taken back; on a
-// phone the window is the screen and nothing is kept.
+// starts. The place comes back as far as the screens can show it (WindowPlacement): no larger
+// than a screen, its title bar on one; on a phone the window is the screen and nothing is kept.
 QtObject {
     id: root
     required property Window window
@@ -18,31 +18,18 @@ QtObject {
     function restore() {
         if (!desktop)
             return
-        const saved = GameSettings.getString("windowGeometry").split(",").map(Number)
-        if (saved.length === 4 && saved.every(Number.isFinite) && saved[2] >= root.window.minimumWidth
-                && saved[3] >= root.window.minimumHeight) {
-            root.window.width = saved[2]
-            root.window.height = saved[3]
-            if (_onSomeScreen(saved[0], saved[1], saved[2], saved[3])) {
-                root.window.x = saved[0]
-                root.window.y = saved[1]
-            }
+        // as much of the kept place as the screens can show; nothing of a value that is no place
+        const place = WindowPlacement.restore(GameSettings.getString("windowGeometry"),
+                                              root.window.minimumWidth, root.window.minimumHeight)
+        if (place.width > 0 && place.height > 0) {
+            root.window.width = place.width
+            root.window.height = place.height
+            root.window.x = place.x
+            root.window.y = place.y
         }
         if (GameSettings.getInt("windowFullScreen") === 1)
             root.window.visibility = Window.FullScreen
         _restored = true
-    }
-
-    function _onSomeScreen(x, y, w, h) {
-        const screens = Qt.application.screens
-        for (let i = 0; i < screens.length; ++i) {
-            const s = screens[i]
-            // at least the title bar's middle on that screen
-            const cx = x + w / 2
-            if (cx >= s.virtualX && cx < s.virtualX + s.width && y >= s.virtualY && y < s.virtualY + s.height - 40)
-                return true
-        }
-        return false
     }
 
     function save() {

@@ -260,17 +260,16 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
         return false;
     }
     mark("Main.qml");
-    // a pack torn open by a game that ended before its results: the results come first
+    // packs torn open by a game that ended before their results: every one of them comes now, the
+    // oldest on the results screen, which comes first, the others straight into the club
     QString screen = firstScreen;
-    if (firstScreen == QLatin1String("StartScene") && screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers"))) {
+    const bool waitingPacks = firstScreen == QLatin1String("StartScene");
+    qint64 shownId = 0;
+    if (waitingPacks && screenSwitcher::instance()->hasScreen(QStringLiteral("ShowPlayers"))) {
         try {
-            std::optional<pendingPackRecord> pending = pendingPack::next();
-            while (pending && pending->players.isEmpty()) { // nothing to show: just close it
-                pendingPack::deliver(pending->id);
-                pending = pendingPack::next();
-            }
-            if (pending) {
-                transferObjectScript::Instance()->setSelectedPlayers(pending->players);
+            if (const std::optional<pendingPackRecord> shown = pendingPack::firstToShow()) {
+                transferObjectScript::Instance()->setSelectedPlayers(shown->players);
+                shownId = shown->id;
                 screen = QStringLiteral("ShowPlayers");
             }
         } catch (const sqlError &e) {
@@ -278,6 +277,15 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
         }
     }
     const bool switched = screenSwitcher::instance()->switchNow(screen);
+    // the results screen has put its pack into the club as it opened: the others come after it
+    if (waitingPacks) {
+        try {
+            if (const QString notice = pendingPack::waitingNotice(pendingPack::deliverWaiting(shownId)); !notice.isEmpty())
+                startNotice() = startNotice().isEmpty() ? notice : startNotice() + QLatin1Char('\n') + notice;
+        } catch (const sqlError &e) {
+            qCWarning(lcPacks) << e.text();
+        }
+    }
     mark("first screen");
     endWarmUp();
     if (!startNotice().isEmpty()) {

@@ -7,6 +7,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   app/firstFrame.cpp app/firstFrame.h
   app/transferObjectScript.cpp app/transferObjectScript.h
   app/gameSettings.cpp app/gameSettings.h
+  app/windowPlacement.cpp app/windowPlacement.h
   app/loadPackOpenScene.cpp app/loadPackOpenScene.h
   app/loadStartScene.cpp app/loadStartScene.h
   app/LoadSceneBtn.cpp app/LoadSceneBtn.h

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <map>
+
 namespace {
 const QString opponentField = QStringLiteral("opponent");
 const QString packField = QStringLiteral("rewardPack");
@@ -105,10 +107,12 @@ std::optional<matchWin> matchResult::unpaid()
     return wins.first();
 }
 
-bool matchResult::payUnpaid(QList<matchWin> *paid)
+bool matchResult::payUnpaid(QList<matchWin> *paid, QList<rewardGrant> *granted)
 {
     if (paid)
         paid->clear();
+    if (granted)
+        granted->clear();
     try {
         dbAccess saved;
         saved.OpenStaticDB(dbAccess::savedFile());
@@ -117,17 +121,21 @@ bool matchResult::payUnpaid(QList<matchWin> *paid)
         const QList<matchWin> wins = readWins();
         if (wins.isEmpty())
             return false;
+        QList<rewardGrant> receipts;
         for (const matchWin &win : wins) {
             // coins are shown and kept nowhere
             const rewardList rewards = rewardList::parse(QString(), QString(), win.rewardPack);
             const rewardGrant receipt = rewardList::grant(saved, rewards);
             qCInfo(lcMatch).noquote() << "the win against" << win.opponent << "paid packs"
                                       << receipt.packs.join(QLatin1Char(':')) << "coins (shown only)" << win.rewardCoins;
+            receipts << receipt;
         }
         settingsStore::deleteKey(keys::unpaidWin);
         scope.commit();
         if (paid)
             *paid = wins;
+        if (granted)
+            *granted = receipts;
         return true;
     } catch (const sqlError &e) {
         qCWarning(lcMatch) << "the win was not paid:" << e.text();
@@ -138,6 +146,35 @@ bool matchResult::payUnpaid(QList<matchWin> *paid)
 QString matchResult::paidNotice(const QString &opponent)
 {
     return QStringLiteral("Your reward for the win against %1 was added to your club.").arg(opponent);
+}
+
+QString matchResult::paidNotice(const matchWin &win, const rewardGrant &granted)
+{
+    if (granted.packs.isEmpty() && granted.players.isEmpty()) {
+        qCWarning(lcMatch) << "the win against" << win.opponent << "added nothing: its reward" << win.rewardPack
+                           << "names no pack of the game";
+        return {};
+    }
+    // the packs the stored reward names, as written
+    int named = 0;
+    for (const QString &entry : win.rewardPack.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        named += qMax(0, entry.section(QLatin1Char(':'), 1).toInt());
+    if (granted.packs.size() == named && granted.players.isEmpty())
+        return paidNotice(win.opponent);
+
+    // only part of it arrived: the notice names what did, pack by pack in the order they came
+    QStringList ids;
+    std::map<QString, int> counts;
+    for (const QString &id : granted.packs)
+        if (counts[id]++ == 0)
+            ids << id;
+    QStringList parts;
+    for (const QString &id : std::as_const(ids))
+        parts << QStringLiteral("%1 x %2 Pack").arg(counts[id]).arg(rewardList::packLabel(id));
+    if (!granted.players.isEmpty())
+        parts << (granted.players.size() == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(granted.players.size()));
+    return QStringLiteral("Part of your reward for the win against %1 was added to your club: %2.")
+        .arg(win.opponent, parts.join(QStringLiteral(", ")));
 }
 
 QString matchResult::notPaidNotice(const QString &opponent)
@@ -152,10 +189,12 @@ QString matchResult::payAtStart()
     if (waiting.isEmpty())
         return {};
     QList<matchWin> paid;
+    QList<rewardGrant> granted;
     QStringList lines;
-    if (payUnpaid(&paid)) {
-        for (const matchWin &win : paid)
-            lines << paidNotice(win.opponent);
+    if (payUnpaid(&paid, &granted)) {
+        for (qsizetype i = 0; i < paid.size() && i < granted.size(); ++i)
+            if (const QString line = paidNotice(paid[i], granted[i]); !line.isEmpty())
+                lines << line;
     } else {
         for (const matchWin &win : waiting)
             lines << notPaidNotice(win.opponent);

@@ -18,6 +18,8 @@
 
 #include <optional>
 
+struct rewardGrant;
+
 struct matchWin
 {
     QString opponent;
@@ -50,13 +52,18 @@ public:
 
     // Grants every unpaid win (packs into "myPacks", players into the collection; coins are shown
     // only) and clears them in ONE transaction; false when there is nothing to pay or the write
-    // failed (then nothing is granted and the wins stay unpaid). `paid` receives what was paid.
-    static bool payUnpaid(QList<matchWin> *paid = nullptr);
+    // failed (then nothing is granted and the wins stay unpaid). `paid` receives the wins paid and
+    // `granted` what each of them really added (a pack the catalogue does not know adds nothing).
+    static bool payUnpaid(QList<matchWin> *paid = nullptr, QList<rewardGrant> *granted = nullptr);
 
     // The next start: pays what a killed game left unpaid. Gives the notice for the player ("" when
-    // there was nothing to pay): one line per win paid, or that it could not be paid yet.
+    // there was nothing to pay): one line per win that added something, or that it could not be
+    // paid yet. A win that added nothing (coins only, or packs the game does not have) claims nothing.
     [[nodiscard]] static QString payAtStart();
     [[nodiscard]] static QString paidNotice(const QString &opponent);
+    // What the start tells of one paid win: the whole reward, only the part that was added, or ""
+    // when nothing was.
+    [[nodiscard]] static QString paidNotice(const matchWin &win, const rewardGrant &granted);
     [[nodiscard]] static QString notPaidNotice(const QString &opponent);
     // What the result panel tells when its payment failed.
     static const QString payFailedNotice;

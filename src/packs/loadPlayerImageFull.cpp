@@ -26,17 +26,19 @@ void loadPlayerImageFull::componentComplete()
     transferObjectScript *carrier = transferObjectScript::Instance();
     m_selectedPlayers = carrier->getSelectedPlayers();
     carrier->deleteSelectedPlayers();
-    deliverCards();
-    try {
-        preloadedCards::load(m_selectedPlayers, false); // the cards about to be made read their rows at once
-    } catch (const sqlError &e) {
-        qCWarning(lcPacks) << e.text(); // each card reads its own
-    }
+    // the high score as it stood before this pack: the delivery counts the pack's score at once,
+    // the label tells it when the last card is shown
     int high = 0;
     try {
         high = settingsStore::getInt(keys::HighScore, 0);
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << e.text();
+    }
+    deliverCards();
+    try {
+        preloadedCards::load(m_selectedPlayers, false); // the cards about to be made read their rows at once
+    } catch (const sqlError &e) {
+        qCWarning(lcPacks) << e.text(); // each card reads its own
     }
     showHighScore(high);
     connect(screenSwitcher::instance(), &screenSwitcher::backPressed, this, [this] {

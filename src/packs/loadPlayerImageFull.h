@@ -1,7 +1,8 @@
 #pragma once
 // The results screen: takes the pack's ids from the carrier of selected players, puts every card
-// into the collection and clears the pack's pending record in one transaction (the answer says
-// which cards are new), adds up the pack score as the cards appear, keeps the high score, saves
+// into the collection, counts the pack's score for the high score and clears the pack's pending
+// record in one transaction (the answer says which cards are new), adds up the pack score as the
+// cards appear, shows the high score once the last one has, saves
 // the pack by name and leads on to the next pack.
 #include <QObject>
 #include <QQmlEngine>

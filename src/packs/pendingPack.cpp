@@ -6,6 +6,7 @@
 #include "data/devLog.h"
 #include "data/gameClock.h"
 #include "packs/packDraw.h"
+#include "packs/packResults.h"
 #include "data/playerController.h"
 #include "data/settingsStore.h"
 
@@ -111,6 +112,7 @@ QList<deliveredCard> pendingPack::deliver(qint64 id)
         return {};
 
     QList<deliveredCard> cards;
+    int score = 0;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         deliveredCard card;
         card.playerId = record->players.at(qsizetype(k));
@@ -125,9 +127,13 @@ QList<deliveredCard> pendingPack::deliver(qint64 id)
             if (copiesOf(saved, card.playerId) != before + 1)
                 throw sqlError(QStringLiteral("the card %1 of pack %2 was not saved").arg(card.playerId, record->packId));
             card.saved = true;
+            score += playerController::getCardWorth(rows[k]);
         }
         cards << card;
     }
+    // the pack's score counts with its cards: a game that dies before the results have shown
+    // the last card loses neither
+    packResults::keepHighScore(score);
 
     if (current->packId == QLatin1String("7") && !current->counted && current->openedOn == gameClock::today())
         packDraw::countPackSevenOpening();
@@ -178,6 +184,48 @@ int pendingPack::deliverAll()
         ++delivered;
     }
     return delivered;
+}
+
+std::optional<pendingPackRecord> pendingPack::firstToShow()
+{
+    for (const pendingPackRecord &record : all())
+        if (!record.players.isEmpty())
+            return record;
+    return std::nullopt;
+}
+
+waitingDelivery pendingPack::deliverWaiting(qint64 shownId)
+{
+    waitingDelivery done;
+    done.besideShown = shownId > 0;
+    for (const pendingPackRecord &record : all()) {
+        if (record.id == shownId)
+            continue;
+        try {
+            deliver(record.id);
+            if (!record.players.isEmpty())
+                ++done.delivered;
+        } catch (const sqlError &e) {
+            qCWarning(lcPacks) << "the waiting pack" << record.packId << "was not delivered:" << e.text();
+            ++done.notDelivered;
+        }
+    }
+    return done;
+}
+
+QString pendingPack::waitingNotice(const waitingDelivery &done)
+{
+    QStringList lines;
+    if (done.delivered == 1)
+        lines << (done.besideShown ? QStringLiteral("The cards of 1 more pack were added to your club.")
+                             : QStringLiteral("The cards of 1 pack were added to your club."));
+    else if (done.delivered > 1)
+        lines << (done.besideShown ? QStringLiteral("The cards of %1 more packs were added to your club.")
+                             : QStringLiteral("The cards of %1 packs were added to your club."))
+                     .arg(done.delivered);
+    if (done.notDelivered > 0)
+        lines << notDeliveredNotice;
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool pendingPack::markCounted(dbAccess &saved, qint64 id)

@@ -12,6 +12,7 @@
 #include "data/dbAccess.h"
 #include "data/gameClock.h"
 #include "data/platform.h"
+#include "data/playerController.h"
 #include "data/savedFileCheck.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -26,6 +27,9 @@
 #include "shell/dailyGift.h"
 
 #include <QDate>
+#include <QThread>
+
+#include <cstdio>
 
 namespace {
 
@@ -116,6 +120,32 @@ bool tornPackAllowed(clubState &s, const tornPack &torn)
     return true;
 }
 
+// The pack's score as the results add it up: the worth of every card that has a row.
+int packScore(const QStringList &cards)
+{
+    int score = 0;
+    for (const queryResult &row : packDraw::loadPlayers(cards))
+        if (!row.empty())
+            score += playerController::getCardWorth(row);
+    return score;
+}
+
+// The high score after the pack: its score only when it beats the stored one.
+void countScore(clubState &s, const QStringList &cards)
+{
+    const int stored = s.settings.count(keys::HighScore) ? s.settings[keys::HighScore].toInt() : 0;
+    const int kept = packResults::highScore(stored, packScore(cards));
+    if (kept != stored)
+        s.settings[keys::HighScore] = QString::number(kept);
+}
+
+// A line of the child's own beside "begin" and "done", written at once.
+void tell(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
 killAction packAction()
 {
     killAction a;
@@ -131,7 +161,10 @@ killAction packAction()
         const QStringList cards = packDraw::choosePlayers(pack);
         begin(pack + (regular ? QStringLiteral(" regular ") : QStringLiteral(" inventory ")) + cards.join(QLatin1Char(',')));
         const qint64 id = pendingPack::tear(pack, cards, regular ? packOrigin::regular : packOrigin::inventory);
-        return pendingPack::deliver(id).size() == cards.size();
+        const bool delivered = pendingPack::deliver(id).size() == cards.size();
+        // the results screen counts the high score again once its last card is shown
+        (void)packResults::keepHighScore(packScore(cards));
+        return delivered;
     };
     a.apply = [](clubState &s, int, const QString &data) {
         const tornPack torn = readTorn(data);
@@ -140,6 +173,7 @@ killAction packAction()
         if (torn.fromInventory)
             takePack(s, torn.pack);
         give(s, torn.cards, {});
+        countScore(s, torn.cards);
         if (torn.pack == QLatin1String("7")) { // torn today and not counted yet: its delivery counts it
             s.settings[keys::PackDay] = QString::number(killActions::today().dayOfYear());
             s.settings[keys::PackYear] = QString::number(killActions::today().year());
@@ -163,6 +197,40 @@ killAction packAction()
         for (const QString &pack : packKinds)
             for (int i = 0; i < 10; ++i)
                 expected.inventory << pack;
+    };
+    return a;
+}
+
+// ---- the results of a pack, as long as the screen takes to show them ------------------------------
+
+// The results screen puts the cards into the collection as it opens, then shows them one after the
+// other for a few seconds before it tells the high score. The child writes "delivered <step>" once
+// the delivery has returned, so that the test can kill it at that moment.
+killAction packResultsAction()
+{
+    killAction a;
+    a.name = QStringLiteral("pack results");
+    a.prepare = [] {};
+    a.perform = [](int step, const auto &begin) {
+        const QStringList cards = packDraw::choosePlayers(QStringLiteral("1"));
+        begin(QStringLiteral("1 regular ") + cards.join(QLatin1Char(',')));
+        const qint64 id = pendingPack::tear(QStringLiteral("1"), cards, packOrigin::regular);
+        const bool delivered = pendingPack::deliver(id).size() == cards.size();
+        tell(QStringLiteral("delivered %1").arg(step));
+        // six cards take four seconds to appear before the high score is told
+        QThread::msleep(4000);
+        (void)packResults::keepHighScore(packScore(cards));
+        return delivered;
+    };
+    a.apply = [](clubState &s, int, const QString &data) {
+        const tornPack torn = readTorn(data);
+        give(s, torn.cards, {});
+        countScore(s, torn.cards);
+    };
+    a.applyFirst = [](clubState &s, int, const QString &data) {
+        const tornPack torn = readTorn(data);
+        s.pending << torn.pack + QLatin1Char(':') + torn.cards.join(QLatin1Char(',')) + QStringLiteral(":0");
+        return true;
     };
     return a;
 }
@@ -807,8 +875,9 @@ QString clubState::difference(const clubState &found, const clubState &expected)
 
 const std::vector<killAction> &killActions::all()
 {
-    static const std::vector<killAction> actions{packAction(),       savedPackAction(), squadAction(), resetAction(),
-                                                 submitAction(),     completionAction(), matchAction(), giftAction(),
+    static const std::vector<killAction> actions{packAction(),       packResultsAction(), savedPackAction(),
+                                                 squadAction(),      resetAction(),       submitAction(),
+                                                 completionAction(), matchAction(),       giftAction(),
                                                  promoAction(),      renameAction()};
     return actions;
 }

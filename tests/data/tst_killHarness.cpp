@@ -14,6 +14,8 @@
 #include "testEnvironment.h"
 
 #include "data/gameClock.h"
+#include "data/settingsKeys.h"
+#include "data/settingsStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -342,6 +344,40 @@ private Q_SLOTS:
         QVERIFY2(f.steps >= 10, qPrintable(QStringLiteral("only %1 steps were committed").arg(f.steps)));
         if (halfDoneSeen)
             QVERIFY2(f.midway > 0, "no kill fell between a step's two commits");
+    }
+
+    // The results screen puts a pack's cards into the club as it opens and tells the high score
+    // only once it has shown them all: a game killed in between keeps the pack's score with its
+    // cards, whether the pack beat the high score or not.
+    void killedBetweenTheCardsAndTheHighScore_data()
+    {
+        QTest::addColumn<int>("highScore");
+        QTest::newRow("the packs beat the high score") << 0;
+        QTest::newRow("no pack beats it") << 1000000000;
+    }
+    void killedBetweenTheCardsAndTheHighScore()
+    {
+        QFETCH(int, highScore);
+        testEnvironment env;
+        gameClock::setToday(killActions::today());
+        const killAction *a = killActions::find(QStringLiteral("pack results"));
+        QVERIFY(a);
+        (void)killActions::startUp(*a);
+        settingsStore::setInt(keys::HighScore, highScore);
+        lane player(*a, env.userDir(), 2027);
+        player.expected = clubState::read();
+        for (int kill = 1; kill <= 3; ++kill) {
+            const int step = player.committed;
+            QString problem = player.run({0, QStringLiteral("delivered %1").arg(step).toUtf8()}, 1);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(player.counts().kills, kill); // killed there, not after the high score
+            QCOMPARE(player.committed, step + 1);  // the cards are in the club
+            QVERIFY2((problem = player.start()).isEmpty(), qPrintable(problem));
+        }
+        if (highScore == 0)
+            QVERIFY(settingsStore::getInt(keys::HighScore) > 0);
+        else
+            QCOMPARE(settingsStore::getInt(keys::HighScore), highScore);
     }
 
     void cleanupTestCase()

@@ -1,4 +1,5 @@
 #include "app/gameStartup.h"
+#include "app/windowPlacement.h"
 #include "shell/music.h"
 #include "app/screenSwitcher.h"
 #include "homeGift.h"
@@ -11,6 +12,8 @@
 #include "data/timeSource.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QQmlComponent>
@@ -137,6 +140,91 @@ private Q_SLOTS:
         QCOMPARE(back.count(), 1);
         QTest::keyClick(game.window(), Qt::Key_Back);
         QCOMPARE(back.count(), 2);
+    }
+
+    // A kept window place that no screen can show, or that is no place at all, never stops a
+    // start: the game starts with a window on its screen, no larger than the screen's free area,
+    // that answers a tap; and it starts the same way after that, on what it kept the first time.
+    void noKeptPlaceStopsAStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("takenBack"); // the kept size comes back (bounded by the screen)
+        QTest::newRow("far larger than any screen") << "0,0,40000,40000" << true;
+        QTest::newRow("as large as a picture may be drawn") << "0,0,16384,16384" << true;
+        QTest::newRow("one side far too long") << "10,10,800,100000" << true;
+        QTest::newRow("a sound place") << "20,30,800,700" << true;
+        QTest::newRow("numbers past any integer") << "0,0,99999999999,99999999999" << false;
+        QTest::newRow("a negative place") << "-500,-300,800,700" << true;
+        QTest::newRow("a negative size") << "0,0,-800,-700" << false;
+        QTest::newRow("nothing but zeros") << "0,0,0,0" << false;
+        QTest::newRow("words") << "wide,tall,1,2" << false;
+        QTest::newRow("garbage") << QString::fromUtf8("\x01\xc3\xbf';DROP TABLE settings;--") << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("five numbers") << "1,2,3,4,5" << false;
+        QTest::newRow("fractions") << "0.5,0.5,800.5,700.5" << false;
+        QTest::newRow("far to the right") << "50000,100,800,700" << true;
+        QTest::newRow("far above") << "100,-50000,800,700" << true;
+        QTest::newRow("far below and huge") << "100,90000,30000,30000" << true;
+    }
+    void noKeptPlaceStopsAStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, takenBack);
+        QTemporaryDir user;
+        {
+            testEnvironment files(user.path());
+            settingsStore::setInt(keys::newClub, 1); // past the first start's name prompt
+            settingsStore::setString(keys::windowGeometry, stored);
+        }
+        for (int start = 0; start < 2; ++start) {
+            screenHarness game(QStringLiteral("MyClub"), user.path());
+            QVERIFY2(game.loaded(), qPrintable(QStringLiteral("start %1").arg(start)));
+            QQuickWindow *window = game.window();
+            QVERIFY(window->isExposed());
+            const QRect free = window->screen()->availableGeometry();
+            const QRect at = window->geometry();
+            QVERIFY2(at.width() <= free.width() && at.height() <= free.height(),
+                     qPrintable(QStringLiteral("a window of %1x%2 on a screen of %3x%4")
+                                    .arg(at.width()).arg(at.height()).arg(free.width()).arg(free.height())));
+            QVERIFY(at.width() >= window->minimumWidth() && at.height() >= window->minimumHeight());
+            if (start == 0 && !takenBack)
+                QCOMPARE(at.size(), QSize(540, 960));
+            if (takenBack) // its title bar on the screen
+                QVERIFY2(free.contains(QPoint(at.center().x(), at.top())),
+                         qPrintable(QStringLiteral("the window at %1,%2").arg(at.x()).arg(at.y())));
+            // and it answers a tap where the player sees the button
+            QVERIFY(game.tap(QStringLiteral("myPlayersButton")));
+            QVERIFY(game.waitForScreen(QStringLiteral("MyPlayers")));
+            // what it keeps for the next start is where it stands
+            if (takenBack)
+                QTRY_COMPARE(settingsStore::getString(keys::windowGeometry),
+                             QStringLiteral("%1,%2,%3,%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height()));
+        }
+    }
+
+    // The place taken back on several screens: the one the title bar stands on keeps it, moved
+    // and cut to that screen's free area; a place on no screen comes to the middle of the main one.
+    void aPlaceComesBackOnItsScreen_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QRect>("expected");
+        // a main screen and a taller one to its right, each less its panel
+        QTest::newRow("on the main screen") << "100,50,800,700" << QRect(100, 50, 800, 700);
+        QTest::newRow("on the second screen") << "2200,100,900,1000" << QRect(2200, 100, 900, 1000);
+        QTest::newRow("over the main screen's right edge") << "1500,100,800,700" << QRect(1120, 100, 800, 700);
+        QTest::newRow("taller than the main screen") << "0,0,800,5000" << QRect(0, 0, 800, 1050);
+        QTest::newRow("taller than the second screen") << "2000,0,800,5000" << QRect(2000, 0, 800, 1410);
+        QTest::newRow("a monitor unplugged") << "-3000,0,800,700" << QRect(560, 175, 800, 700);
+        QTest::newRow("far too large, nowhere") << "0,0,40000,40000" << QRect(0, 0, 1920, 1050);
+        QTest::newRow("below the least") << "0,0,200,300" << QRect();
+        QTest::newRow("no place") << "a,b,c,d" << QRect();
+    }
+    void aPlaceComesBackOnItsScreen()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QRect, expected);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1050), QRect(1920, 0, 1440, 1410)};
+        QCOMPARE(windowPlacement::restored(stored, QSize(270, 480), screens), expected);
     }
 
     void theSwitchingComponents()

@@ -228,6 +228,51 @@ private Q_SLOTS:
         QCOMPARE(inventory(), paid);
     }
 
+    // A stored win is told by what it really added: a pack the game does not have, or coins (kept
+    // nowhere), add nothing and are not announced as added; a reward of which only part arrived
+    // names that part.
+    void aStoredWinTellsOnlyWhatWasAdded_data()
+    {
+        QTest::addColumn<QString>("stored");    // the unpaid wins as the file holds them
+        QTest::addColumn<QString>("notice");    // what the start tells
+        QTest::addColumn<QString>("inventory"); // "myPacks" afterwards
+        const auto win = [](const QString &opponent, const QString &pack, const QString &coins) {
+            return QStringLiteral(R"({"opponent":"%1","rewardPack":"%2","rewardCoins":"%3"})").arg(opponent, pack, coins);
+        };
+        const auto list = [](const QStringList &wins) { return '[' + wins.join(',') + ']'; };
+        const QString whole = "Your reward for the win against Vale Rovers was added to your club.";
+        QTest::newRow("a pack the game does not have") << list({win("Vale Rovers", "999:1", "")}) << "" << "";
+        QTest::newRow("a pack that is no number") << list({win("Vale Rovers", "gold:1", "")}) << "" << "";
+        QTest::newRow("more of a pack than one reward gives") << list({win("Vale Rovers", "1:1000", "")}) << "" << "";
+        QTest::newRow("coins only") << list({win("Vale Rovers", "", "5000")}) << "" << "";
+        QTest::newRow("unknown pack and coins") << list({win("Vale Rovers", "999:2", "5000")}) << "" << "";
+        QTest::newRow("one pack known, one not")
+            << list({win("Vale Rovers", "3:1/999:2", "500")})
+            << "Part of your reward for the win against Vale Rovers was added to your club: 1 x TOTW Pack." << "3";
+        QTest::newRow("two of one known pack, the other not")
+            << list({win("Vale Rovers", "999:1/1:2", "")})
+            << "Part of your reward for the win against Vale Rovers was added to your club: 2 x Regular Gold Pack." << "1:1";
+        QTest::newRow("the whole reward") << list({win("Vale Rovers", "3:2/1:1", "500")}) << whole << "3:3:1";
+        QTest::newRow("a win that adds nothing beside one that does")
+            << list({win("Old Boys", "999:1", ""), win("Vale Rovers", "10:1", "")}) << whole << "10";
+    }
+    void aStoredWinTellsOnlyWhatWasAdded()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, notice);
+        QFETCH(QString, inventory);
+        testEnvironment env;
+        settingsStore::setString(keys::unpaidWin, stored);
+        QVERIFY(!matchResult::unpaidWins().isEmpty());
+        QCOMPARE(matchResult::payAtStart(), notice);
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventory);
+        QCOMPARE(collectionCopies(), 0);
+        // paid, whatever it held: the next start pays and tells nothing
+        QVERIFY(matchResult::unpaidWins().isEmpty());
+        QCOMPARE(matchResult::payAtStart(), QString());
+        QCOMPARE(settingsStore::getString(keys::myPacks), inventory);
+    }
+
     // A win left unpaid is not overwritten by the next one: both are paid, each once.
     void twoWinsBeforeAPayment()
     {

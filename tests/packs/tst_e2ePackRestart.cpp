@@ -13,9 +13,11 @@
 #include "packs/pendingPack.h"
 #include "app/screenSwitcher.h"
 #include "screenTest.h"
+#include "shell/windowShow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QTest>
 #include <csignal>
@@ -142,6 +144,84 @@ private Q_SLOTS:
         QCOMPARE(now.first().packId, QStringLiteral("1"));
         QVERIFY(!now.first().fromInventory);
         QCOMPARE(settingsStore::getString(keys::myPacks), QStringLiteral("1:30"));
+    }
+
+    // Packs whose cards a full disk kept out of the club: the next start gives every one of them,
+    // the oldest on the results screen and the others straight into the club, and says so; the
+    // start after it gives nothing more.
+    void everyWaitingPackComesAtTheNextStart_data()
+    {
+        QTest::addColumn<int>("packs");        // packs with cards left waiting
+        QTest::addColumn<bool>("drewNothing"); // and a pack from the inventory torn before it drew
+        QTest::addColumn<QString>("notice");   // what the start tells of the packs it does not show
+        QTest::newRow("one pack") << 1 << false << QString();
+        QTest::newRow("two packs") << 2 << false << QStringLiteral("The cards of 1 more pack were added to your club.");
+        QTest::newRow("four packs") << 4 << false << QStringLiteral("The cards of 3 more packs were added to your club.");
+        QTest::newRow("four packs and one that drew nothing")
+            << 4 << true << QStringLiteral("The cards of 3 more packs were added to your club.");
+    }
+    void everyWaitingPackComesAtTheNextStart()
+    {
+        QFETCH(int, packs);
+        QFETCH(bool, drewNothing);
+        QFETCH(QString, notice);
+        testEnvironment env;
+        settingsStore::setInt(keys::newClub, 1); // past the first start's name prompt
+        settingsStore::setString(keys::myPacks, QStringLiteral("30:30"));
+        QList<QStringList> waiting;
+        std::map<QString, qint64> expected;
+        for (int p = 0; p < packs; ++p) {
+            QStringList cards{QStringLiteral("r7")}; // a card in every pack: its copies add up
+            for (int k = 0; k < 5; ++k)
+                cards << QStringLiteral("r%1").arg(100 + 10 * p + k);
+            QVERIFY(pendingPack::tear(p % 2 ? QStringLiteral("30") : QStringLiteral("1"), cards,
+                                      p % 2 ? packOrigin::inventory : packOrigin::regular)
+                    > 0);
+            if (p == 0 && drewNothing)
+                QVERIFY(pendingPack::tear(QStringLiteral("30"), {}, packOrigin::inventory) > 0);
+            waiting << cards;
+            for (const QString &card : cards)
+                ++expected[card];
+        }
+        const QString inventory = settingsStore::getString(keys::myPacks);
+        windowShow::instance()->clearHistory();
+        // at the tests' pace the notice is gone in a few frames, and the harness waits its full
+        // time for a home screen that the results screen replaces: the picture is taken at a
+        // slower pace than the game's own, while the notice still shows
+        const bool pictures = !notice.isEmpty() && !qEnvironmentVariableIsEmpty("ZEMBRA_SCREENSHOTS");
+        const double usualScale = timeSource::scale();
+        if (pictures)
+            timeSource::setScale(4.0);
+        const auto paceBack = qScopeGuard([usualScale] { timeSource::setScale(usualScale); });
+        {
+            screenHarness game(QStringLiteral("StartScene"), env.userDir());
+            QVERIFY(game.loaded());
+            QVERIFY(game.waitForScreen(QStringLiteral("ShowPlayers")));
+            // the oldest pack on the results screen, every one in the club
+            auto *results = game.screen()->findChild<loadPlayerImageFull *>();
+            QVERIFY(results);
+            QCOMPARE(results->selectedPlayers(), waiting.first());
+            // its cards are told new as they were when it was opened, before the later packs came
+            QVERIFY(results->newCards().value(0).toBool());
+            QCOMPARE(collection(), expected);
+            QVERIFY(pendingPack::all().isEmpty());
+            // the pack that drew nothing is the player's again
+            QCOMPARE(settingsStore::getString(keys::myPacks),
+                     drewNothing ? (inventory.isEmpty() ? QStringLiteral("30") : inventory + QStringLiteral(":30")) : inventory);
+            const QStringList told = windowShow::instance()->history().filter(QStringLiteral("were added to your club"));
+            QCOMPARE(told, notice.isEmpty() ? QStringList() : QStringList{notice});
+            if (pictures) {
+                game.wait(0.2);
+                game.screenshot(QStringLiteral("ShowPlayers-waitingPacks-%1").arg(packs));
+            }
+            QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, pictures ? 30000 : 8000));
+        }
+        {
+            screenHarness again(QStringLiteral("StartScene"), env.userDir());
+            QVERIFY(again.loaded());
+            QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("StartScene"));
+            QCOMPARE(collection(), expected);
+        }
     }
 };
 

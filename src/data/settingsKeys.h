@@ -32,6 +32,7 @@ inline const QString newClub = QStringLiteral("newClub");                 // I: 
 inline const QString giftDay = QStringLiteral("giftDay");                 // I: default -1
 inline const QString currentGiftDay = QStringLiteral("currentGiftDay");   // I: default -1
 inline const QString giftDate = QStringLiteral("giftDate");               // T: date of the last daily gift, yyyy-MM-dd
+inline const QString giftPaidDates = QStringLiteral("giftPaidDates");     // T: every date a daily gift paid on (dailyGift.h)
 inline const QString newApp = QStringLiteral("newApp");                   // T: weekday of the last news panel
 inline const QString musicOff = QStringLiteral("musicOff");               // I: 1 = music off
 inline const QString soundOff = QStringLiteral("soundOff");               // I: 1 = sound effects off

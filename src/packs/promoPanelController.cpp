@@ -3,7 +3,6 @@
 #include "challenges/rewardsPanelScript.h"
 #include "data/devLog.h"
 #include "data/gameClock.h"
-#include "data/platform.h"
 #include "data/sqliteDb.h"
 #include "packs/onSelectPack.h"
 #include "shell/homeButtons.h"
@@ -100,10 +99,8 @@ QUrl promoPanelController::networkAddress(network which)
 
 QUrl promoPanelController::ratingAddress()
 {
-    // Android rates through its store's link for this application; elsewhere the game's own page
-    if (platform::platformKind() == platform::kind::android)
-        return homeButtons::address(homeButtons::page::rating);
-    return QUrl(QStringLiteral(ZEMBRA_GAME_STORE_URL));
+    // the same page as the settings' rating button
+    return homeButtons::address(homeButtons::page::rating);
 }
 
 bool promoPanelController::grantReward(promoPrompt which)

@@ -41,8 +41,5 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
 list(APPEND ZEMBRA_QML_FILES
   packs/PromoPanel.qml
 )
-# The maker's pages the prompts open are the home screen's (homeButtons); the rating page outside
-# Android is the game's own page in the store.
-set(ZEMBRA_GAME_STORE_URL "https://zembra.example/games/zembra" CACHE STRING "the game's own page in the app store outside Android")
-set_source_files_properties(packs/promoPanelController.cpp PROPERTIES COMPILE_DEFINITIONS
-  "ZEMBRA_GAME_STORE_URL=\"${ZEMBRA_GAME_STORE_URL}\"")
+# The pages the prompts open, the maker's and the game's rating page, are the home screen's
+# (homeButtons).

@@ -99,7 +99,10 @@ QUrl homeButtons::address(page which)
     case page::privacy:
         return QUrl(QStringLiteral(ZEMBRA_PRIVACY_URL));
     case page::rating:
-        return QUrl(QStringLiteral("market://details?id=") + QStringLiteral(ZEMBRA_APP_ID));
+        // Android rates through its store's link for this application; elsewhere the game's own page
+        if (platform::platformKind() == platform::kind::android)
+            return QUrl(QStringLiteral("market://details?id=") + QStringLiteral(ZEMBRA_APP_ID));
+        return QUrl(QStringLiteral(ZEMBRA_GAME_STORE_URL));
     case page::store:
         switch (platform::platformKind()) {
         case platform::kind::android:

@@ -40,7 +40,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    // The addresses the screen opens (build settings).
+    // The addresses the screen opens (build settings). The rating page is the store's link for this
+    // application on Android and the game's own store page elsewhere; the rate prompt opens it too.
     enum class page { facebook, twitter, instagram, privacy, rating, store };
     [[nodiscard]] static QUrl address(page which);
 

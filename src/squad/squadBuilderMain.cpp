@@ -132,11 +132,11 @@ void squadBuilderMain::setSquad2Index(int index)
     updateReward();
 }
 
-bool squadBuilderMain::isLegitTeam(const QString &teamName)
+bool squadBuilderMain::isLegitTeam(const QString &teamName, squadList::side whose)
 {
     bool legit = true;
     try {
-        legit = squadList::isLegitTeam(teamName);
+        legit = squadList::isLegitTeam(teamName, whose);
     } catch (const sqlError &e) {
         // a squad that cannot be read cannot be played
         qCWarning(lcSquad) << e.text();
@@ -164,7 +164,7 @@ void squadBuilderMain::matchStart()
         return;
     const QString team1 = chosen(m_squad1, m_squad1Index);
     const QString team2 = chosen(m_squad2, m_squad2Index);
-    if (!isLegitTeam(team1) || !isLegitTeam(team2))
+    if (!isLegitTeam(team1, squadList::side::player) || !isLegitTeam(team2, squadList::side::opponent))
         return;
     try {
         // both names or neither

@@ -3,6 +3,7 @@
 // set-up (one of the player's squads against a preset opponent, with a preview of what a win
 // pays) and the back key (which first puts away what is open on top).
 #include "shell/panelControl.h"
+#include "squad/squadList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -62,8 +63,9 @@ public:
     Q_INVOKABLE void matchCancel();
     // Shows the reward of the chosen opponent in place of the one shown.
     Q_INVOKABLE void updateReward();
-    // Whether the squad of that name may play; when it may not, a notice names it.
-    Q_INVOKABLE bool isLegitTeam(const QString &teamName);
+    // Whether the squad of that name (the player's, or an opponent) may play; when it may not, a
+    // notice names it.
+    bool isLegitTeam(const QString &teamName, squadList::side whose);
 
     [[nodiscard]] panelControl *listPanel() const { return m_listPanel; }
     void setListPanel(panelControl *panel);

@@ -84,21 +84,15 @@ bool squadList::isComplete(const dbRow &row)
     return true;
 }
 
-bool squadList::isLegitTeam(const QString &teamName)
+bool squadList::isLegitTeam(const QString &teamName, side whose)
 {
-    queryResult rows;
-    {
-        dbAccess db;
-        closing close{db};
+    dbAccess db;
+    closing close{db};
+    if (whose == side::player)
         db.OpenStaticDB(dbAccess::savedFile());
-        rows = rowsNamed(db, savedTable, teamName);
-    }
-    if (rows.empty()) {
-        dbAccess db;
-        closing close{db};
+    else
         db.OpenDB(dbAccess::infoFile());
-        rows = rowsNamed(db, presetTable, teamName);
-    }
+    const queryResult rows = rowsNamed(db, whose == side::player ? savedTable : presetTable, teamName);
     return rows.empty() || isComplete(rows.front());
 }
 

@@ -40,10 +40,13 @@ public:
     // A squad record is complete when its name, formation and all eleven player ids (columns 0 to
     // 12) are there and not empty; NULL and empty text both count as missing.
     [[nodiscard]] static bool isComplete(const dbRow &row);
-    // Whether the squad of that name may play: the player's own squads are looked up first, then
-    // the presets, so a squad of the player's named like an opponent is judged as the player's. A
-    // name found in neither counts as complete.
-    [[nodiscard]] static bool isLegitTeam(const QString &teamName);
+    // Whose squad a name stands for: the player's are looked up among the saved squads only, an
+    // opponent among the presets only, so a squad of the player's named like an opponent leaves
+    // that opponent as it is.
+    enum class side { player, opponent };
+    // Whether the squad of that name may play, judged by its row in its side's table. A name not
+    // found there counts as complete.
+    [[nodiscard]] static bool isLegitTeam(const QString &teamName, side whose);
 
     // "Squad 'NAME' is not completed!\nMake sure player is set to every position!"
     [[nodiscard]] static QString notCompletedNotice(const QString &teamName);

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -48,22 +49,28 @@ challengeLayout layoutOf(const QString &id)
     return *layout;
 }
 
-// Every player name of the catalogue in upper case.
-const QStringList &allNames()
+// Every card of the catalogue: its player's name in upper case, and who the player is (the name
+// with the nation: a player's cards of every class carry both).
+struct catalogueCard
 {
-    static const QStringList names = [] {
-        QStringList list;
+    QString upperName;
+    QString player;
+};
+const std::vector<catalogueCard> &allCards()
+{
+    static const std::vector<catalogueCard> cards = [] {
+        std::vector<catalogueCard> list;
         sqlConnection players(testEnvironment::deliveredDir() + QStringLiteral("/players19.db"),
                               sqlConnection::mode::readOnly);
         for (const cardClass &c : cardClassTable) {
             const QString table = QString::fromLatin1(c.table.data(), qsizetype(c.table.size()));
-            sqlStatement s(players, QStringLiteral("SELECT name FROM %1").arg(quoteIdentifier(table)));
+            sqlStatement s(players, QStringLiteral("SELECT name, nationId FROM %1").arg(quoteIdentifier(table)));
             while (s.step())
-                list << s.text(0).toUpper();
+                list.push_back({s.text(0).toUpper(), s.text(0) + QStringLiteral(" of nation ") + s.text(1)});
         }
         return list;
     }();
-    return names;
+    return cards;
 }
 
 // The squad screen's pitch and its compact cards.
@@ -138,10 +145,17 @@ private Q_SLOTS:
             if (groupId != sbcObjectives::notSet)
                 QVERIFY2(!sbcRules::getWhereId(list, QString::number(groupId)).isEmpty(),
                          qPrintable(QString("%1 %2 is not in info19.db").arg(list).arg(groupId)));
+        // a card objective names one player: the cards it takes are that player's, of any class
         if (o.has(sbcObjective::playerCard)) {
             const QString wanted = o.playerCard.toUpper();
-            QVERIFY2(std::any_of(allNames().cbegin(), allNames().cend(), [&](const QString &n) { return n.contains(wanted); }),
-                     qPrintable("no card's name holds " + wanted));
+            QSet<QString> players;
+            for (const catalogueCard &card : allCards())
+                if (card.upperName.contains(wanted))
+                    players.insert(card.player);
+            QVERIFY2(!players.isEmpty(), qPrintable("no card's name holds " + wanted));
+            QStringList named(players.begin(), players.end());
+            named.sort();
+            QVERIFY2(players.size() == 1, qPrintable(wanted + " is in the names of " + named.join(", ")));
         }
     }
 

@@ -673,7 +673,19 @@ killAction giftAction()
             refuse(s, QStringLiteral("a calendar of %1 days").arg(gifts().size()));
             return;
         }
-        s.settings[keys::giftDate] = today.toString(Qt::ISODate);
+        // the dates paid, as runs of consecutive dates: the run of the series reaches one date
+        // further, or a new run starts
+        QString &paid = s.settings[keys::giftPaidDates];
+        const QString date = today.toString(Qt::ISODate);
+        if (paid.isEmpty())
+            paid = date;
+        else if (last.daysTo(today) != 1)
+            paid += QLatin1Char(',') + date;
+        else if (paid.lastIndexOf(QStringLiteral("..")) > paid.lastIndexOf(QLatin1Char(',')))
+            paid = paid.left(paid.lastIndexOf(QStringLiteral(".."))) + QStringLiteral("..") + date;
+        else
+            paid += QStringLiteral("..") + date;
+        s.settings[keys::giftDate] = date;
         s.settings[keys::currentGiftDay] = QString::number(day);
         s.settings[keys::giftDay] = QString::number(today.dayOfYear());
         for (const rewardPack &p : gifts().at(day - 1).packs)

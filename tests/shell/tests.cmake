@@ -7,12 +7,13 @@ zembra_add_test(NAME screen-notices SCREEN SOURCES shell/tst_notices.cpp support
 zembra_add_test(NAME screen-backKey SCREEN SOURCES shell/tst_backKey.cpp club/clubFixture.h club/clubScreens.h)
 zembra_add_test(NAME rules-dailyGift SOURCES shell/tst_dailyGift.cpp shell/dailyGiftFixture.h)
 zembra_add_test(NAME rules-shell-home SOURCES shell/tst_homeRules.cpp)
-zembra_add_test(NAME screen-home SCREEN SOURCES shell/tst_home.cpp)
+zembra_add_test(NAME screen-home SCREEN SOURCES shell/tst_home.cpp support/addressCatcher.h)
 # the addresses the home screen is built with, for the test to compare against
 target_compile_definitions(test_screen_home PRIVATE
   ZEMBRA_APP_ID="${ZEMBRA_APP_ID}" ZEMBRA_FACEBOOK_URL="${ZEMBRA_FACEBOOK_URL}"
   ZEMBRA_TWITTER_URL="${ZEMBRA_TWITTER_URL}" ZEMBRA_INSTAGRAM_URL="${ZEMBRA_INSTAGRAM_URL}"
-  ZEMBRA_PRIVACY_URL="${ZEMBRA_PRIVACY_URL}" ZEMBRA_STORE_OTHER_URL="${ZEMBRA_STORE_OTHER_URL}")
+  ZEMBRA_PRIVACY_URL="${ZEMBRA_PRIVACY_URL}" ZEMBRA_STORE_OTHER_URL="${ZEMBRA_STORE_OTHER_URL}"
+  ZEMBRA_GAME_STORE_URL="${ZEMBRA_GAME_STORE_URL}")
 zembra_add_test(NAME screen-dailyGift SCREEN SOURCES shell/tst_dailyGiftScreen.cpp shell/dailyGiftFixture.h)
 zembra_add_test(NAME screen-dailyGiftKill SCREEN TIMEOUT 900 SOURCES shell/tst_dailyGiftKill.cpp shell/dailyGiftFixture.h)
 zembra_add_test(NAME e2e-home SCREEN SOURCES shell/tst_e2eHome.cpp)

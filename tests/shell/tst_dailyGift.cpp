@@ -5,6 +5,7 @@
 #include "challenges/rewardList.h"
 #include "data/cardClasses.h"
 #include "data/dbAccess.h"
+#include "data/gameClock.h"
 #include "data/platform.h"
 #include "data/playerController.h"
 #include "data/settingsKeys.h"
@@ -79,7 +80,9 @@ private Q_SLOTS:
         QTest::newRow("day 100, then day 101 of the next year") << 100 << 3 << date(2026, 4, 10) << date(2027, 4, 11) << 1;
         QTest::newRow("months across New Year") << 324 << 5 << date(2026, 11, 20) << date(2027, 2, 1) << 1;
         QTest::newRow("day 100, then day 50 of the next year") << 100 << 2 << date(2026, 4, 10) << date(2027, 2, 19) << 1;
-        QTest::newRow("the clock set back a day") << 125 << 3 << date(2026, 5, 5) << date(2026, 5, 4) << 1;
+        QTest::newRow("the clock set back a day onto a date that never paid") << 125 << 1 << date(2026, 5, 5) << date(2026, 5, 4) << 1;
+        QTest::newRow("the clock set back a day into the series") << 125 << 3 << date(2026, 5, 5) << date(2026, 5, 4) << 0;
+        QTest::newRow("the clock set back to before the series") << 125 << 3 << date(2026, 5, 5) << date(2026, 5, 2) << 1;
         QTest::newRow("a damaged calendar day") << 40 << 12 << date(2026, 2, 9) << date(2026, 2, 10) << 1;
         QTest::newRow("a date that cannot be read counts as none") << 40 << 3 << QDate() << date(2026, 2, 10) << 4;
 
@@ -218,6 +221,99 @@ private Q_SLOTS:
         QCOMPARE(tomorrow.day, day % 7 + 1);
     }
 
+    // Visits of the home screen on the dates the clock shows, one after another, and the calendar
+    // day each visit pays (0: nothing). A date pays at most once, whatever the clock did in
+    // between; a clock that once stood ahead keeps only the dates it paid, so the dates before
+    // them still pay. The series itself goes on from the last gift as ever.
+    void aDatePaysAtMostOnce_data()
+    {
+        QTest::addColumn<QString>("lastGift"); // before the first visit: "day@yyyy-MM-dd", or "" for none
+        QTest::addColumn<QString>("kept");     // "giftPaidDates" as stored before, "" for unwritten
+        QTest::addColumn<QList<QDate>>("visits");
+        QTest::addColumn<QList<int>>("days");
+        QTest::addColumn<QString>("paidDates"); // "giftPaidDates" after the last visit
+        QTest::newRow("through 29 Feb and 1 Mar, back to 29 Feb, forward to 1 Mar")
+            << "" << ""
+            << QList<QDate>{date(2028, 2, 27), date(2028, 2, 28), date(2028, 2, 29), date(2028, 3, 1),
+                            date(2028, 2, 29), date(2028, 3, 1), date(2028, 3, 2)}
+            << QList<int>{1, 2, 3, 4, 0, 0, 5} << "2028-02-27..2028-03-02";
+        QTest::newRow("the same date twice") << "" << "" << QList<QDate>{date(2028, 6, 1), date(2028, 6, 1)}
+                                             << QList<int>{1, 0} << "2028-06-01";
+        QTest::newRow("a clock far ahead once, then right again")
+            << "" << ""
+            << QList<QDate>{date(2027, 1, 3), date(2027, 1, 4), date(2031, 6, 1), date(2027, 1, 5), date(2027, 1, 6),
+                            date(2031, 5, 31), date(2031, 6, 1), date(2031, 6, 2)}
+            << QList<int>{1, 2, 1, 1, 2, 1, 0, 1} << "2027-01-03..2027-01-06,2031-05-31..2031-06-02";
+        QTest::newRow("back into an older series")
+            << "" << ""
+            << QList<QDate>{date(2028, 3, 1), date(2028, 3, 2), date(2028, 3, 3), date(2028, 3, 10), date(2028, 3, 11),
+                            date(2028, 3, 2), date(2028, 3, 3), date(2028, 3, 4), date(2028, 3, 5)}
+            << QList<int>{1, 2, 3, 1, 2, 0, 0, 1, 2} << "2028-03-01..2028-03-05,2028-03-10..2028-03-11";
+        QTest::newRow("back a day onto a date that never paid")
+            << "" << "" << QList<QDate>{date(2028, 5, 5), date(2028, 5, 4), date(2028, 5, 5), date(2028, 5, 6)}
+            << QList<int>{1, 1, 0, 1} << "2028-05-04..2028-05-06";
+        QTest::newRow("back across New Year")
+            << "" << "" << QList<QDate>{date(2026, 12, 31), date(2027, 1, 1), date(2026, 12, 31), date(2027, 1, 1), date(2027, 1, 2)}
+            << QList<int>{1, 2, 0, 0, 3} << "2026-12-31..2027-01-02";
+        QTest::newRow("a file from before the dates were kept: its series has paid")
+            << "3@2028-03-01" << ""
+            << QList<QDate>{date(2028, 2, 29), date(2028, 2, 28), date(2028, 2, 27), date(2028, 3, 1), date(2028, 3, 2)}
+            << QList<int>{0, 0, 1, 0, 1} << "2028-02-27..2028-03-02";
+        QTest::newRow("kept dates partly unreadable")
+            << "2@2028-03-01" << "garbage,2028-02-10..2028-02-12,2028-13-01,2028-02-20..2028-02-18"
+            << QList<QDate>{date(2028, 2, 11), date(2028, 2, 13), date(2028, 2, 29), date(2028, 2, 19)}
+            << QList<int>{0, 1, 0, 1} << "2028-02-10..2028-02-13,2028-02-19,2028-02-29..2028-03-01";
+    }
+    void aDatePaysAtMostOnce()
+    {
+        QFETCH(QString, lastGift);
+        QFETCH(QString, kept);
+        QFETCH(QList<QDate>, visits);
+        QFETCH(QList<int>, days);
+        QFETCH(QString, paidDates);
+        if (!lastGift.isEmpty()) {
+            const QDate last = QDate::fromString(lastGift.section('@', 1), "yyyy-MM-dd");
+            store(last.dayOfYear(), lastGift.section('@', 0, 0).toInt(), last);
+        }
+        if (!kept.isEmpty())
+            settingsStore::setString(keys::giftPaidDates, kept);
+        // the packs of the calendar's days (the others pay coins or a card)
+        const std::map<int, QStringList> packsOfDay{{2, {"1"}}, {4, {"3"}}, {5, {"10"}}, {6, {"102", "102"}}};
+        QList<int> paid;
+        QStringList packs;
+        for (const QDate &visit : visits) {
+            gameClock::setToday(visit);
+            // as the home screen asks, with nothing open
+            const dailyGift::step step = dailyGift::decide(giftState::load(), gameClock::today(), false, false, false);
+            int day = 0;
+            if (step == dailyGift::step::give) {
+                const dailyGift::outcome given = dailyGift::give(dailyGift::rewardDaily(), gameClock::today());
+                QCOMPARE(given.what, dailyGift::outcome::kind::given);
+                day = given.day;
+            } else {
+                QCOMPARE(step, dailyGift::step::givenToday);
+                // asked anyway, the grant gives nothing either
+                QCOMPARE(dailyGift::give(dailyGift::rewardDaily(), gameClock::today()).what,
+                         dailyGift::outcome::kind::givenToday);
+            }
+            paid << day;
+            if (packsOfDay.count(day))
+                packs << packsOfDay.at(day);
+        }
+        QCOMPARE(paid, days);
+        QCOMPARE(settingsStore::getString(keys::myPacks), packs.join(':'));
+        QCOMPARE(settingsStore::getString(keys::giftPaidDates), paidDates);
+        // the other keys as ever: the last gift's day of the year, calendar day and date
+        QDate last;
+        int lastDay = 0;
+        for (qsizetype i = 0; i < visits.size(); ++i)
+            if (days.at(i) != 0) {
+                last = visits.at(i);
+                lastDay = days.at(i);
+            }
+        QCOMPARE(keysText(), QString("%1/%2/%3").arg(last.dayOfYear()).arg(lastDay).arg(last.toString("yyyy-MM-dd")));
+    }
+
     // A write that fails keeps nothing: not the gift, not a key; the next try gives it.
     void aFailedWriteKeepsNothing_data()
     {
@@ -226,6 +322,7 @@ private Q_SLOTS:
         QTest::newRow("the day of the year") << keys::giftDay;
         QTest::newRow("the calendar day") << keys::currentGiftDay;
         QTest::newRow("the date") << keys::giftDate;
+        QTest::newRow("the dates paid") << keys::giftPaidDates;
     }
     void aFailedWriteKeepsNothing()
     {

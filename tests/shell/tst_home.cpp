@@ -1,3 +1,4 @@
+#include "addressCatcher.h"
 #include "screenTest.h"
 #include "shell/homeButtons.h"
 #include "shell/music.h"
@@ -15,16 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-// Records the addresses the game hands to the platform.
-class addressBook : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 namespace {
 homeButtons *controller(screenHarness &game)
@@ -276,8 +267,8 @@ private Q_SLOTS:
         QTest::newRow("twitter") << "settingsButton" << "twitterButton" << QUrl(QStringLiteral(ZEMBRA_TWITTER_URL));
         QTest::newRow("instagram") << "settingsButton" << "instagramButton" << QUrl(QStringLiteral(ZEMBRA_INSTAGRAM_URL));
         QTest::newRow("privacy") << "settingsButton" << "privacyButton" << QUrl(QStringLiteral(ZEMBRA_PRIVACY_URL));
-        QTest::newRow("rating") << "settingsButton" << "rateButton"
-                                << QUrl(QStringLiteral("market://details?id=") + QStringLiteral(ZEMBRA_APP_ID));
+        // off the phone the game is rated on its own store page, as the rate prompt does
+        QTest::newRow("rating") << "settingsButton" << "rateButton" << QUrl(QStringLiteral(ZEMBRA_GAME_STORE_URL));
         QTest::newRow("the maker's games") << "" << "newAppGet" << QUrl(QStringLiteral(ZEMBRA_STORE_OTHER_URL));
     }
     void theMakersPages()
@@ -285,10 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, panelButton);
         QFETCH(QString, button);
         QFETCH(QUrl, expected);
-        addressBook book;
-        for (const char *scheme : {"https", "http", "market"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &book, "open");
-
+        addressCatcher book;
         QTemporaryDir dir;
         {
             testEnvironment env(dir.path());
@@ -310,8 +298,6 @@ private Q_SLOTS:
             // the page opens beside the game: the panel stays
             QVERIFY(panelOpen(game, panel));
         }
-        for (const char *scheme : {"https", "http", "market"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
     // Visits of the home screen on dates the test sets, and whether the panel of the maker's other

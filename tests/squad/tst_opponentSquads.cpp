@@ -82,7 +82,7 @@ private Q_SLOTS:
         for (const dbRow &squad : squads) {
             const QString name = entryText(squad, 0);
             QVERIFY2(squadList::isComplete(squad), qPrintable(name));
-            QVERIFY2(squadList::isLegitTeam(name), qPrintable(name));
+            QVERIFY2(squadList::isLegitTeam(name, squadList::side::opponent), qPrintable(name));
             QVERIFY2(!names.contains(name), qPrintable(name + " twice"));
             names.insert(name);
             sqlStatement club(info, "SELECT count(*) FROM CLUBS WHERE NAME = ?1 AND LEAGUEID != 99");

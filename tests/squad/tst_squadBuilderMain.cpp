@@ -406,14 +406,24 @@ private Q_SLOTS:
         QVERIFY(!game.find("squadBuilderMain")->property("playPanel").value<QObject *>()->property("showPending").toBool());
     }
 
-    // Both squads complete: their bare names go to "team1" and "team2" and the match preparation opens.
+    void startingHandsBothSquadsOn_data()
+    {
+        QTest::addColumn<bool>("namesake"); // the player also keeps an unfinished squad named like the opponent
+        QTest::newRow("two squads of the player's") << false;
+        QTest::newRow("an unfinished squad of the player's named like the opponent") << true;
+    }
+    // Both squads complete: their bare names go to "team1" and "team2" and the match preparation
+    // opens. The opponent is judged by its own squad, whatever the player's squads are named.
     void startingHandsBothSquadsOn()
     {
+        QFETCH(bool, namesake);
         screenHarness game;
         saveCompleteSquad("Weekend XI");
         saveCompleteSquad("All Stars");
-        QVERIFY(game.switchTo("SquadBuilderMain"));
         const QString opponent = entryText(presets().at(2), 0);
+        if (namesake)
+            saveCompleteSquad(opponent, 3);
+        QVERIFY(game.switchTo("SquadBuilderMain"));
         QVERIFY(game.tap("playMatchButton"));
         QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("matchSetupDialogPanel")); }, 3000));
         QVERIFY(choose(game, "squad1", "All Stars"));

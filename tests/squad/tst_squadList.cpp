@@ -32,6 +32,8 @@ QStringList elevenIds()
 }
 } // namespace
 
+Q_DECLARE_METATYPE(squadList::side)
+
 class tst_squadList : public QObject
 {
     Q_OBJECT
@@ -70,23 +72,31 @@ private Q_SLOTS:
         QCOMPARE(squadList::isComplete(row), complete);
     }
 
-    // The player's squads are looked up first, then the presets; a name found in neither is
-    // complete; the name is compared whole and never read as part of the statement.
+    // The player's squad is looked up among the saved squads only, an opponent among the presets
+    // only; a name found in neither counts as complete; the name is compared whole and never read
+    // as part of the statement.
     void lookUp_data()
     {
+        using side = squadList::side;
         QTest::addColumn<QString>("name");
+        QTest::addColumn<side>("whose");
         QTest::addColumn<bool>("legit");
-        QTest::newRow("the player's complete squad") << "Weekend XI" << true;
-        QTest::newRow("the player's squad with an empty slot") << "Bob's XI" << false;
-        QTest::newRow("the player's incomplete squad named like a preset") << "@preset" << false;
-        QTest::newRow("a complete preset") << "@second" << true;
-        QTest::newRow("found nowhere") << "Nobody FC" << true;
-        QTest::newRow("part of a name") << "Bob" << true;
-        QTest::newRow("a name that would match everything if spliced in") << "x' OR '1'='1" << true;
+        QTest::newRow("the player's complete squad") << "Weekend XI" << side::player << true;
+        QTest::newRow("the player's squad with an empty slot") << "Bob's XI" << side::player << false;
+        QTest::newRow("the player's incomplete squad named like a preset") << "@preset" << side::player << false;
+        QTest::newRow("the preset that squad is named like") << "@preset" << side::opponent << true;
+        QTest::newRow("a complete preset") << "@second" << side::opponent << true;
+        QTest::newRow("a preset's name, no squad of the player's") << "@second" << side::player << true;
+        QTest::newRow("the player's incomplete squad is no opponent") << "Bob's XI" << side::opponent << true;
+        QTest::newRow("found nowhere") << "Nobody FC" << side::player << true;
+        QTest::newRow("part of a name") << "Bob" << side::player << true;
+        QTest::newRow("a name that would match everything if spliced in") << "x' OR '1'='1" << side::player << true;
+        QTest::newRow("the same, as an opponent") << "x' OR '1'='1" << side::opponent << true;
     }
     void lookUp()
     {
         QFETCH(QString, name);
+        QFETCH(squadList::side, whose);
         QFETCH(bool, legit);
         testEnvironment env;
         const std::vector<squadList::opponent> presets = squadList::opponents();
@@ -97,7 +107,7 @@ private Q_SLOTS:
         holes[4] = QString();
         saveSquad("Bob's XI", holes);
         saveSquad(presets.front().name, holes);
-        QCOMPARE(squadList::isLegitTeam(name), legit);
+        QCOMPARE(squadList::isLegitTeam(name, whose), legit);
         QCOMPARE(squadList::savedSquadNames(), QStringList({"Weekend XI", "Bob's XI", presets.front().name}));
     }
 

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +67,33 @@ void checkPlayers(const QString &players, const playerCatalogue &catalogue, cons
         }
         if (!known)
             fail(where, QStringLiteral("the reward card %1 is not in the player catalogue").arg(id));
+    }
+}
+
+// A card objective names one player: every card whose name holds its text (both in upper case, as
+// the challenge screen compares them) is that player's, in whatever class, so no namesake's card
+// solves the challenge. "-1" or no text is no such objective.
+void checkPlayerCard(const QJsonObject &objectives, const playerCatalogue &catalogue, const QString &where)
+{
+    const QJsonValue value = objectives.value(QLatin1String("playerCard"));
+    if (!value.isString() || value.toString() == QLatin1String("-1"))
+        return;
+    const QString wanted = value.toString().toUpper();
+    std::map<int, QString> players; // the player behind each matching card, with the card's name
+    for (const catalogueClass &c : catalogue.classes())
+        for (const catalogueCard &card : c.cards)
+            if (card.name.toUpper().contains(wanted))
+                players.emplace(card.person, card.name);
+    if (players.empty())
+        fail(where, QStringLiteral("the player card \"%1\" matches no card of the player catalogue").arg(wanted));
+    if (players.size() > 1) {
+        QStringList names;
+        for (const auto &entry : players)
+            names << entry.second;
+        fail(where, QStringLiteral("the player card \"%1\" matches the cards of %2 players: %3")
+                        .arg(wanted)
+                        .arg(players.size())
+                        .arg(names.join(QStringLiteral(", "))));
     }
 }
 
@@ -158,6 +186,7 @@ challengeCatalogue::challengeCatalogue(const QString &contentDir, const playerCa
                 if (!layout.value(QLatin1String("slots")).isArray())
                     fail(layoutPath, QStringLiteral("has no slots"));
                 readRewards(layout.value(QLatin1String("rewards")).toObject(), players, layoutPath, row);
+                checkPlayerCard(layout.value(QLatin1String("objectives")).toObject(), players, layoutPath);
                 challenges.push_back(row);
             }
         }

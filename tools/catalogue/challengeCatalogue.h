@@ -40,7 +40,8 @@ public:
     // Reads <contentDir>/Sbc. Throws std::runtime_error, naming the file and the fault, when the
     // content is broken: a missing or unreadable file, an id that cannot name a resource or is
     // used twice, a layout without a challenge or a challenge without a layout, a reward card
-    // that is not in the player catalogue or a reward pack that is not a pack.
+    // that is not in the player catalogue, a reward pack that is not a pack, or a card objective
+    // whose text the cards of no player or of more than one player hold.
     challengeCatalogue(const QString &contentDir, const playerCatalogue &players);
 
     [[nodiscard]] const std::vector<challengeRow> &rows() const { return m_rows; }

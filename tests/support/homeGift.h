@@ -10,7 +10,7 @@
 
 namespace homeGift {
 
-inline bool putAway(screenHarness &game, int timeoutMs = 5000)
+[[nodiscard]] inline bool putAway(screenHarness &game, int timeoutMs = 5000)
 {
     QObject *gift = game.find(QStringLiteral("dailyGift"));
     if (!gift)

@@ -9,7 +9,7 @@
 
 namespace homeScreen {
 
-inline bool putAwayNews(screenHarness &game, int timeoutMs = 5000)
+[[nodiscard]] inline bool putAwayNews(screenHarness &game, int timeoutMs = 5000)
 {
     QObject *home = game.find(QStringLiteral("homeButtons"));
     if (!home)

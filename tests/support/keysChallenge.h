@@ -17,7 +17,7 @@
 namespace keysChallenge {
 
 // Shown in full: visible, enabled and faded in, it and everything it stands in.
-inline bool fullyShown(const QQuickItem *item)
+[[nodiscard]] inline bool fullyShown(const QQuickItem *item)
 {
     if (!item || !item->isVisible() || !item->isEnabled() || item->width() <= 0)
         return false;
@@ -30,12 +30,11 @@ inline bool fullyShown(const QQuickItem *item)
 inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeoutMs = 10000)
 {
     QQuickItem *found = nullptr;
-    QTest::qWaitFor([&] { return fullyShown(found = game.item(name)); }, timeoutMs);
-    return fullyShown(found) ? found : nullptr;
+    return QTest::qWaitFor([&] { return fullyShown(found = game.item(name)); }, timeoutMs) ? found : nullptr;
 }
 
 // Tab to the control (or into the tile) and press Enter.
-inline bool press(screenHarness &game, const QString &name, int timeoutMs = 10000)
+[[nodiscard]] inline bool press(screenHarness &game, const QString &name, int timeoutMs = 10000)
 {
     if (!waitShown(game, name, timeoutMs) || !game.tabTo(name))
         return false;
@@ -44,21 +43,21 @@ inline bool press(screenHarness &game, const QString &name, int timeoutMs = 1000
 }
 
 // The challenge list's level (0 main categories, 1 sub-categories, 2 challenges); -1 off the list.
-inline int level(screenHarness &game)
+[[nodiscard]] inline int level(screenHarness &game)
 {
     const onSelectSBC *list = game.screen() ? game.screen()->findChild<onSelectSBC *>() : nullptr;
     return list ? list->level() : -1;
 }
 
 // Home -> CHALLENGES: the list of main categories.
-inline bool openChallenges(screenHarness &game)
+[[nodiscard]] inline bool openChallenges(screenHarness &game)
 {
     return press(game, QStringLiteral("challengesButton")) && game.waitForScreen(QStringLiteral("SelectSBC"), 10000)
         && waitShown(game, QStringLiteral("sbcList")) != nullptr;
 }
 
 // On the challenge list, Enter on the tile of that id: the next level (or the challenge) opens.
-inline bool pick(screenHarness &game, const QString &itemId)
+[[nodiscard]] inline bool pick(screenHarness &game, const QString &itemId)
 {
     QQuickItem *tile = waitShown(game, itemId);
     if (!tile || !game.tabTo(tile))
@@ -70,7 +69,7 @@ inline bool pick(screenHarness &game, const QString &itemId)
 }
 
 // From the list's main categories down the path (main, sub-category, challenge) to the challenge.
-inline bool openChallenge(screenHarness &game, const QStringList &path)
+[[nodiscard]] inline bool openChallenge(screenHarness &game, const QStringList &path)
 {
     for (const QString &id : path)
         if (!pick(game, id))
@@ -79,7 +78,7 @@ inline bool openChallenge(screenHarness &game, const QStringList &path)
 }
 
 // On the challenge screen: Enter on the slot, SEARCH, Enter on the card; the card stands in it.
-inline bool fillSlot(screenHarness &game, const QString &slotName, const QString &cardId)
+[[nodiscard]] inline bool fillSlot(screenHarness &game, const QString &slotName, const QString &cardId)
 {
     QQuickItem *chooser = game.item(QStringLiteral("playerChooser"));
     if (!chooser || !QTest::qWaitFor([&] { return !chooser->isVisible(); }, 5000))
@@ -109,7 +108,7 @@ inline bool fillSlot(screenHarness &game, const QString &slotName, const QString
 }
 
 // SUBMIT, then the rewards' SUBMIT: back on the challenge list.
-inline bool submit(screenHarness &game)
+[[nodiscard]] inline bool submit(screenHarness &game)
 {
     if (!press(game, QStringLiteral("submit")) || !waitShown(game, QStringLiteral("rewardsConfirm")))
         return false;
@@ -117,7 +116,7 @@ inline bool submit(screenHarness &game)
 }
 
 // A completed sub-category shows its reward: COLLECT. Nothing to do when none shows.
-inline bool collect(screenHarness &game, int timeoutMs = 3000)
+[[nodiscard]] inline bool collect(screenHarness &game, int timeoutMs = 3000)
 {
     QQuickItem *panel = game.item(QStringLiteral("completedPanel"));
     if (!panel || !QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, timeoutMs))
@@ -126,19 +125,23 @@ inline bool collect(screenHarness &game, int timeoutMs = 3000)
 }
 
 // Escape up the list's levels to the home screen.
-inline bool backHome(screenHarness &game)
+[[nodiscard]] inline bool backHome(screenHarness &game)
 {
-    for (int press = 0; press < 5 && game.screen()->objectName() != QLatin1String("StartScene"); ++press) {
-        waitShown(game, QStringLiteral("sbcList"), 3000);
+    const auto home = [&] { return game.screen() && game.screen()->objectName() == QLatin1String("StartScene"); };
+    for (int press = 0; press < 5 && !home(); ++press) {
+        // every level is the list's, and takes the key once it has faded in
+        if (!waitShown(game, QStringLiteral("sbcList"), 3000))
+            return false;
         game.key(Qt::Key_Escape);
-        QTest::qWaitFor([&] { return game.screen()->objectName() == QLatin1String("StartScene"); }, 1500);
+        if (QTest::qWaitFor(home, 1500))
+            break;
     }
     return game.waitForScreen(QStringLiteral("StartScene"), 5000);
 }
 
 // The whole way: from home to the challenge at `path`, its slots filled as `plan` (slot, card)
 // says, submitted, the reward collected, home again.
-inline bool solveAChallenge(screenHarness &game, const QStringList &path, const QList<QPair<QString, QString>> &plan)
+[[nodiscard]] inline bool solveAChallenge(screenHarness &game, const QStringList &path, const QList<QPair<QString, QString>> &plan)
 {
     if (!openChallenges(game) || !openChallenge(game, path))
         return false;

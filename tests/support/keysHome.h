@@ -9,14 +9,14 @@
 
 namespace keysHome {
 
-inline bool standing(screenHarness &game, const QString &name)
+[[nodiscard]] inline bool standing(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, 10000);
 }
 
 // The club's name typed into its prompt and confirmed with Enter, once the prompt stands.
-inline bool nameTheClub(screenHarness &game, const QString &club)
+[[nodiscard]] inline bool nameTheClub(screenHarness &game, const QString &club)
 {
     if (!standing(game, QStringLiteral("clubNameDialogPanel")) || !game.tabTo(QStringLiteral("clubNameInput")))
         return false;
@@ -26,7 +26,7 @@ inline bool nameTheClub(screenHarness &game, const QString &club)
     return QTest::qWaitFor([&] { return !game.item(QStringLiteral("clubNameDialogPanel"))->isVisible(); }, 10000);
 }
 
-inline bool freeTheHome(screenHarness &game, const QString &club)
+[[nodiscard]] inline bool freeTheHome(screenHarness &game, const QString &club)
 {
     if (!nameTheClub(game, club))
         return false;

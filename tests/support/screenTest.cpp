@@ -34,11 +34,19 @@ void screenHarness::start(const QString &firstScreen)
         return;
     const auto roots = m_engine.rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    if (m_window) {
-        m_window->show();
-        QTest::qWaitForWindowExposed(m_window);
-        waitForScreen(screenSwitcher::canonicalName(firstScreen));
+    if (!m_window)
+        return;
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning("the game's window never came on the screen");
+        return;
     }
+    const QString first = screenSwitcher::canonicalName(firstScreen);
+    if (!waitForScreen(first)) {
+        qWarning("the game's window never opened its first screen %s", qPrintable(first));
+        return;
+    }
+    m_started = true;
 }
 
 screenHarness::~screenHarness()

@@ -64,7 +64,8 @@ struct browser
     }
 };
 
-// Opens the collection browser on the owned cards of class r and waits until every card has its row.
+// Opens the collection browser on the owned cards of class r and waits until every card has its row;
+// no cards when they do not all come.
 browser openBrowser(screenHarness &game, int cards)
 {
     browser b;
@@ -73,7 +74,7 @@ browser openBrowser(screenHarness &game, int cards)
     settingsStore::setInt(keys::maxPack, 0);
     if (!game.switchTo(QStringLiteral("ShowMyPlayers")))
         return b;
-    QTest::qWaitFor([&] {
+    const bool came = QTest::qWaitFor([&] {
         b.cards = inOrder(game.screen(), QStringLiteral("ownedCard"));
         if (b.cards.size() != cards)
             return false;
@@ -84,6 +85,10 @@ browser openBrowser(screenHarness &game, int cards)
         }
         return true;
     }, 15000);
+    if (!came) {
+        b.cards.clear();
+        return b;
+    }
     for (QQuickItem *card : b.cards)
         b.images << card->property("loader").value<cardLoader *>()->images();
     return b;
@@ -96,7 +101,7 @@ void pointAt(const pictureServerFixture &server)
     pictureServer::setBaseAddress(pictureServer::kind::club, server.baseUrl(QStringLiteral("/clubs/")));
 }
 
-bool shipped(const QString &folder, const QString &id)
+[[nodiscard]] bool shipped(const QString &folder, const QString &id)
 {
     return QFile::exists(platform::packagedDataDir() + QStringLiteral("/pictures/") + folder + QLatin1Char('/') + id
                          + QStringLiteral(".png"));

@@ -50,8 +50,9 @@ public:
         const QString folder = qEnvironmentVariable("ZEMBRA_SCREENSHOTS");
         if (folder.isEmpty() || !m_window)
             return;
-        if (auto *box = m_window->findChild<QQuickItem *>(QStringLiteral("toastBox")))
-            QTest::qWaitFor([box] { return box->opacity() > 0.99; }, 3000);
+        auto *box = m_window->findChild<QQuickItem *>(QStringLiteral("toastBox"));
+        if (box && !QTest::qWaitFor([box] { return box->opacity() > 0.99; }, 3000))
+            qWarning("%s.png shows the notice before it is fully shown", qPrintable(name));
         m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }

@@ -125,13 +125,13 @@ void writeText(const QString &path, const QByteArray &text)
 }
 
 // Waits until the item of that name stands visible and taps it.
-bool tapWhenShown(screenHarness &game, const QString &name)
+[[nodiscard]] bool tapWhenShown(screenHarness &game, const QString &name)
 {
     return QTest::qWaitFor([&] { QQuickItem *i = game.item(name); return i && i->isVisible() && i->isEnabled(); }, 10000)
         && game.tap(name);
 }
 
-bool noticeContains(const QString &part)
+[[nodiscard]] bool noticeContains(const QString &part)
 {
     return windowShow::instance()->history().join(QLatin1Char('\n')).contains(part);
 }
@@ -240,8 +240,10 @@ private Q_SLOTS:
             if (told) {
                 QVERIFY2(QTest::qWaitFor([&] { return noticeContains(QStringLiteral("card catalogue")); }, 10000),
                          qPrintable(windowShow::instance()->history().join(" / ")));
-                if (QQuickItem *box = game.item(QStringLiteral("toastBox"))) // the picture shows it, if it is still up
-                    QTest::qWaitFor([box] { return box->opacity() > 0.99; }, 3000);
+                // the picture shows the notice, if it is still up
+                QQuickItem *box = game.item(QStringLiteral("toastBox"));
+                if (box && !QTest::qWaitFor([box] { return box->opacity() > 0.99; }, 3000))
+                    qWarning("the picture shows the notice before it is fully shown");
                 game.screenshot(QStringLiteral("StartScene-catalogueNotCopied"));
             } else {
                 game.wait(0.5);

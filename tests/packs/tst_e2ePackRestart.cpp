@@ -49,14 +49,14 @@ QQuickItem *storeTile(screenHarness &game, const QString &packId, bool inventory
     if (!list)
         return nullptr;
     QQuickItem *found = nullptr;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         auto *content = list->property("contentItem").value<QQuickItem *>();
         for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>())
             if (child->objectName() == packId && child->property("modelData").toMap().value("inventory").toBool() == inventory)
                 found = child;
         return found != nullptr && list->opacity() > 0.99;
     });
-    return found;
+    return shown ? found : nullptr;
 }
 
 // The first start: the store, a tap on the regular pack 1, a tap on the pack, and the game dies.

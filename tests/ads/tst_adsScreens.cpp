@@ -49,7 +49,7 @@ qreal lowestTapTarget(screenHarness &game, QString *name)
     return lowest;
 }
 
-bool interstitialStanding(screenHarness &game)
+[[nodiscard]] bool interstitialStanding(screenHarness &game)
 {
     QQuickItem *ad = game.item("adInterstitial");
     return ad && ad->isVisible() && ad->opacity() == 1.0;

@@ -133,7 +133,7 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool runMakeArt(const QStringList &args)
+[[nodiscard]] bool runMakeArt(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(ZEMBRA_MAKE_ART), args);

@@ -38,7 +38,7 @@ QRgb centreColour(const cardPicture *p)
     return image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2);
 }
 
-bool loadsEnd(LoadMyPlayerImages *images, int timeoutMs = 5000)
+[[nodiscard]] bool loadsEnd(LoadMyPlayerImages *images, int timeoutMs = 5000)
 {
     return QTest::qWaitFor([&] { return images->pendingLoads() == 0; }, timeoutMs);
 }

@@ -17,7 +17,7 @@
 #include <QTest>
 
 namespace {
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -73,7 +73,7 @@ QList<QQuickItem *> tiles(screenHarness &game)
 }
 
 // The list at that level, faded in with every tile made.
-bool listShown(screenHarness &game, int level)
+[[nodiscard]] bool listShown(screenHarness &game, int level)
 {
     return QTest::qWaitFor([&] {
         onSelectSBC *c = controllerOf(game);
@@ -85,7 +85,7 @@ bool listShown(screenHarness &game, int level)
 
 // The tile is drawn where it stands: the window's picture shows its plate's colour just inside its
 // left edge, halfway down (an open tile's plate runs from #172b57 to #101f43).
-bool drawn(screenHarness &game, const QQuickItem *tile)
+[[nodiscard]] bool drawn(screenHarness &game, const QQuickItem *tile)
 {
     const QImage picture = game.window()->grabWindow();
     const QPointF p = tile->mapToScene(QPointF(8, tile->height() / 2));
@@ -97,7 +97,7 @@ bool drawn(screenHarness &game, const QQuickItem *tile)
 
 // Resizes the window and waits until its content has taken the new size (a stage of the same
 // shape at another scale is only scaled).
-bool turn(screenHarness &game, QSize size)
+[[nodiscard]] bool turn(screenHarness &game, QSize size)
 {
     return game.resize(size.width(), size.height()) && QTest::qWaitFor([&] {
         const QQuickItem *content = game.window()->contentItem();

@@ -21,14 +21,14 @@
 #include <QTest>
 
 namespace {
-bool shown(screenHarness &game, const QString &panelName)
+[[nodiscard]] bool shown(screenHarness &game, const QString &panelName)
 {
     QQuickItem *panel = game.item(panelName);
     return panel && panel->isVisible() && panel->opacity() == 1.0;
 }
 
 // Taps a list item once it is on screen.
-bool tapItem(screenHarness &game, const QString &name)
+[[nodiscard]] bool tapItem(screenHarness &game, const QString &name)
 {
     QQuickItem *item = nullptr;
     if (!QTest::qWaitFor([&] { return (item = game.item(name)) && item->isVisible() && item->opacity() > 0; }, 3000))

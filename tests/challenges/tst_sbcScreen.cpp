@@ -37,7 +37,7 @@ class tst_sbcScreen : public QObject
     FillSquadPlayerScroll *fill = nullptr;
 
     // A fresh game, the test challenges in its catalogue, then the challenge screen on that one.
-    bool openChallenge(const QString &id)
+    [[nodiscard]] bool openChallenge(const QString &id)
     {
         game.reset();
         game = std::make_unique<screenHarness>(QStringLiteral("SquadBuilderMain"));
@@ -50,7 +50,7 @@ class tst_sbcScreen : public QObject
     }
 
     // Chooses the challenge as the list does and waits for its layout to be in place.
-    bool enter(const QString &id)
+    [[nodiscard]] bool enter(const QString &id)
     {
         settingsStore::setString(keys::clickedSBC, id);
         if (!game->switchTo(QStringLiteral("SBC")))

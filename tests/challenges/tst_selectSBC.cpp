@@ -82,7 +82,7 @@ QQuickItem *tile(screenHarness &game, const QString &id)
 }
 
 // The list has faded in at the level asked for.
-bool shown(screenHarness &game, int level)
+[[nodiscard]] bool shown(screenHarness &game, int level)
 {
     return QTest::qWaitFor([&] {
         onSelectSBC *c = controllerOf(game);
@@ -90,13 +90,13 @@ bool shown(screenHarness &game, int level)
     });
 }
 
-bool openScreen(screenHarness &game, int level = 0)
+[[nodiscard]] bool openScreen(screenHarness &game, int level = 0)
 {
     return game.switchTo(QStringLiteral("SelectSBC")) && shown(game, level);
 }
 
 // Scrolls the tile into view and taps it.
-bool tapTile(screenHarness &game, const QString &id)
+[[nodiscard]] bool tapTile(screenHarness &game, const QString &id)
 {
     QQuickItem *view = list(game);
     QQuickItem *t = tile(game, id);

@@ -29,7 +29,7 @@ void seedClub()
     clubFixture::savePack(QStringLiteral("Third Time"), clubFixture::catalogueIds(QStringLiteral("n"), 3), 310);
 }
 
-bool faded(screenHarness &game, const QString &list)
+[[nodiscard]] bool faded(screenHarness &game, const QString &list)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *item = game.item(list);
@@ -38,7 +38,7 @@ bool faded(screenHarness &game, const QString &list)
 }
 
 // Opens a club screen the way the game does and waits until its list has faded in.
-bool open(screenHarness &game, const QString &screen)
+[[nodiscard]] bool open(screenHarness &game, const QString &screen)
 {
     if (screen == QLatin1String("ShowMyPlayers")) {
         settingsStore::setString(keys::mySelectedPlayers, QStringLiteral("r"));
@@ -62,7 +62,7 @@ bool open(screenHarness &game, const QString &screen)
     return true;
 }
 
-bool panelOpen(screenHarness &game, const QString &panel)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &panel)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *item = game.item(panel);

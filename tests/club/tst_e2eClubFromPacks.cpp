@@ -19,7 +19,7 @@ using namespace clubScreens;
 
 namespace {
 // Taps the store's regular pack 1 and waits for the opening screen.
-bool openPackOne(screenHarness &game)
+[[nodiscard]] bool openPackOne(screenHarness &game)
 {
     if (!game.waitForScreen("SelectPack"))
         return false;

@@ -28,7 +28,7 @@ QString shotName(const QString &screen)
     return screen + QStringLiteral("-hostileName-") + tag;
 }
 
-bool waitForNotice(const QString &notice)
+[[nodiscard]] bool waitForNotice(const QString &notice)
 {
     return QTest::qWaitFor([&] { return windowShow::instance()->history().contains(notice); }, 10000);
 }
@@ -42,7 +42,7 @@ QQuickItem *tileNamed(QQuickItem *root, const QString &name)
 }
 
 // The limit notice under the field is shown exactly when the typed text did not fit.
-bool limitToldWhenCut(screenHarness &game, const QString &field, const QString &typed, const QString &kept)
+[[nodiscard]] bool limitToldWhenCut(screenHarness &game, const QString &field, const QString &typed, const QString &kept)
 {
     QQuickItem *notice = game.item(field + QStringLiteral("Limit"));
     return notice && notice->isVisible() == (kept != typed);

@@ -17,7 +17,7 @@ class tst_myClub : public QObject
 {
     Q_OBJECT
 
-    static bool rename(screenHarness &game, const QString &typed)
+    [[nodiscard]] static bool rename(screenHarness &game, const QString &typed)
     {
         if (!game.tap("renameButton") || !QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }))
             return false;

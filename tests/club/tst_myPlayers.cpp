@@ -68,7 +68,7 @@ void scrollToEnd(screenHarness &game)
     list->setProperty("contentY", std::max(0.0, end));
 }
 
-bool openClass(screenHarness &game, const QString &letter, const QString &percent = "12%")
+[[nodiscard]] bool openClass(screenHarness &game, const QString &letter, const QString &percent = "12%")
 {
     settingsStore::setString(keys::mySelectedPlayers, letter);
     settingsStore::setString(keys::mySelectedPercent, percent);

@@ -43,13 +43,13 @@ QQuickItem *tileNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 // Taps the tile and waits until its show/delete dialog (under the same root) is open.
-bool openDialogOf(screenHarness &game, QQuickItem *root, const QString &name)
+[[nodiscard]] bool openDialogOf(screenHarness &game, QQuickItem *root, const QString &name)
 {
     QQuickItem *panel = childNamed(root, "showOrDeleteDialogPanel");
     return panel && game.tapAt(tileNamed(root, name))
         && QTest::qWaitFor([&] { return panel->isVisible() && !panel->property("moving").toBool(); });
 }
-bool openDialogOf(screenHarness &game, const QString &name)
+[[nodiscard]] bool openDialogOf(screenHarness &game, const QString &name)
 {
     return openDialogOf(game, game.screen(), name);
 }
@@ -79,7 +79,7 @@ std::unique_ptr<QQuickItem> makeSquadList(screenHarness &game)
 
 // A deleted squad leads to the squads hub, which lists the squads itself: the next host list is
 // checked from a screen that shows none.
-bool backFromTheSquadHub(screenHarness &game)
+[[nodiscard]] bool backFromTheSquadHub(screenHarness &game)
 {
     if (!screenSwitcher::instance()->hasScreen("SquadBuilderMain"))
         return true;

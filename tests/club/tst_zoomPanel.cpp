@@ -100,7 +100,7 @@ QRgb pixelBeside(screenHarness &game)
     return game.window()->grabWindow().pixel(beside * game.window()->effectiveDevicePixelRatio());
 }
 
-bool opened(QQuickItem *zoom)
+[[nodiscard]] bool opened(QQuickItem *zoom)
 {
     return QTest::qWaitFor([&] { return zoom->isVisible() && !zoom->property("moving").toBool(); }, 3000)
         && zoom->opacity() == 1.0;

@@ -58,7 +58,7 @@ void typeInto(screenHarness &game, const QString &field, const QString &text)
 }
 
 // Waits until the watched toast has shown `expected` and gone again.
-bool toldOnce(toastWatch &watch, const QString &expected)
+[[nodiscard]] bool toldOnce(toastWatch &watch, const QString &expected)
 {
     return QTest::qWaitFor([&] { return !watch.seen().isEmpty() && !watch.onScreen(); }, 15000)
         && watch.texts().contains(expected);

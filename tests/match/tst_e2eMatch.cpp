@@ -30,7 +30,7 @@ const QString mySquad = QStringLiteral("Zembra:Legends");
 using savedFiles::collection;
 
 // Saves the strongest preset's eleven as the player's only squad.
-bool saveStrongestSquad()
+[[nodiscard]] bool saveStrongestSquad()
 {
     dbAccess info;
     info.OpenDB(dbAccess::infoFile());
@@ -51,7 +51,7 @@ bool saveStrongestSquad()
 }
 
 // Waits until a visible item of that name stands wholly inside the window and taps it.
-bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
+[[nodiscard]] bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
 {
     QQuickItem *target = nullptr;
     const bool shown = QTest::qWaitFor(
@@ -69,7 +69,7 @@ bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 2000
 // Taps a row's button as a player does until it has done its work: again when the first tap
 // came while the row was still gliding in, and the advertisement closed first when one stands
 // over the match.
-bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
+[[nodiscard]] bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(
         [&] {
@@ -94,7 +94,7 @@ bool tapUntil(screenHarness &game, const QString &name, const std::function<bool
         timeoutMs);
 }
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *panel = game.item(name);

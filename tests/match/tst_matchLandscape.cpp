@@ -30,7 +30,7 @@
 namespace {
 const QString mySquad = QStringLiteral("My Eleven");
 
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -96,7 +96,7 @@ public:
     }
     ~matchOnWindow() { randomSource::setInstance(nullptr); }
 
-    bool open()
+    [[nodiscard]] bool open()
     {
         if (!m_ready)
             return false;
@@ -133,7 +133,7 @@ QList<shownRow> rowsOf(MatchMain *match)
 
 // Resizes the window and waits until its content has taken the new size (a stage of the same
 // shape at another scale is only scaled).
-bool turn(screenHarness &game, QSize size)
+[[nodiscard]] bool turn(screenHarness &game, QSize size)
 {
     return game.resize(size.width(), size.height()) && QTest::qWaitFor([&] {
         const QQuickItem *content = game.window()->contentItem();

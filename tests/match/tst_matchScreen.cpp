@@ -166,7 +166,7 @@ public:
     }
 
     // Opens the window; the match starts at once.
-    bool open()
+    [[nodiscard]] bool open()
     {
         if (team1.isEmpty())
             return false;
@@ -216,7 +216,7 @@ public:
 
     // Brings a row into the view (again, should the list still be gliding to the newest) and
     // waits until it stands fully there.
-    bool showRow(int index)
+    [[nodiscard]] bool showRow(int index)
     {
         QQuickItem *view = list();
         const auto inView = [&] {
@@ -249,7 +249,7 @@ public:
     int team2Goals = 0;
 };
 
-bool sameRows(const QList<commentaryRow> &shown, const QList<expectedRow> &expected, qsizetype upTo, QString *why)
+[[nodiscard]] bool sameRows(const QList<commentaryRow> &shown, const QList<expectedRow> &expected, qsizetype upTo, QString *why)
 {
     if (shown.size() < upTo || expected.size() < upTo) {
         *why = QStringLiteral("%1 rows shown, %2 expected, %3 compared").arg(shown.size()).arg(expected.size()).arg(upTo);

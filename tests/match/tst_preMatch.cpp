@@ -47,7 +47,7 @@ class tst_preMatch : public QObject
 
     // A game whose squad list has sent the player here: setup saves squads and writes the keys
     // once the game's files exist, the opponent's tactic is scripted, and the screen opens.
-    bool start(const std::function<void()> &setup, int opponentTactic = 1, double timeScale = 0, bool placed = true)
+    [[nodiscard]] bool start(const std::function<void()> &setup, int opponentTactic = 1, double timeScale = 0, bool placed = true)
     {
         game.reset();
         game = std::make_unique<screenHarness>(QStringLiteral("MyClub"));
@@ -71,7 +71,7 @@ class tst_preMatch : public QObject
         return prep && (!placed || QTest::qWaitFor([&] { return formation() != nullptr; }, 5000));
     }
     // The usual case: a saved squad of the player against the first preset opponent.
-    bool startWith(const QString &mine, const QString &rating, const QString &chemistry, int opponentTactic = 1,
+    [[nodiscard]] bool startWith(const QString &mine, const QString &rating, const QString &chemistry, int opponentTactic = 1,
                    double timeScale = 0)
     {
         return start([&] {
@@ -90,8 +90,8 @@ class tst_preMatch : public QObject
     }
 
     QQuickItem *formation() { return squadScreen::formationIn(game->item(QStringLiteral("mySquad"))); }
-    bool fadedIn() { return formation() && formation()->opacity() == 1.0 && prep->squad()->linesActive(); }
-    bool filledWith(const QStringList &ids)
+    [[nodiscard]] bool fadedIn() { return formation() && formation()->opacity() == 1.0 && prep->squad()->linesActive(); }
+    [[nodiscard]] bool filledWith(const QStringList &ids)
     {
         const QList<QQuickItem *> slotItems = squadScreen::slotsOf(formation());
         if (slotItems.size() != ids.size())
@@ -102,7 +102,7 @@ class tst_preMatch : public QObject
         return true;
     }
     // Shown and settled: faded in, its cards in their slots.
-    bool settled(const QStringList &ids) { return QTest::qWaitFor([&] { return fadedIn() && filledWith(ids); }, 5000); }
+    [[nodiscard]] bool settled(const QStringList &ids) { return QTest::qWaitFor([&] { return fadedIn() && filledWith(ids); }, 5000); }
     QString text(const QString &name)
     {
         QQuickItem *found = game->item(name);

@@ -64,7 +64,7 @@ struct openerScreen
         draw = game.screen()->findChild<loadPlayerImage *>();
     }
     [[nodiscard]] bool ready() const { return script && draw; }
-    bool tapPack() { return game.tap(QStringLiteral("fullPack")); }
+    [[nodiscard]] bool tapPack() { return game.tap(QStringLiteral("fullPack")); }
     [[nodiscard]] bool emitterOn(const QString &name) const
     {
         QObject *emitter = game.find(name);
@@ -80,7 +80,7 @@ const QString notRecorded =
 struct damagedDelivery
 {
     QTemporaryDir folder;
-    bool make()
+    [[nodiscard]] bool make()
     {
         for (const QString &name : {dbAccess::infoFile(), dbAccess::savedFile()})
             if (!QFile::copy(testEnvironment::deliveredDir() + QLatin1Char('/') + name, folder.filePath(name)))

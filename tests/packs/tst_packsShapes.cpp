@@ -37,7 +37,7 @@ qint64 collectionCopies()
     return statement.step() ? statement.integer(0) : -1;
 }
 
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -73,7 +73,7 @@ QList<QQuickItem *> tilesOf(screenHarness &game)
 }
 
 // The store, faded in with every tile made and placed apart.
-bool openStore(screenHarness &game)
+[[nodiscard]] bool openStore(screenHarness &game)
 {
     return game.switchTo(QStringLiteral("SelectPack")) && QTest::qWaitFor([&] {
                QQuickItem *list = game.item(QStringLiteral("packList"));
@@ -88,7 +88,7 @@ bool openStore(screenHarness &game)
 }
 
 // The opening screen of the pack with its draw made.
-bool openOpener(screenHarness &game, const QString &pack = QStringLiteral("1"))
+[[nodiscard]] bool openOpener(screenHarness &game, const QString &pack = QStringLiteral("1"))
 {
     settingsStore::setString(keys::mySelectedPack, pack);
     packStore::setSelectedOrigin(packOrigin::regular);
@@ -97,7 +97,7 @@ bool openOpener(screenHarness &game, const QString &pack = QStringLiteral("1"))
 }
 
 // The results of six cards, as the opening screen leaves them.
-bool openResults(screenHarness &game)
+[[nodiscard]] bool openResults(screenHarness &game)
 {
     settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
     pendingPack::tear(QStringLiteral("1"), sixCards, packOrigin::regular);
@@ -105,7 +105,7 @@ bool openResults(screenHarness &game)
     return game.switchTo(QStringLiteral("ShowPlayers")) && game.screen()->findChild<loadPlayerImageFull *>();
 }
 
-bool standing(screenHarness &game, const QString &dialog)
+[[nodiscard]] bool standing(screenHarness &game, const QString &dialog)
 {
     QQuickItem *panel = game.item(dialog);
     return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0; }, 10000);

@@ -31,7 +31,7 @@ struct store
     screenHarness &game;
 
     // Opens the store on that day, a pack opened since the last reset or not.
-    bool open(int offset, int timesPlayed)
+    [[nodiscard]] bool open(int offset, int timesPlayed)
     {
         gameClock::setToday(day(offset));
         settingsStore::setInt(keys::timesPlayed, timesPlayed);

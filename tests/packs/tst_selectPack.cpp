@@ -53,7 +53,7 @@ QQuickItem *part(QQuickItem *tile, const char *name)
 // Opens the store and waits until it has faded in and every tile is made and laid out: the list
 // makes the tiles below the fold over the next frames and places each once it is made, so on a
 // busy machine some are still being built, or stand at the top, at first.
-bool openStore(screenHarness &game)
+[[nodiscard]] bool openStore(screenHarness &game)
 {
     return game.switchTo("SelectPack") && QTest::qWaitFor([&] {
                QQuickItem *list = game.item("packList");
@@ -85,7 +85,7 @@ bool openStore(screenHarness &game)
            });
 }
 
-bool isYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90; }
+[[nodiscard]] bool isYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90; }
 
 // What the item's pixels on screen show: the share in a colour rather than a grey, and the
 // share lit above the dark ground of a tile (the picture is there at all).

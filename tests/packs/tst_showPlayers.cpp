@@ -102,7 +102,7 @@ struct resultsScreen
         results = game.screen()->findChild<loadPlayerImageFull *>();
     }
     [[nodiscard]] bool ready() const { return results != nullptr; }
-    bool waitForButtons() { return QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000); }
+    [[nodiscard]] bool waitForButtons() { return QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000); }
     QString text(const QString &name) const { return game.item(name)->property("text").toString(); }
 };
 } // namespace

@@ -29,14 +29,14 @@ struct layer
     std::function<bool(screenHarness &)> shown; // it is on screen
 };
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return QTest::qWaitFor([&] { return panel && panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool(); },
                            3000);
 }
 
-bool panelShown(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelShown(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && panel->isVisible();
@@ -144,7 +144,7 @@ QStringList challengesOf(const QString &sub)
 }
 
 // Scrolls a list's tile into view and taps it.
-bool tapInList(screenHarness &game, const QString &listName, const QString &tileName)
+[[nodiscard]] bool tapInList(screenHarness &game, const QString &listName, const QString &tileName)
 {
     QQuickItem *view = game.item(listName);
     QQuickItem *tile = nullptr;
@@ -162,7 +162,7 @@ bool tapInList(screenHarness &game, const QString &listName, const QString &tile
 }
 
 // Opens the screen with what its layers need, the player's way where the game leads there.
-bool openScreen(screenHarness &game, const QString &screen)
+[[nodiscard]] bool openScreen(screenHarness &game, const QString &screen)
 {
     if (screen == QLatin1String("StartScene"))
         return game.waitForScreen(screen);

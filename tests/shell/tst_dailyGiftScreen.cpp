@@ -46,7 +46,7 @@ QString dayLabelOf(QQuickItem *tile)
     return QString();
 }
 
-bool panelOpen(screenHarness &game)
+[[nodiscard]] bool panelOpen(screenHarness &game)
 {
     QQuickItem *panel = game.item("giftPanel");
     return panel && panel->isVisible() && qFuzzyCompare(panel->opacity(), 1.0);

@@ -17,13 +17,13 @@
 namespace {
 const QDate firstDay(2026, 3, 9);
 
-bool standsOpen(screenHarness &game, const char *name)
+[[nodiscard]] bool standsOpen(screenHarness &game, const char *name)
 {
     QQuickItem *item = game.item(QString::fromLatin1(name));
     return item && item->isVisible() && item->opacity() > 0.99;
 }
 
-bool isGone(screenHarness &game, const char *name)
+[[nodiscard]] bool isGone(screenHarness &game, const char *name)
 {
     QQuickItem *item = game.item(QString::fromLatin1(name));
     return !item || !item->isVisible();

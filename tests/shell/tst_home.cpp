@@ -32,13 +32,13 @@ homeButtons *controller(screenHarness &game)
     return qobject_cast<homeButtons *>(game.find(QStringLiteral("homeButtons")));
 }
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && panel->isVisible() && panel->opacity() > 0.99 && qFuzzyCompare(panel->scale(), 1.0);
 }
 
-bool panelGone(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelGone(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && !panel->isVisible();
@@ -54,7 +54,7 @@ void seenToday()
 }
 
 // The home screen opened again (through the club screen), as the player comes back to it.
-bool visitAgain(screenHarness &game)
+[[nodiscard]] bool visitAgain(screenHarness &game)
 {
     return game.switchTo(QStringLiteral("MyClub")) && game.switchTo(QStringLiteral("StartScene"));
 }

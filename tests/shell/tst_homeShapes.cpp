@@ -20,18 +20,18 @@
 #include <QTest>
 
 namespace {
-bool standing(screenHarness &game, const QString &name)
+[[nodiscard]] bool standing(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0; }, 10000);
 }
-bool gone(screenHarness &game, const QString &name)
+[[nodiscard]] bool gone(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000);
 }
 
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;

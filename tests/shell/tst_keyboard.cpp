@@ -12,7 +12,7 @@
 #include <QTest>
 
 namespace {
-bool inside(const QQuickItem *item, const QQuickItem *scope)
+[[nodiscard]] bool inside(const QQuickItem *item, const QQuickItem *scope)
 {
     for (; item; item = item->parentItem())
         if (item == scope)
@@ -21,7 +21,7 @@ bool inside(const QQuickItem *item, const QQuickItem *scope)
 }
 
 // The ring drawn for the focused control (a FocusRing somewhere in or under it) is showing.
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -32,7 +32,7 @@ bool ringShown(const QQuickItem *focused)
     return false;
 }
 // A new club's first visit asks for its name: typed and confirmed with Enter, by keys alone.
-bool nameTheClub(screenHarness &game, const QString &name)
+[[nodiscard]] bool nameTheClub(screenHarness &game, const QString &name)
 {
     QQuickItem *dialog = game.item(QStringLiteral("clubNameDialogPanel"));
     if (!dialog || !QTest::qWaitFor([&] { return dialog->isVisible() && dialog->opacity() == 1.0; }, 5000))

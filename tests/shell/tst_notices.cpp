@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace {
-bool toastFree()
+[[nodiscard]] bool toastFree()
 {
     return windowShow::instance()->showing().isEmpty() && windowShow::instance()->waiting().isEmpty();
 }

@@ -89,7 +89,7 @@ class tst_createSquad : public QObject
     FillSquadPlayerScroll *fill = nullptr;
 
     // A fresh game on the squad editor, the formation placed and faded in.
-    bool openEditor(const QString &formationName = QStringLiteral("4-4-2"))
+    [[nodiscard]] bool openEditor(const QString &formationName = QStringLiteral("4-4-2"))
     {
         game.reset();
         game = std::make_unique<screenHarness>(QStringLiteral("CreateSquad"));
@@ -109,7 +109,7 @@ class tst_createSquad : public QObject
         return waitFadedIn();
     }
 
-    bool waitFadedIn()
+    [[nodiscard]] bool waitFadedIn()
     {
         return QTest::qWaitFor([&] {
             return formation() && formation()->opacity() == 1.0 && builder->lines() && builder->lines()->active();

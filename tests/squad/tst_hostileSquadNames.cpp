@@ -61,7 +61,7 @@ QStringList storedPlayers(const QString &name)
     return players;
 }
 
-bool shownInside(screenHarness &game, QQuickItem *target)
+[[nodiscard]] bool shownInside(screenHarness &game, QQuickItem *target)
 {
     if (!target || !target->isVisible() || !target->isEnabled() || target->width() <= 0)
         return false;
@@ -69,7 +69,7 @@ bool shownInside(screenHarness &game, QQuickItem *target)
     return r.top() >= 0 && r.bottom() <= game.window()->height() && r.left() >= 0 && r.right() <= game.window()->width();
 }
 
-bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
+[[nodiscard]] bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
 {
     QQuickItem *target = nullptr;
     return QTest::qWaitFor([&] { return shownInside(game, target = game.item(name)); }, timeoutMs) && game.tapAt(target);
@@ -88,7 +88,7 @@ void wheelDownOver(screenHarness &game, QQuickItem *list)
 
 // Taps the button again while it has not done its work yet (a tap while it glides in is lost),
 // closing an advertisement that stands over the screen first.
-bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
+[[nodiscard]] bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(
         [&] {
@@ -111,7 +111,7 @@ bool tapUntil(screenHarness &game, const QString &name, const std::function<bool
         timeoutMs);
 }
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *panel = game.item(name);

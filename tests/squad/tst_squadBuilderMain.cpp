@@ -105,13 +105,13 @@ private:
     QTemporaryDir m_folder;
 };
 
-bool fullyOpen(QQuickItem *panel)
+[[nodiscard]] bool fullyOpen(QQuickItem *panel)
 {
     return panel && panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool();
 }
 
 // Opens a drop-down by a tap and taps the option with that text.
-bool choose(screenHarness &game, const QString &box, const QString &option)
+[[nodiscard]] bool choose(screenHarness &game, const QString &box, const QString &option)
 {
     QObject *popup = game.find(box)->property("popup").value<QObject *>();
     if (!popup || !game.tap(box) || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 3000))

@@ -28,7 +28,7 @@ void seedSquads(int perPosition = 4)
     clubFixture::saveSquad(savedName, QStringLiteral("4-4-2"), eleven);
 }
 
-bool shownFully(screenHarness &game, const QString &name)
+[[nodiscard]] bool shownFully(screenHarness &game, const QString &name)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *item = game.item(name);
@@ -40,7 +40,7 @@ bool shownFully(screenHarness &game, const QString &name)
     }, 10000);
 }
 
-bool editorReady(screenHarness &game)
+[[nodiscard]] bool editorReady(screenHarness &game)
 {
     return game.waitForScreen(QStringLiteral("CreateSquad"), 10000) && QTest::qWaitFor([&] {
         squadBuilderCreate *builder = keysSquad::builderOf(game);
@@ -50,7 +50,7 @@ bool editorReady(screenHarness &game)
 }
 
 // Opens the hub (its list faded in) or the editor (on the saved squad, or a new one).
-bool open(screenHarness &game, const QString &screen)
+[[nodiscard]] bool open(screenHarness &game, const QString &screen)
 {
     if (screen == QLatin1String("SquadBuilderMain"))
         return game.switchTo(screen) && QTest::qWaitFor([&] {

@@ -41,9 +41,10 @@ void screenHarness::start(const QString &firstScreen)
         qWarning("the game's window never came on the screen");
         return;
     }
+    // a start may lead on to another screen (the results of a pack torn before the game was killed)
     const QString first = screenSwitcher::canonicalName(firstScreen);
-    if (!waitForScreen(first)) {
-        qWarning("the game's window never opened its first screen %s", qPrintable(first));
+    if (!waitForScreen(first) && !screen()) {
+        qWarning("the game's window never opened a screen (%s first)", qPrintable(first));
         return;
     }
     m_started = true;

@@ -21,7 +21,7 @@ public:
     screenHarness(const QString &firstScreen, const QString &userDir);
     ~screenHarness();
 
-    // The window is up, on the screen, with its first screen open.
+    // The window is up, on the screen, with its first screen (or the one the start led on to) open.
     [[nodiscard]] bool loaded() const { return m_started; }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }

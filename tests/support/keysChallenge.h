@@ -8,6 +8,7 @@
 #include "challenges/onSelectSBC.h"
 #include "screenTest.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QList>
 #include <QPair>
@@ -30,7 +31,7 @@ namespace keysChallenge {
 inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeoutMs = 10000)
 {
     QQuickItem *found = nullptr;
-    return QTest::qWaitFor([&] { return fullyShown(found = game.item(name)); }, timeoutMs) ? found : nullptr;
+    return QTest::qWaitFor([&] { return fullyShown(found = game.item(name)); }, testTimeout::ms(timeoutMs)) ? found : nullptr;
 }
 
 // Tab to the control (or into the tile) and press Enter.
@@ -65,7 +66,7 @@ inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeo
     const int before = level(game);
     game.key(Qt::Key_Return);
     // the list goes a level down, or the challenge screen opens
-    return QTest::qWaitFor([&] { return level(game) != before; }, 5000);
+    return QTest::qWaitFor([&] { return level(game) != before; }, testTimeout::ms(5000));
 }
 
 // From the list's main categories down the path (main, sub-category, challenge) to the challenge.
@@ -81,18 +82,18 @@ inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeo
 [[nodiscard]] inline bool fillSlot(screenHarness &game, const QString &slotName, const QString &cardId)
 {
     QQuickItem *chooser = game.item(QStringLiteral("playerChooser"));
-    if (!chooser || !QTest::qWaitFor([&] { return !chooser->isVisible(); }, 5000))
+    if (!chooser || !QTest::qWaitFor([&] { return !chooser->isVisible(); }, testTimeout::ms(5000)))
         return false;
     QQuickItem *slot = nullptr;
     if (!QTest::qWaitFor([&] {
             slot = squadScreen::slotNamed(squadScreen::formationIn(game.item(QStringLiteral("mySquad"))), slotName);
             return fullyShown(slot);
-        }, 10000))
+        }, testTimeout::ms(10000)))
         return false;
     if (!game.tabTo(slot))
         return false;
     game.key(Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return chooser->opacity() == 1.0; }, 5000))
+    if (!QTest::qWaitFor([&] { return chooser->opacity() == 1.0; }, testTimeout::ms(5000)))
         return false;
     if (!press(game, QStringLiteral("searchButton")))
         return false;
@@ -104,7 +105,7 @@ inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeo
     return QTest::qWaitFor([&] {
         cardLoader *loader = squadScreen::loaderOf(slot);
         return loader && loader->playerId() == cardId && !chooser->isVisible();
-    }, 5000);
+    }, testTimeout::ms(5000));
 }
 
 // SUBMIT, then the rewards' SUBMIT: back on the challenge list.
@@ -119,9 +120,9 @@ inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeo
 [[nodiscard]] inline bool collect(screenHarness &game, int timeoutMs = 3000)
 {
     QQuickItem *panel = game.item(QStringLiteral("completedPanel"));
-    if (!panel || !QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, timeoutMs))
+    if (!panel || !QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, testTimeout::ms(timeoutMs)))
         return true;
-    return press(game, QStringLiteral("completedClose")) && QTest::qWaitFor([&] { return !panel->isVisible(); }, 5000);
+    return press(game, QStringLiteral("completedClose")) && QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(5000));
 }
 
 // Escape up the list's levels to the home screen.
@@ -133,7 +134,7 @@ inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeo
         if (!waitShown(game, QStringLiteral("sbcList"), 3000))
             return false;
         game.key(Qt::Key_Escape);
-        if (QTest::qWaitFor(home, 1500))
+        if (QTest::qWaitFor(home, testTimeout::ms(1500)))
             break;
     }
     return game.waitForScreen(QStringLiteral("StartScene"), 5000);

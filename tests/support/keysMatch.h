@@ -5,6 +5,7 @@
 // is Tab (until the focus is on the control) and Enter; nothing is tapped. A saved squad must
 // exist (tests/club/clubFixture.h saveSquad). Each function says whether its step got through.
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -25,7 +26,7 @@ inline QQuickItem *waitForControl(screenHarness &game, const QString &name, int 
             if (p->opacity() < 1.0)
                 return false;
         return true;
-    }, timeoutMs);
+    }, testTimeout::ms(timeoutMs));
     return shown ? found : nullptr;
 }
 
@@ -45,9 +46,9 @@ inline QQuickItem *waitForControl(screenHarness &game, const QString &name, int 
     if (!advert || !advert->isVisible())
         return true;
     QQuickItem *close = game.item(QStringLiteral("interstitialClose"));
-    if (close && QTest::qWaitFor([&] { return close->isEnabled(); }, 20000))
+    if (close && QTest::qWaitFor([&] { return close->isEnabled(); }, testTimeout::ms(20000)))
         game.key(Qt::Key_Escape);
-    return QTest::qWaitFor([&] { return !advert->isVisible(); }, 5000);
+    return QTest::qWaitFor([&] { return !advert->isVisible(); }, testTimeout::ms(5000));
 }
 
 // Presses a control until `done` holds: again when a press came while the screen still faded in
@@ -61,7 +62,7 @@ inline QQuickItem *waitForControl(screenHarness &game, const QString &name, int 
             game.key(Qt::Key_Return);
         game.wait(0.25);
         return done();
-    }, timeoutMs);
+    }, testTimeout::ms(timeoutMs));
 }
 
 // Home -> SQUADS -> PLAY MATCH: the set-up is open.
@@ -83,7 +84,7 @@ inline QQuickItem *waitForControl(screenHarness &game, const QString &name, int 
         return false;
     game.key(Qt::Key_Space);
     QObject *popup = qvariant_cast<QObject *>(combo->property("popup"));
-    if (!popup || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000))
+    if (!popup || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(5000)))
         return false;
     const auto highlighted = [&] { return combo->property("highlightedIndex").toInt(); };
     for (int step = 0; step < 200 && highlighted() != index; ++step)
@@ -91,7 +92,7 @@ inline QQuickItem *waitForControl(screenHarness &game, const QString &name, int 
     if (highlighted() != index)
         return false;
     game.key(Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000)
+    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, testTimeout::ms(5000))
         && combo->property("currentIndex").toInt() == index;
 }
 

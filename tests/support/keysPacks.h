@@ -4,6 +4,7 @@
 // name (Enter confirms) and back home. Each step waits for what the player would wait for and
 // says false when the screen never gets there.
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,7 +14,7 @@ namespace keysPacks {
 
 [[nodiscard]] inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    return QTest::qWaitFor(condition, testTimeout::ms(timeoutMs));
 }
 
 // The named tile of the store once the store has faded in and the tile is made.

@@ -11,6 +11,7 @@
 #include "squad/LineRendererScript.h"
 #include "squad/squadBuilderCreate.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -21,7 +22,7 @@ namespace keysSquad {
 
 [[nodiscard]] inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    return QTest::qWaitFor(condition, testTimeout::ms(timeoutMs));
 }
 
 // A visible, enabled control of that name, fully shown (not fading in); null when none comes.

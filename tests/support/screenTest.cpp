@@ -4,6 +4,7 @@
 #include "app/inputMode.h"
 #include "app/screenSwitcher.h"
 #include "data/timeSource.h"
+#include "testTimeout.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ void screenHarness::start(const QString &firstScreen)
     if (!m_window)
         return;
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window)) {
+    if (!QTest::qWaitForWindowExposed(m_window, testTimeout::ms(5000))) {
         qWarning("the game's window never came on the screen");
         return;
     }
@@ -167,7 +168,7 @@ bool screenHarness::resize(int width, int height)
             return m_window->width() == width && m_window->height() == height && stage
                 && (stage->width() > stage->height()) == landscape;
         },
-        5000);
+        testTimeout::ms(5000));
 }
 
 bool screenHarness::switchTo(const QString &name, int timeoutMs)
@@ -175,7 +176,7 @@ bool screenHarness::switchTo(const QString &name, int timeoutMs)
     const int before = screenSwitcher::instance()->switchCount();
     if (!screenSwitcher::instance()->switchTo(name))
         return false;
-    return QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }, timeoutMs)
+    return QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }, testTimeout::ms(timeoutMs))
         && waitForScreen(screenSwitcher::canonicalName(name), timeoutMs);
 }
 
@@ -186,7 +187,7 @@ bool screenHarness::waitForScreen(const QString &name, int timeoutMs)
             QQuickItem *open = screen();
             return open && open->objectName() == name && screenSwitcher::instance()->currentScreen() == name;
         },
-        timeoutMs);
+        testTimeout::ms(timeoutMs));
 }
 
 QString screenHarness::screenshot(const QString &name)

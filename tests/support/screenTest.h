@@ -1,6 +1,7 @@
 #pragma once
 // Starts the real game window offscreen for a screen test, finds items by objectName, taps them
 // and saves screenshots into $ZEMBRA_SCREENSHOTS when it is set.
+// Its time limits (timeoutMs) are the usual ones; it stretches them by testTimeout::ms() itself.
 #include "testEnvironment.h"
 
 #include <QPointF>

@@ -8,6 +8,7 @@
 #include "data/platform.h"
 #include "data/sqliteDb.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +64,7 @@ inline void addRows()
     QQuickItem *field = game.item(fieldName);
     if (!field || !game.tap(fieldName))
         return false;
-    if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000))
+    if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, testTimeout::ms(5000)))
         return false;
     QWindow *window = game.window();
     const auto compose = [&](const QString &piece) {

@@ -17,6 +17,7 @@
 #include "matchPresets.h"
 #include "screenTest.h"
 #include "savedCollection.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -62,7 +63,7 @@ using savedFiles::collection;
             const QRectF r = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
             return r.top() >= 0 && r.bottom() <= game.window()->height() && r.left() >= 0 && r.right() <= game.window()->width();
         },
-        timeoutMs);
+        testTimeout::ms(timeoutMs));
     return shown && game.tapAt(target);
 }
 
@@ -91,7 +92,7 @@ using savedFiles::collection;
             game.wait(0.25);
             return done();
         },
-        timeoutMs);
+        testTimeout::ms(timeoutMs));
 }
 
 [[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
@@ -99,7 +100,7 @@ using savedFiles::collection;
     return QTest::qWaitFor([&] {
         QQuickItem *panel = game.item(name);
         return panel && panel->isVisible() && panel->opacity() >= 1.0 && panel->scale() >= 0.999;
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 } // namespace
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
                          game.wait(0.5);
                          game.tapAt(game.item("playButton"));
                          return false;
-                     }, 30000),
+                     }, testTimeout::ms(30000)),
                      qPrintable("the preparation never showed PLAY" + when));
             QVERIFY(tapWhenShown(game, "playButton"));
             QVERIFY2(game.waitForScreen(QStringLiteral("Match"), 10000), qPrintable(when));
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(matchResult::payAtStart(), QString());
         QCOMPARE(packsIn(settingsStore::getString(keys::myPacks)), perWin);
         // the list shows the squad that won
-        QTRY_VERIFY(game.item("tileName") && game.item("tileName")->isVisible() && game.item("savedList")->opacity() >= 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("tileName") && game.item("tileName")->isVisible() && game.item("savedList")->opacity() >= 1.0, testTimeout::ms(5000));
         QCOMPARE(game.item("tileName")->property("text").toString(), mySquad);
         game.screenshot("e2eMatch-backOnTheList");
     }

@@ -13,6 +13,7 @@
 #include "packs/pendingPack.h"
 #include "app/screenSwitcher.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -55,7 +56,7 @@ QQuickItem *storeTile(screenHarness &game, const QString &packId, bool inventory
             if (child->objectName() == packId && child->property("modelData").toMap().value("inventory").toBool() == inventory)
                 found = child;
         return found != nullptr && list->opacity() > 0.99;
-    });
+    }, testTimeout::ms(5000));
     return shown ? found : nullptr;
 }
 
@@ -83,7 +84,7 @@ int nextStart(const QString &userDir)
     if (!game.loaded() || !game.waitForScreen(QStringLiteral("ShowPlayers")))
         return failed(20, "the start did not show the torn pack");
     auto *results = game.screen()->findChild<loadPlayerImageFull *>();
-    if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000))
+    if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(8000)))
         return failed(21, "the results did not finish");
     if (!game.tap(QStringLiteral("buttonNext")) || !game.waitForScreen(QStringLiteral("PackOpener")))
         return failed(22, "NEXT did not open another pack");
@@ -112,7 +113,7 @@ private Q_SLOTS:
             auto child = std::make_unique<QProcess>();
             child->setProcessChannelMode(QProcess::ForwardedChannels);
             child->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(start), env.userDir()});
-            child->waitForFinished(60000);
+            child->waitForFinished(testTimeout::ms(60000));
             return child;
         };
 

@@ -14,6 +14,7 @@
 #include "squad/squadRules.h"
 #include "data/playerRow.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -100,7 +101,7 @@ class tst_createSquad : public QObject
         fill = game->screen()->findChild<FillSquadPlayerScroll *>();
         if (!builder || !chooser || !fill)
             return false;
-        if (!QTest::qWaitFor([&] { return formation() != nullptr; }, 3000))
+        if (!QTest::qWaitFor([&] { return formation() != nullptr; }, testTimeout::ms(3000)))
             return false;
         if (builder->dropdownTextFormation() != formationName) {
             builder->setDropdownTextFormation(formationName);
@@ -113,7 +114,7 @@ class tst_createSquad : public QObject
     {
         return QTest::qWaitFor([&] {
             return formation() && formation()->opacity() == 1.0 && builder->lines() && builder->lines()->active();
-        }, 3000);
+        }, testTimeout::ms(3000));
     }
 
     QQuickItem *formation() { return squadScreen::formationIn(game->item(QStringLiteral("mySquad"))); }
@@ -129,7 +130,7 @@ class tst_createSquad : public QObject
         chooser->setClickedSlot(slotItem->property("slotIndex").toInt());
         QSignalSpy shown(builder, &squadBuilderCreate::chemistryShown);
         chooser->onPlayerChosen(id);
-        QVERIFY(shown.wait(2000));
+        QVERIFY(shown.wait(testTimeout::ms(2000)));
     }
 
     QString idIn(const QString &slotName)
@@ -219,7 +220,7 @@ private Q_SLOTS:
         builder->setDropdownTextFormation(QStringLiteral("4-3-3"));
         builder->loadFormation();
         QVERIFY(waitFadedIn());
-        QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }, testTimeout::ms(2000)));
         QCOMPARE(game->item(QStringLiteral("mySquad"))->childItems().size(), 1);
         QCOMPARE(formation()->objectName(), QStringLiteral("4-3-3"));
         const QList<QQuickItem *> slotList = slotItems();
@@ -243,11 +244,11 @@ private Q_SLOTS:
         own(line->strangerBack.id);
         place(QStringLiteral("GK"), line->keeper.id);
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, testTimeout::ms(2000)));
         builder->setSquadNameSelected(QStringLiteral("Weekend XI"));
         builder->saveSquad();
         QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Squad saved!"));
-        QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
         QCOMPARE(savedSquads().size(), std::size_t(1));
 
         place(QStringLiteral("CB-1"), line->sameClubBack.id);
@@ -297,7 +298,7 @@ private Q_SLOTS:
             place(QStringLiteral("GK"), keeper.first().id);
         }
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, testTimeout::ms(2000)));
         windowShow::instance()->clearHistory();
         builder->setSquadNameSelected(name);
         builder->saveSquad();
@@ -308,7 +309,7 @@ private Q_SLOTS:
             game->wait(0.8);
             QVERIFY(saveDialog()->isVisible());
         } else {
-            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
         }
     }
 
@@ -318,13 +319,13 @@ private Q_SLOTS:
     {
         QVERIFY(openEditor());
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, testTimeout::ms(2000)));
         const QString target = squadBuilderCreate::backScreen();
         QCOMPARE(target, screenSwitcher::instance()->hasScreen("SquadBuilderMain") ? QStringLiteral("SquadBuilderMain")
                                                                                   : QStringLiteral("StartScene"));
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !saveDialog() || !saveDialog()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !saveDialog() || !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.3);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
@@ -338,13 +339,13 @@ private Q_SLOTS:
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
         QVERIFY(panel && panel->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         // the slot's position became the position filter
         QCOMPARE(chooser->dropdownPosition()->currentText(), QStringLiteral("ST"));
         QVERIFY(chooser->dropdownPosition()->active());
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
@@ -368,15 +369,15 @@ private Q_SLOTS:
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
         if (!slot.isEmpty()) {
             QVERIFY(game->tapAt(slotNamed(slot)));
-            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         }
         QPointer<QObject> popup = game->find(list)->property("popup").value<QObject *>();
         QVERIFY(popup);
         QVERIFY(game->tap(list));
-        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(2000)));
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->property("visible").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->property("visible").toBool(); }, testTimeout::ms(2000)));
         game->wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
@@ -385,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(panel->isVisible(), !slot.isEmpty());
         if (!slot.isEmpty()) {
             QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
             QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
         }
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
@@ -399,20 +400,20 @@ private Q_SLOTS:
         QVERIFY(openEditor());
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         auto *popup = game->find(QStringLiteral("formationDropdown"))->property("popup").value<QObject *>();
         QVERIFY(game->tap(QStringLiteral("formationDropdown")));
-        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(2000)));
         QQuickItem *entry = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), QStringLiteral("4-3-3"))); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), QStringLiteral("4-3-3"))); }, testTimeout::ms(2000)));
         // a player's second tap comes later than a double click would
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QVERIFY(game->tapAt(entry));
-        QVERIFY(QTest::qWaitFor([&] { return formation() && formation()->objectName() == QStringLiteral("4-3-3"); }, 2000));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return formation() && formation()->objectName() == QStringLiteral("4-3-3"); }, testTimeout::ms(2000)));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         QVERIFY(waitFadedIn());
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("CM-2"))));
-        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         QCOMPARE(chooser->clickedSlotName(), QStringLiteral("CM-2"));
         QCOMPARE(chooser->dropdownPosition()->currentText(), QStringLiteral("CM"));
         // the title names the position as the player knows it, not the slot
@@ -436,7 +437,7 @@ private Q_SLOTS:
         QQuickItem *st1 = slotNamed(QStringLiteral("ST-1"));
         const QPoint st1Point = st1->mapToScene(QPointF(st1->width() / 2, st1->height() / 2)).toPoint();
         QTest::mouseDClick(game->window(), Qt::LeftButton, Qt::NoModifier, st1Point);
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         game->wait(0.3);
         QVERIFY(!zoom->isVisible());
         QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-1"));
@@ -485,7 +486,7 @@ private Q_SLOTS:
         // a result card that lies over a slot, tapped where the two overlap
         QString chosen, under;
         QPointF overlap;
-        QVERIFY(QTest::qWaitFor([&] { return game->item(QStringLiteral("result-") + fill->ids().first()) != nullptr; }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return game->item(QStringLiteral("result-") + fill->ids().first()) != nullptr; }, testTimeout::ms(1000)));
         for (const QString &id : fill->ids()) {
             QQuickItem *card = game->item(QStringLiteral("result-") + id);
             if (!card || !card->isVisible() || !under.isEmpty())
@@ -506,7 +507,7 @@ private Q_SLOTS:
         QTest::mouseClick(game->window(), Qt::LeftButton, Qt::NoModifier, overlap.toPoint());
         QCOMPARE(idIn(QStringLiteral("ST-1")), chosen);
         QCOMPARE(idIn(under), QString());
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.3);
         QVERIFY(!zoom->isVisible());
         QVERIFY(!panel->isVisible());
@@ -530,9 +531,9 @@ private Q_SLOTS:
         // scrolling the strip to its end loads the other five
         auto *strip = qobject_cast<QQuickItem *>(game->find(QStringLiteral("resultStrip")));
         QVERIFY(strip);
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, testTimeout::ms(2000)));
         QMetaObject::invokeMethod(strip, "positionViewAtEnd");
-        QVERIFY(QTest::qWaitFor([&] { return fill->count() == 15; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return fill->count() == 15; }, testTimeout::ms(2000)));
         QCOMPARE(settingsStore::getInt(keys::maxSearch), 10);
         QVERIFY(fill->isFilling());
         // a second scroll to the end loads nothing more
@@ -553,11 +554,11 @@ private Q_SLOTS:
         const QString chosen = fill->ids().at(2);
         QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, 2), Q_ARG(int, 0));
         QQuickItem *card = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (card = game->item(QStringLiteral("result-") + chosen)) && card->isVisible(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return (card = game->item(QStringLiteral("result-") + chosen)) && card->isVisible(); }, testTimeout::ms(1000)));
         QVERIFY(game->tapAt(card));
         QCOMPARE(idIn(QStringLiteral("ST-2")), chosen);
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         QCOMPARE(fill->count(), 0);
         QVERIFY(builder->rating() > 0);
     }
@@ -574,7 +575,7 @@ private Q_SLOTS:
         QCOMPARE(fill->count(), 10);
         auto *strip = qobject_cast<QQuickItem *>(game->find(QStringLiteral("resultStrip")));
         QVERIFY(strip);
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, testTimeout::ms(2000)));
         const double before = strip->property("contentX").toDouble();
         const QPointF at = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2));
         const auto turn = [&](int angle) {
@@ -583,16 +584,16 @@ private Q_SLOTS:
             QCoreApplication::sendEvent(game->window(), &wheel);
         };
         turn(-120); // one notch down: along the strip
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() > before; }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() > before; }, testTimeout::ms(1000)));
         for (int i = 0; i < 40 && fill->count() < 15; ++i) {
             turn(-120);
-            QTest::qWait(5);
+            QTest::qWait(testTimeout::ms(5));
         }
         QCOMPARE(fill->count(), 15);
         // back to the start, and never past it
         for (int i = 0; i < 60; ++i)
             turn(120);
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() == strip->property("originX").toDouble(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() == strip->property("originX").toDouble(); }, testTimeout::ms(1000)));
     }
 
     void aCardIsNeverOfferedTwice()
@@ -608,7 +609,7 @@ private Q_SLOTS:
         const QString first = fill->ids().at(0);
         const QString fifth = fill->ids().at(4);
         chooser->onPlayerChosen(first);
-        QVERIFY(QTest::qWaitFor([&] { return !game->item(QStringLiteral("playerChooser"))->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !game->item(QStringLiteral("playerChooser"))->isVisible(); }, testTimeout::ms(2000)));
         place(QStringLiteral("ST-2"), fifth);
 
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("LM"))));
@@ -719,7 +720,7 @@ private Q_SLOTS:
             QVERIFY(bar && number && track);
             QCOMPARE(number->property("text").toString(), QString::number(value));
             QCOMPARE(bar->property("color").value<QColor>().name(), colour);
-            QVERIFY(QTest::qWaitFor([&] { return qAbs(bar->width() - (track->width() - 4) * value / 100.0) < 0.5; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return qAbs(bar->width() - (track->width() - 4) * value / 100.0) < 0.5; }, testTimeout::ms(2000)));
         }
     }
     void cleanupTestCase() { game.reset(); }
@@ -756,7 +757,7 @@ private Q_SLOTS:
         chooser->setClickedSlot(slotNamed(QStringLiteral("CB-1"))->property("slotIndex").toInt());
         QSignalSpy shown(builder, &squadBuilderCreate::chemistryShown);
         chooser->ClearPlayer();
-        QVERIFY(shown.wait(2000));
+        QVERIFY(shown.wait(testTimeout::ms(2000)));
         QCOMPARE(idIn(QStringLiteral("CB-1")), QString());
         QVERIFY(squadScreen::positionLabelOf(slotNamed(QStringLiteral("CB-1")))->isVisible());
         QCOMPARE(lineColour(0), QColor(Qt::red));
@@ -796,7 +797,7 @@ private Q_SLOTS:
         place(QStringLiteral("ST-2"), striker.id);
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         QQuickItem *zoom = game->item(QStringLiteral("zoomPanel"));
         QVERIFY(zoom && !zoom->isVisible());
         // with the search open, a tap on another slot shows that slot's card large
@@ -815,14 +816,14 @@ private Q_SLOTS:
         QVERIFY(openEditor());
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("CM-1"))));
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         windowShow::instance()->clearHistory();
         QVERIFY(game->tap(QStringLiteral("clubFilterBox")));
-        QVERIFY(QTest::qWaitFor([&] { return !windowShow::instance()->history().isEmpty(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !windowShow::instance()->history().isEmpty(); }, testTimeout::ms(2000)));
         QCOMPARE(windowShow::instance()->history(), QStringList{QStringLiteral("Choose league first!")});
         auto *box = game->find(QStringLiteral("clubFilterBox"));
         auto *popup = box->property("popup").value<QObject *>();
-        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, testTimeout::ms(2000)));
     }
 
     // On every formation, a squad put together slot by slot shows on its gauges what the rules
@@ -909,9 +910,9 @@ private Q_SLOTS:
         builder = game->screen()->findChild<squadBuilderCreate *>();
         QVERIFY(builder);
         // no path is made of the stored name: the squad lands on the default formation
-        QVERIFY(QTest::qWaitFor([&] { return formation() != nullptr; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return formation() != nullptr; }, testTimeout::ms(3000)));
         QCOMPARE(formation()->objectName(), QStringLiteral("4-4-2"));
-        QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty(); }, testTimeout::ms(2000)));
         QCOMPARE(idIn(QStringLiteral("GK")), keeper.id);
         QCOMPARE(builder->rating(), 55);
         QCOMPARE(builder->chemistry(), 40);

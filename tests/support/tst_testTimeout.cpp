@@ -1,5 +1,8 @@
 #include "testTimeout.h"
+#include "waitScan.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <limits>
@@ -123,6 +126,58 @@ private Q_SLOTS:
         const double first = testTimeout::factor();
         qputenv("ZEMBRA_TEST_TIMEOUT_FACTOR", QByteArray::number(first * 3));
         QCOMPARE(testTimeout::factor(), first);
+    }
+
+    // The scan that keeps the tests' waits stretched finds what it must and nothing else.
+    void theScanFindsTheUnstretchedWaits_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("a stretched wait") << "QVERIFY(QTest::qWaitFor([&] { return f(a, b); }, testTimeout::ms(3000)));" << QStringList();
+        QTest::newRow("a bare number") << "QVERIFY(QTest::qWaitFor([&] { return f(a, b); }, 3000));" << QStringList{"1 qWaitFor"};
+        QTest::newRow("Qt's default") << "QVERIFY(QTest::qWaitFor([&] {\n    return ready;\n}));" << QStringList{"1 qWaitFor"};
+        QTest::newRow("a helper's limit, stretched") << "return QTest::qWaitFor(condition, testTimeout::ms(timeoutMs));" << QStringList();
+        QTest::newRow("a helper's limit, bare") << "return QTest::qWaitFor(condition, timeoutMs);" << QStringList{"1 qWaitFor"};
+        QTest::newRow("the window") << "QVERIFY(QTest::qWaitForWindowExposed(&w));\nQVERIFY(QTest::qWaitForWindowExposed(&w, testTimeout::ms(5000)));" << QStringList{"1 qWaitForWindowExposed"};
+        QTest::newRow("QTRY without a limit") << "x;\nQTRY_VERIFY(a > 0);\nQTRY_COMPARE(a, 1);\nQTRY_VERIFY2(a, \"why\");" << QStringList{"2 QTRY_VERIFY", "3 QTRY_COMPARE", "4 QTRY_VERIFY2"};
+        QTest::newRow("QTRY with a limit") << "QTRY_VERIFY_WITH_TIMEOUT(a, 2000);\nQTRY_COMPARE_WITH_TIMEOUT(f(a, b), 1, testTimeout::ms(2000));" << QStringList{"1 QTRY_VERIFY_WITH_TIMEOUT"};
+        QTest::newRow("the limit is the last argument") << "QTRY_COMPARE_WITH_TIMEOUT(testTimeout::ms(2), b, 2000);" << QStringList{"1 QTRY_COMPARE_WITH_TIMEOUT"};
+        QTest::newRow("a process") << "p.waitForStarted();\nQVERIFY(p.waitForFinished(testTimeout::ms(60000)));\np.waitForReadyRead(100);" << QStringList{"1 waitForStarted", "3 waitForReadyRead"};
+        QTest::newRow("a signal spy") << "QSignalSpy shown(a, &b::c);\nQVERIFY(shown.wait());\nQVERIFY(shown.wait(testTimeout::ms(9)));\ngame.wait(0.5);" << QStringList{"2 wait"};
+        QTest::newRow("in a comment") << "// QTRY_VERIFY(a);\n/* QTest::qWaitFor(f, 20)\n */ x;" << QStringList();
+        QTest::newRow("in a text") << "qWarning(\"QTRY_VERIFY(a) waitForFinished(5)\");\nconst char *r = R\"(qWaitFor(f, 1))\";" << QStringList();
+        QTest::newRow("a pause") << "QTest::qWait(400);" << QStringList();
+        QTest::newRow("a helper of that name") << "inline bool waitForStarted(int ms) { return true; }" << QStringList();
+    }
+    void theScanFindsTheUnstretchedWaits()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, found);
+        QStringList seen;
+        for (const waitScan::finding &f : waitScan::unstretched(source))
+            seen << QStringLiteral("%1 %2").arg(f.line).arg(f.call);
+        QCOMPARE(seen, found);
+    }
+
+    // Every deadline of every test stretches with the factor.
+    void everyWaitOfTheTestsIsStretched()
+    {
+        QStringList found;
+        int files = 0;
+        QDirIterator it(QStringLiteral(ZEMBRA_TESTS_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            ++files;
+            for (const waitScan::finding &f : waitScan::unstretched(QString::fromUtf8(file.readAll())))
+                found << QStringLiteral("%1:%2 %3").arg(path).arg(f.line).arg(f.call);
+        }
+        QVERIFY2(files > 0, ZEMBRA_TESTS_SOURCE_DIR);
+        for (const QString &f : found)
+            qWarning("a wait not stretched by testTimeout::ms(): %s", qPrintable(f));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 waits are not stretched (listed above)").arg(found.size())));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -60,11 +61,11 @@ private Q_SLOTS:
         QCOMPARE(adManager::instance() != nullptr, shown);
         QQuickItem *stage = game.item("stage");
         if (shown) {
-            QTRY_VERIFY(game.item("adBanner")->height() > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(game.item("adBanner")->height() > 0, testTimeout::ms(5000));
             QVERIFY(stage->scale() < fullScale(game));
             // the manager gone, the screens take the whole window again
             adsStartup::stop();
-            QTRY_COMPARE(game.item("adBanner")->height(), 0.0);
+            QTRY_COMPARE_WITH_TIMEOUT(game.item("adBanner")->height(), 0.0, testTimeout::ms(5000));
         } else {
             game.wait(1);
             QVERIFY(!desktopAdsService::instance()->bannerShown());

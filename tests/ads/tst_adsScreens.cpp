@@ -7,6 +7,7 @@
 #include "data/timeSource.h"
 #include "logCapture.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -49,7 +50,7 @@ qreal lowestTapTarget(screenHarness &game, QString *name)
     return lowest;
 }
 
-bool interstitialStanding(screenHarness &game)
+[[nodiscard]] bool interstitialStanding(screenHarness &game)
 {
     QQuickItem *ad = game.item("adInterstitial");
     return ad && ad->isVisible() && ad->opacity() == 1.0;
@@ -92,8 +93,8 @@ private Q_SLOTS:
         const qreal fullScale = stage->scale();
         QVERIFY(adsStartup::start());
         QQuickItem *banner = game.item("adBanner");
-        QTRY_VERIFY(banner->isVisible() && banner->height() > 0);
-        QTRY_VERIFY(stage->scale() < fullScale);
+        QTRY_VERIFY_WITH_TIMEOUT(banner->isVisible() && banner->height() > 0, testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(stage->scale() < fullScale, testTimeout::ms(5000));
         game.wait(1); // the screen's own fades and lists settle
 
         const QRectF strip = sceneRect(banner);
@@ -116,15 +117,15 @@ private Q_SLOTS:
         screenHarness game("SelectPack");
         logCapture log("zembra.ads");
         QVERIFY(adsStartup::start());
-        QTRY_VERIFY(desktopAdsService::instance()->bannerShown());
-        QTRY_VERIFY(log.texts().contains("Banner loaded successfully."));
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->bannerShown(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(log.texts().contains("Banner loaded successfully."), testTimeout::ms(5000));
         QVERIFY(log.texts().contains("Banner ad impression recorded."));
         const QString title = desktopAdsService::instance()->bannerPromotion().value("title").toString();
         QVERIFY(!title.isEmpty());
         // the strip moves on to the next promotion after a while
-        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->bannerPromotion().value("title").toString() != title, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->bannerPromotion().value("title").toString() != title, testTimeout::ms(20000));
         QVERIFY(game.tap("adBanner"));
-        QTRY_VERIFY(log.texts().contains("Banner ad clicked."));
+        QTRY_VERIFY_WITH_TIMEOUT(log.texts().contains("Banner ad clicked."), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
     }
 
@@ -146,11 +147,11 @@ private Q_SLOTS:
         QVERIFY(adsStartup::start());
         adManager *ads = adManager::instance();
         QVERIFY(ads);
-        QTRY_VERIFY(ads->IsInterstitialLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
 
         ads->ShowInterstitial();
-        QTRY_VERIFY(interstitialStanding(game));
-        QTRY_VERIFY(log.texts().contains("Interstitial ad opened."));
+        QTRY_VERIFY_WITH_TIMEOUT(interstitialStanding(game), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(log.texts().contains("Interstitial ad opened."), testTimeout::ms(5000));
         QVERIFY(!desktopAdsService::instance()->closeEnabled());
         QVERIFY(desktopAdsService::instance()->closeCountdown() > 0);
         game.screenshot("interstitial");
@@ -164,17 +165,17 @@ private Q_SLOTS:
         QVERIFY(!game.item("oddsDialog")->isVisible());
         QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), testTimeout::ms(10000));
         if (byBackKey)
             QTest::keyClick(game.window(), Qt::Key_Escape);
         else
             QVERIFY(game.tap("interstitialClose"));
-        QTRY_VERIFY(!game.item("adInterstitial")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item("adInterstitial")->isVisible(), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
         QVERIFY(game.tap("oddsButton"));
-        QTRY_VERIFY(game.item("oddsDialog")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("oddsDialog")->isVisible(), testTimeout::ms(5000));
         // the one shown was let go when it opened; its successor is ready
-        QTRY_VERIFY(ads->IsInterstitialLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
     }
 
     // The store's ZEMBRA Pack asks for the interstitial and opens at once behind it.
@@ -183,22 +184,22 @@ private Q_SLOTS:
         screenHarness game("SelectPack");
         QVERIFY(adsStartup::start());
         adManager *ads = adManager::instance();
-        QTRY_VERIFY(ads->IsInterstitialLoaded());
-        QTRY_VERIFY(game.item("7") && game.item("packList")->opacity() == 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("7") && game.item("packList")->opacity() == 1.0, testTimeout::ms(5000));
         // the list scrolled so that the whole tile is in view above the banner
         QQuickItem *list = game.item("packList");
         QQuickItem *seven = game.item("7");
         const qreal most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
         list->setProperty("contentY", std::clamp(seven->y() - 10.0, 0.0, most));
-        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("moving").toBool(), testTimeout::ms(5000));
         const QRectF tile = sceneRect(seven);
         QVERIFY(tile.bottom() <= sceneRect(game.item("adBanner")).top() + 0.01);
         QVERIFY(game.tap("7"));
         QVERIFY(game.waitForScreen("PackOpener"));
-        QTRY_VERIFY(interstitialStanding(game));
-        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(interstitialStanding(game), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), testTimeout::ms(10000));
         QVERIFY(game.tap("interstitialClose"));
-        QTRY_VERIFY(!game.item("adInterstitial")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item("adInterstitial")->isVisible(), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QStringLiteral("PackOpener"));
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), QStringLiteral("7"));
     }
@@ -210,9 +211,9 @@ private Q_SLOTS:
         logCapture log("zembra.ads");
         QVERIFY(adsStartup::start());
         adManager *first = adManager::instance();
-        QTRY_VERIFY(desktopAdsService::instance()->bannerShown());
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->bannerShown(), testTimeout::ms(5000));
         QVERIFY(adsStartup::start());
-        QTRY_VERIFY(log.texts().contains("Another instance exists, destroying this one."));
+        QTRY_VERIFY_WITH_TIMEOUT(log.texts().contains("Another instance exists, destroying this one."), testTimeout::ms(5000));
         QCOMPARE(adManager::instance(), first);
         game.wait(1);
         QVERIFY(desktopAdsService::instance()->bannerShown());

@@ -2,6 +2,7 @@
 // others; every picture the catalogue can ask for is on disk; a second run draws the same pixels.
 #include "data/cardClasses.h"
 #include "data/sqliteDb.h"
+#include "testTimeout.h"
 
 #include <QColor>
 #include <QDir>
@@ -133,11 +134,11 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool runMakeArt(const QStringList &args)
+[[nodiscard]] bool runMakeArt(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(ZEMBRA_MAKE_ART), args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(testTimeout::ms(120000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace

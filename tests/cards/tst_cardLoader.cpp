@@ -6,6 +6,7 @@
 #include "pictureServerFixture.h"
 #include "data/playerController.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -146,7 +147,7 @@ private Q_SLOTS:
         LoadMyPlayerImages *images = loader->images();
         QCOMPARE(images->playerImageId(), entryText(row, 12));
         QCOMPARE(images->playerLeagueId(), entryText(row, 13));
-        QTRY_COMPARE(images->pendingLoads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(images->pendingLoads(), 0, testTimeout::ms(5000));
         QVERIFY(m_server->paths().contains("/players/" + entryText(row, 12) + ".png?v=9"));
         QVERIFY(m_server->paths().contains("/nations/" + entryText(row, 10) + ".png"));
         QVERIFY(m_server->paths().contains("/clubs/" + entryText(row, 11) + ".png"));
@@ -177,9 +178,9 @@ private Q_SLOTS:
         const QString id = firstCard("n", false);
         auto card = makeCard(game, QString("Card { playerId: \"%1\"; width: 200 }").arg(id));
         cardLoader *loader = loaderOf(card.get());
-        QTRY_COMPARE(loader->images()->pendingLoads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loader->images()->pendingLoads(), 0, testTimeout::ms(5000));
         auto *picture = card->findChild<QQuickItem *>("playerPicture");
-        QTRY_COMPARE(picture->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->opacity(), 1.0, testTimeout::ms(5000));
         const QString name = labelText(card.get(), "playerName");
         const QString pace = labelText(card.get(), "playerPace");
         QVERIFY(!name.isEmpty() && pace.endsWith(" PAC"));

@@ -20,11 +20,11 @@ template <typename F> QStringList messagesOf(F &&call)
     return g_messages;
 }
 
-bool near(float a, float b)
+[[nodiscard]] bool near(float a, float b)
 {
     return std::fabs(a - b) < 1e-6f;
 }
-bool sameColour(const cardColour &c, int r, int g, int b, float alpha)
+[[nodiscard]] bool sameColour(const cardColour &c, int r, int g, int b, float alpha)
 {
     return near(c.red, float(r) / 255.0f) && near(c.green, float(g) / 255.0f) && near(c.blue, float(b) / 255.0f)
            && near(c.alpha, alpha);

@@ -4,6 +4,7 @@
 #include "data/dbAccess.h"
 #include "data/playerController.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -85,18 +86,18 @@ void checkSheet(screenHarness &game, QQuickItem *root, const QStringList &ids)
         auto *loader = card->property("loader").value<cardLoader *>();
         QVERIFY(loader);
         QVERIFY2(loader->hasPlayer(), qPrintable(loader->playerId()));
-        QTRY_COMPARE(loader->images()->pendingLoads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loader->images()->pendingLoads(), 0, testTimeout::ms(5000));
     }
     game.wait(1.0); // the fades
     for (QQuickItem *card : cards) {
         auto *loader = card->property("loader").value<cardLoader *>();
         const QString id = loader->playerId();
         auto *background = card->findChild<QObject *>("cardBackground");
-        QTRY_COMPARE(background->property("status").toInt(), 1); // Image.Ready: the face is in the resources
+        QTRY_COMPARE_WITH_TIMEOUT(background->property("status").toInt(), 1, testTimeout::ms(5000)); // Image.Ready: the face is in the resources
         QVERIFY2(!card->findChild<QObject *>("playerRating")->property("text").toString().isEmpty(), qPrintable(id));
         auto *picture = card->findChild<cardPicture *>("playerPicture");
         QVERIFY2(picture->hasImage(), qPrintable(id + " has no bundled picture"));
-        QTRY_COMPARE(picture->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->opacity(), 1.0, testTimeout::ms(5000));
         // decoded for its slot, never larger
         const QSize slot = cardPicture::pixelSize(picture);
         QVERIFY2(picture->image().width() <= slot.width() + 1 && picture->image().height() <= slot.height() + 1,
@@ -229,10 +230,10 @@ private Q_SLOTS:
         for (QQuickItem *card : cards) {
             auto *loader = card->property("loader").value<cardLoader *>();
             QVERIFY(loader && loader->hasPlayer());
-            QTRY_COMPARE(loader->images()->pendingLoads(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(loader->images()->pendingLoads(), 0, testTimeout::ms(5000));
             QVERIFY(loader->images()->playerImageId().startsWith('p'));
             auto *picture = card->findChild<cardPicture *>("playerPicture");
-            QTRY_VERIFY(picture->hasImage());
+            QTRY_VERIFY_WITH_TIMEOUT(picture->hasImage(), testTimeout::ms(5000));
             const QRectF figure = paintedRect(picture, card);
             const QString id = loader->playerId();
             QVERIFY2(QRectF(0, 0, card->width(), card->height()).contains(figure),
@@ -270,7 +271,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             auto *background = cards[i]->findChild<QObject *>("cardBackground");
             QCOMPARE(background->property("source").toUrl(), QUrl(outlines[i]));
-            QTRY_COMPARE(background->property("status").toInt(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(background->property("status").toInt(), 1, testTimeout::ms(5000));
             QVERIFY(!cards[i]->property("loader").value<cardLoader *>()->hasPlayer());
             QCOMPARE(cards[i]->findChild<QQuickItem *>("playerPicture")->opacity(), 0.0);
         }

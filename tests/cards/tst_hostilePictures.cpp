@@ -17,6 +17,7 @@
 #include "data/timeSource.h"
 #include "pictureServerFixture.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -64,7 +65,8 @@ struct browser
     }
 };
 
-// Opens the collection browser on the owned cards of class r and waits until every card has its row.
+// Opens the collection browser on the owned cards of class r and waits until every card has its row;
+// no cards when they do not all come.
 browser openBrowser(screenHarness &game, int cards)
 {
     browser b;
@@ -73,7 +75,7 @@ browser openBrowser(screenHarness &game, int cards)
     settingsStore::setInt(keys::maxPack, 0);
     if (!game.switchTo(QStringLiteral("ShowMyPlayers")))
         return b;
-    QTest::qWaitFor([&] {
+    const bool came = QTest::qWaitFor([&] {
         b.cards = inOrder(game.screen(), QStringLiteral("ownedCard"));
         if (b.cards.size() != cards)
             return false;
@@ -83,7 +85,11 @@ browser openBrowser(screenHarness &game, int cards)
                 return false;
         }
         return true;
-    }, 15000);
+    }, testTimeout::ms(15000));
+    if (!came) {
+        b.cards.clear();
+        return b;
+    }
     for (QQuickItem *card : b.cards)
         b.images << card->property("loader").value<cardLoader *>()->images();
     return b;
@@ -96,7 +102,7 @@ void pointAt(const pictureServerFixture &server)
     pictureServer::setBaseAddress(pictureServer::kind::club, server.baseUrl(QStringLiteral("/clubs/")));
 }
 
-bool shipped(const QString &folder, const QString &id)
+[[nodiscard]] bool shipped(const QString &folder, const QString &id)
 {
     return QFile::exists(platform::packagedDataDir() + QStringLiteral("/pictures/") + folder + QLatin1Char('/') + id
                          + QStringLiteral(".png"));
@@ -150,13 +156,13 @@ private Q_SLOTS:
         QCOMPARE(shown.cards.size(), ownedCards);
         const bool hangs = hostile == answer::stall || hostile == answer::trickle;
         if (hangs)
-            QVERIFY(QTest::qWaitFor([&] { return server.openConnections() > 0; }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return server.openConnections() > 0; }, testTimeout::ms(10000)));
         const int before = framesOf(counter);
         QVERIFY(game.tapAt(shown.cards.at(0)));
         QQuickItem *zoom = game.item(QStringLiteral("zoomPanel"));
         QVERIFY(zoom);
-        QVERIFY(QTest::qWaitFor([&] { return zoom->isVisible() && !zoom->property("moving").toBool(); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return framesOf(counter) >= before + 30; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return zoom->isVisible() && !zoom->property("moving").toBool(); }, testTimeout::ms(10000)));
+        QVERIFY(QTest::qWaitFor([&] { return framesOf(counter) >= before + 30; }, testTimeout::ms(30000)));
         if (hostile == answer::stall) // (a trickle is not always kept up by the client as long)
             QVERIFY2(shown.pending() > 0, qPrintable(QStringLiteral("the hanging transfers ended before the frames were counted "
                                                                     "(%1 connections open, %2 requests)")
@@ -164,13 +170,13 @@ private Q_SLOTS:
                                                          .arg(server.requests().size())));
         game.screenshot(QStringLiteral("ShowMyPlayers-hostileServer-zoom"));
         QVERIFY(game.tap(QStringLiteral("zoomCloseButton")));
-        QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, testTimeout::ms(10000)));
 
         // with the usual kind of timeout, every transfer ends
         pictureServer::setTransferTimeoutMs(1000);
         shown = openBrowser(game, ownedCards);
         QCOMPARE(shown.cards.size(), ownedCards);
-        QVERIFY2(QTest::qWaitFor([&] { return shown.pending() == 0; }, 60000), "a transfer never ended");
+        QVERIFY2(QTest::qWaitFor([&] { return shown.pending() == 0; }, testTimeout::ms(60000)), "a transfer never ended");
 
         // a card shows the picture the game ships for it, or none; never one from the server
         for (int k = 0; k < ownedCards; ++k) {
@@ -180,7 +186,7 @@ private Q_SLOTS:
             QCOMPARE(player->hasImage(), shipped(QStringLiteral("players"), images->playerImageId()));
             QCOMPARE(!images->nationImage().isNull(), shipped(QStringLiteral("nations"), images->playerNationId()));
             QCOMPARE(!images->clubImage().isNull(), shipped(QStringLiteral("clubs"), images->playerClubId()));
-            QVERIFY(QTest::qWaitFor([&] { return images->playerOpacity() == 1.0; }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return images->playerOpacity() == 1.0; }, testTimeout::ms(10000)));
         }
         QVERIFY(!server.requests().isEmpty());
 
@@ -220,7 +226,7 @@ private Q_SLOTS:
 
         const auto oneRound = [&] {
             const browser shown = openBrowser(game, ownedCards);
-            return shown.cards.size() == ownedCards && QTest::qWaitFor([&] { return shown.pending() == 0; }, 60000);
+            return shown.cards.size() == ownedCards && QTest::qWaitFor([&] { return shown.pending() == 0; }, testTimeout::ms(60000));
         };
         QVERIFY(oneRound()); // the first round sets up what every round shares
         const int requestsBefore = int(server.requests().size());

@@ -5,6 +5,7 @@
 #include "pictureServerFixture.h"
 #include "data/platform.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -38,9 +39,9 @@ QRgb centreColour(const cardPicture *p)
     return image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2);
 }
 
-bool loadsEnd(LoadMyPlayerImages *images, int timeoutMs = 5000)
+[[nodiscard]] bool loadsEnd(LoadMyPlayerImages *images, int timeoutMs = 5000)
 {
-    return QTest::qWaitFor([&] { return images->pendingLoads() == 0; }, timeoutMs);
+    return QTest::qWaitFor([&] { return images->pendingLoads() == 0; }, testTimeout::ms(timeoutMs));
 }
 } // namespace
 
@@ -125,7 +126,7 @@ private Q_SLOTS:
         for (cardPicture *p : {c.player, c.nation, c.club}) {
             QVERIFY2(p->hasImage(), qPrintable(p->objectName()));
             QCOMPARE(QColor(centreColour(p)), QColor(Qt::green));
-            QTRY_COMPARE(p->opacity(), 1.0);
+            QTRY_COMPARE_WITH_TIMEOUT(p->opacity(), 1.0, testTimeout::ms(5000));
         }
     }
 
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(c.images && c.player && c.nation && c.club);
         c.images->LoadPlayerImage();
         QVERIFY(loadsEnd(c.images));
-        QTRY_COMPARE(c.player->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.player->opacity(), 1.0, testTimeout::ms(5000));
         const qint64 before = c.player->image().cacheKey();
         QCOMPARE(QColor(centreColour(c.player)), QColor(Qt::yellow));
 
@@ -230,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(m_server->paths().contains("/players/2.png?v=9"));
         // the previous picture comes back with the fade
         QCOMPARE(c.player->image().cacheKey(), before);
-        QTRY_COMPARE(c.player->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.player->opacity(), 1.0, testTimeout::ms(5000));
     }
 
     void aStalledServerIsGivenUp()
@@ -242,14 +243,14 @@ private Q_SLOTS:
         QVERIFY(c.images && c.player && c.nation && c.club);
         QSignalSpy finished(c.images, &LoadMyPlayerImages::loadFinished);
         c.images->LoadClubImage();
-        QTRY_VERIFY(m_server->openConnections() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->openConnections() == 1, testTimeout::ms(5000));
         QVERIFY(loadsEnd(c.images, 10000));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().at(1).toBool(), false);
         QVERIFY(!c.club->hasImage());
         // the client lets the connection go
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 10000);
-        QTRY_COMPARE(c.club->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, testTimeout::ms(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(c.club->opacity(), 1.0, testTimeout::ms(5000));
     }
 
     void aNewerLoadReplacesOneStillRunning()
@@ -260,13 +261,13 @@ private Q_SLOTS:
         loadedCard c = cardWithIds(game, "1");
         QVERIFY(c.images && c.player && c.nation && c.club);
         c.images->LoadPlayerImage();
-        QTRY_VERIFY(m_server->paths().contains("/players/1.png?v=9"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->paths().contains("/players/1.png?v=9"), testTimeout::ms(5000));
         c.images->setPlayerImageId("2");
         c.images->LoadPlayerImage();
         QVERIFY(loadsEnd(c.images));
         QCOMPARE(QColor(centreColour(c.player)), QColor(Qt::cyan));
         // the first request was abandoned, not left waiting on the server
-        QTRY_COMPARE(m_server->openConnections(), 1); // the second one's kept-alive connection
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, testTimeout::ms(5000)); // the second one's kept-alive connection
     }
 
     void withoutFadeThePicturesWaitInvisible()
@@ -284,7 +285,7 @@ private Q_SLOTS:
         }
         // the caller fades them itself
         c.images->Fade(LoadMyPlayerImages::Player, 0, 1);
-        QTRY_COMPARE(c.player->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.player->opacity(), 1.0, testTimeout::ms(5000));
         c.images->Fade(LoadMyPlayerImages::Nation, 1, 0.5); // backwards: nothing
         QCOMPARE(c.nation->opacity(), 0.0);
     }
@@ -329,7 +330,7 @@ private Q_SLOTS:
         QVERIFY(c.images && c.player && c.nation && c.club);
         c.images->startLoadingForced(false);
         QVERIFY(loadsEnd(c.images));
-        QTRY_COMPARE(c.player->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.player->opacity(), 1.0, testTimeout::ms(5000));
         c.images->hideImages();
         for (cardPicture *p : {c.player, c.nation, c.club})
             QCOMPARE(p->opacity(), 0.0);
@@ -337,7 +338,7 @@ private Q_SLOTS:
         // a load still running when the card is hidden never shows up
         c.images->setPlayerImageId("9");
         c.images->LoadPlayerImage();
-        QTRY_VERIFY(m_server->paths().contains("/players/9.png?v=9"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->paths().contains("/players/9.png?v=9"), testTimeout::ms(5000));
         c.images->hideImages();
         QVERIFY(loadsEnd(c.images));
         game.wait(1.0);

@@ -28,8 +28,8 @@ queryResult challengeTable()
     return all.all();
 }
 
-bool isChallenge(const dbRow &row) { return row.size() > 4 && row[4].has_value(); }
-bool isSubCategory(const dbRow &row) { return row.size() > 3 && row[3].has_value(); }
+[[nodiscard]] bool isChallenge(const dbRow &row) { return row.size() > 4 && row[4].has_value(); }
+[[nodiscard]] bool isSubCategory(const dbRow &row) { return row.size() > 3 && row[3].has_value(); }
 
 QStringList challengeIds()
 {

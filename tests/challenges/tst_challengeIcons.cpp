@@ -12,7 +12,7 @@
 
 namespace {
 
-bool inResources(const QString &path)
+[[nodiscard]] bool inResources(const QString &path)
 {
     return QFile::exists(QStringLiteral(":/") + path + QStringLiteral(".png"));
 }

@@ -10,6 +10,7 @@
 #include "controlsOnStage.h"
 #include "screenTest.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -17,7 +18,7 @@
 #include <QTest>
 
 namespace {
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -73,19 +74,19 @@ QList<QQuickItem *> tiles(screenHarness &game)
 }
 
 // The list at that level, faded in with every tile made.
-bool listShown(screenHarness &game, int level)
+[[nodiscard]] bool listShown(screenHarness &game, int level)
 {
     return QTest::qWaitFor([&] {
         onSelectSBC *c = controllerOf(game);
         QQuickItem *view = game.item(QStringLiteral("sbcList"));
         return c && c->level() == level && view && view->opacity() == 1.0 && !tiles(game).isEmpty()
             && tiles(game).size() == view->property("count").toInt();
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 
 // The tile is drawn where it stands: the window's picture shows its plate's colour just inside its
 // left edge, halfway down (an open tile's plate runs from #172b57 to #101f43).
-bool drawn(screenHarness &game, const QQuickItem *tile)
+[[nodiscard]] bool drawn(screenHarness &game, const QQuickItem *tile)
 {
     const QImage picture = game.window()->grabWindow();
     const QPointF p = tile->mapToScene(QPointF(8, tile->height() / 2));
@@ -97,12 +98,12 @@ bool drawn(screenHarness &game, const QQuickItem *tile)
 
 // Resizes the window and waits until its content has taken the new size (a stage of the same
 // shape at another scale is only scaled).
-bool turn(screenHarness &game, QSize size)
+[[nodiscard]] bool turn(screenHarness &game, QSize size)
 {
     return game.resize(size.width(), size.height()) && QTest::qWaitFor([&] {
         const QQuickItem *content = game.window()->contentItem();
         return qFuzzyCompare(content->width(), qreal(size.width())) && qFuzzyCompare(content->height(), qreal(size.height()));
-    }, 5000);
+    }, testTimeout::ms(5000));
 }
 
 const QList<QSize> windowSizes{{540, 960}, {1080, 1920}, {1280, 720}, {1920, 1080}};
@@ -142,23 +143,23 @@ private Q_SLOTS:
             QVERIFY(turn(game, size));
             const bool wide = size.width() > size.height();
             QQuickItem *view = game.item(QStringLiteral("sbcList"));
-            QTRY_VERIFY(view->property("twoColumns").toBool() == wide);
+            QTRY_VERIFY_WITH_TIMEOUT(view->property("twoColumns").toBool() == wide, testTimeout::ms(5000));
             const QList<QQuickItem *> all = tiles(game);
             QVERIFY(all.size() >= 2);
             // the tiles against the list: within its sides, none over another, two a row in landscape
             QList<QPair<QString, const QQuickItem *>> named;
             const QRectF list = onStage(game, view);
-            QTRY_VERIFY2([&] {
+            QTRY_VERIFY2_WITH_TIMEOUT([&] {
                 for (QQuickItem *t : all) {
                     const QRectF r = onStage(game, t);
                     if (r.left() < list.left() - 0.5 || r.right() > list.right() + 0.5)
                         return false;
                 }
                 return true;
-            }(), qPrintable(sizeName(size) + ": a tile beyond the list's sides"));
+            }(), qPrintable(sizeName(size) + ": a tile beyond the list's sides"), testTimeout::ms(5000));
             for (QQuickItem *t : all)
                 named.append({t->objectName(), t});
-            QTRY_VERIFY2(apart(game, named, false).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, named, false)));
+            QTRY_VERIFY2_WITH_TIMEOUT(apart(game, named, false).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, named, false)), testTimeout::ms(5000));
             const QRectF first = onStage(game, all.at(0));
             const QRectF second = onStage(game, all.at(1));
             if (wide) {
@@ -217,10 +218,10 @@ private Q_SLOTS:
             QVERIFY2(game.tabTo(t), qPrintable(t->objectName()));
             QVERIFY2(ringShown(game.focused()), qPrintable(t->objectName() + " shows no ring"));
             // the focused tile is scrolled into the list's view
-            QTRY_VERIFY2([&] {
+            QTRY_VERIFY2_WITH_TIMEOUT([&] {
                 const QRectF r = t->mapRectToItem(view, QRectF(0, 0, t->width(), t->height()));
                 return r.top() >= -0.5 && r.bottom() <= view->height() + 0.5;
-            }(), qPrintable(t->objectName() + " not scrolled into view"));
+            }(), qPrintable(t->objectName() + " not scrolled into view"), testTimeout::ms(5000));
             scrolled = scrolled || view->property("contentY").toDouble() > 1;
         }
         // the list is longer than its view here: going round it scrolled it
@@ -273,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(game.switchTo(QStringLiteral("SBC")));
         auto *builder = game.screen()->findChild<squadBuilderChallenge *>();
         QVERIFY(builder);
-        QTRY_VERIFY_WITH_TIMEOUT(builder->sbcToLoad() == "sbc1" && builder->lines()->active(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(builder->sbcToLoad() == "sbc1" && builder->lines()->active(), testTimeout::ms(10000));
         const auto formation = [&] { return squadScreen::formationIn(game.item("mySquad")); };
         for (const QSize size : windowSizes) {
             QVERIFY(turn(game, size));
@@ -288,8 +289,8 @@ private Q_SLOTS:
             if (wide)
                 withSlots.append({"objectivesBeside", game.item("objectivesBeside")});
             // the challenge's rewards stand beside the pitch in landscape, and nowhere in portrait
-            QTRY_COMPARE(game.item("rewardsBeside")->property("count").toInt() > 0, wide);
-            QTRY_VERIFY2(apart(game, withSlots).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, withSlots)));
+            QTRY_COMPARE_WITH_TIMEOUT(game.item("rewardsBeside")->property("count").toInt() > 0, wide, testTimeout::ms(5000));
+            QTRY_VERIFY2_WITH_TIMEOUT(apart(game, withSlots).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, withSlots)), testTimeout::ms(5000));
             QCOMPARE(game.item("objectivesBeside")->isVisible(), wide);
             QVERIFY2(controlsOnStage::check(game, game.screen()).isEmpty(), qPrintable(controlsOnStage::check(game, game.screen())));
             QVERIFY2(accessibleControls::unnamed(game.screen()).isEmpty(), qPrintable(accessibleControls::unnamed(game.screen()).join(", ")));
@@ -302,15 +303,15 @@ private Q_SLOTS:
         QVERIFY(ringShown(game.focused()));
         game.key(Qt::Key_Return);
         QQuickItem *panel = game.item(QStringLiteral("objectivesPanel"));
-        QTRY_VERIFY(panel->isVisible() && panel->opacity() == 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0, testTimeout::ms(5000));
         QList<QPair<QString, const QQuickItem *>> dialog{{"objectivesPanel", panel}};
         QVERIFY2(apart(game, dialog).isEmpty(), qPrintable(apart(game, dialog)));
         game.screenshot("SBC-objectives-1280x720");
         QVERIFY(game.tabTo(QStringLiteral("objectivesClose")));
         QVERIFY(ringShown(game.focused()));
         game.key(Qt::Key_Space);
-        QTRY_VERIFY(!panel->isVisible());
-        QTRY_VERIFY(game.focusIsOn(game.item("objectives")));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item("objectives")), testTimeout::ms(5000));
         // SUBMIT takes no key while the squad is not done
         QVERIFY(!game.item("submit")->isEnabled());
         QVERIFY(!game.tabTo(QStringLiteral("submit"), false, 40));

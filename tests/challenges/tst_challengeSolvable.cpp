@@ -206,7 +206,7 @@ private:
     }
 
     // The same card, or another card of the same player, is already in another slot.
-    bool taken(int slot, const card &c) const
+    [[nodiscard]] bool taken(int slot, const card &c) const
     {
         for (int other : m_open)
             if (other != slot && m_squad.player(other).name == c.player.name && !c.player.name.isEmpty())

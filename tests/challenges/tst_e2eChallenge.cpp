@@ -16,22 +16,23 @@
 #include "shell/windowShow.h"
 #include "squad/FillSquadPlayerScroll.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTest>
 
 namespace {
-bool shown(screenHarness &game, const QString &panelName)
+[[nodiscard]] bool shown(screenHarness &game, const QString &panelName)
 {
     QQuickItem *panel = game.item(panelName);
     return panel && panel->isVisible() && panel->opacity() == 1.0;
 }
 
 // Taps a list item once it is on screen.
-bool tapItem(screenHarness &game, const QString &name)
+[[nodiscard]] bool tapItem(screenHarness &game, const QString &name)
 {
     QQuickItem *item = nullptr;
-    if (!QTest::qWaitFor([&] { return (item = game.item(name)) && item->isVisible() && item->opacity() > 0; }, 3000))
+    if (!QTest::qWaitFor([&] { return (item = game.item(name)) && item->isVisible() && item->opacity() > 0; }, testTimeout::ms(3000)))
         return false;
     game.wait(0.9); // the list fades in
     return game.tapAt(item);
@@ -50,10 +51,10 @@ class tst_e2eChallenge : public QObject
     void playTheFirstChallenge(screenHarness &game)
     {
         // the first start names the club
-        if (QTest::qWaitFor([&] { return shown(game, "clubNameDialogPanel"); }, 3000)) {
+        if (QTest::qWaitFor([&] { return shown(game, "clubNameDialogPanel"); }, testTimeout::ms(3000))) {
             game.item("clubNameInput")->setProperty("text", "NK Zembra");
             QVERIFY(game.tap("clubNameOk"));
-            QVERIFY(QTest::qWaitFor([&] { return !game.item("clubNameDialogPanel")->isVisible(); }, 3000));
+            QVERIFY(QTest::qWaitFor([&] { return !game.item("clubNameDialogPanel")->isVisible(); }, testTimeout::ms(3000)));
         }
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
@@ -85,7 +86,7 @@ class tst_e2eChallenge : public QObject
         auto *builder = game.screen()->findChild<squadBuilderChallenge *>();
         auto *fill = game.screen()->findChild<FillSquadPlayerScroll *>();
         QVERIFY(builder && fill);
-        QVERIFY(QTest::qWaitFor([&] { return builder->sbcToLoad() == "sbc1" && builder->lines()->active(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->sbcToLoad() == "sbc1" && builder->lines()->active(); }, testTimeout::ms(3000)));
         QCOMPARE(builder->sbc()->total(), 1);
         QVERIFY(!game.item("submit")->isEnabled());
 
@@ -97,27 +98,27 @@ class tst_e2eChallenge : public QObject
         for (int i = 0; i < plan.size(); ++i) {
             QQuickItem *slot = squadScreen::slotNamed(formation(), plan.at(i).first);
             QVERIFY2(slot, qPrintable(plan.at(i).first));
-            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
             game.wait(0.2);
             QVERIFY(game.tapAt(slot));
-            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
             QVERIFY(game.tap("searchButton"));
-            QVERIFY2(QTest::qWaitFor([&] { return fill->ids().contains(cards.at(i)); }, 2000), qPrintable(fill->ids().join(' ')));
+            QVERIFY2(QTest::qWaitFor([&] { return fill->ids().contains(cards.at(i)); }, testTimeout::ms(2000)), qPrintable(fill->ids().join(' ')));
             QQuickItem *card = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (card = game.item("result-" + cards.at(i))) && card->isVisible(); }, 1000));
+            QVERIFY(QTest::qWaitFor([&] { return (card = game.item("result-" + cards.at(i))) && card->isVisible(); }, testTimeout::ms(1000)));
             const int before = checks;
             QVERIFY(game.tapAt(card));
-            QVERIFY(QTest::qWaitFor([&] { return checks > before; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return checks > before; }, testTimeout::ms(2000)));
             QCOMPARE(builder->sbc()->judgement().playerNumCurrent, i + 1);
             QCOMPARE(game.item("submit")->isEnabled(), i == plan.size() - 1);
         }
         QCOMPARE(builder->sbc()->counterText(), QString("<color=green>1</color>/<color=green>1</color>"));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game.screenshot("e2e-SBC-squad");
 
         // the rewards, then the submit
         QVERIFY(game.tap("submit"));
-        QVERIFY(QTest::qWaitFor([&] { return shown(game, "rewardPanel"); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return shown(game, "rewardPanel"); }, testTimeout::ms(2000)));
         QVERIFY(game.item("reward0"));
         windowShow::instance()->clearHistory();
         QVERIFY(game.tap("rewardsConfirm"));
@@ -143,10 +144,10 @@ private Q_SLOTS:
 
         // the list reopens its main category; the challenge is marked solved and stays closed
         QVERIFY(tapItem(game, "sub1"));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("sbc1") && game.item("sbc1")->findChild<QQuickItem *>("checkYes"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("sbc1") && game.item("sbc1")->findChild<QQuickItem *>("checkYes"); }, testTimeout::ms(3000)));
         windowShow::instance()->clearHistory();
         QVERIFY(tapItem(game, "sbc1"));
-        QVERIFY(QTest::qWaitFor([&] { return windowShow::instance()->history().contains("SBC already solved!"); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return windowShow::instance()->history().contains("SBC already solved!"); }, testTimeout::ms(2000)));
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectSBC"));
         game.screenshot("e2e-SelectSBC-solved");
     }
@@ -170,14 +171,14 @@ private Q_SLOTS:
             return;
         // the list reopens the main category: the sub-category's reward comes up and is granted
         QQuickItem *panel = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (panel = game.item("completedPanel")) && shown(game, "completedPanel"); }, 4000));
+        QVERIFY(QTest::qWaitFor([&] { return (panel = game.item("completedPanel")) && shown(game, "completedPanel"); }, testTimeout::ms(4000)));
         QVERIFY(sbcFixture::solved().contains(QStringLiteral("sub1:main1:-")));
         QCOMPARE(sbcFixture::copies(QStringLiteral("c66")), rewardCardBefore + 1);
         // the challenge's pack, then the sub-category's
         QCOMPARE(settingsStore::getString(keys::myPacks), packsBefore.isEmpty() ? QString("1:102") : packsBefore + ":1:102");
         game.screenshot("e2e-SelectSBC-completed");
         QVERIFY(game.tap("completedClose"));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         // shown again, nothing more is paid
         QVERIFY(game.tap("backButton"));
         QVERIFY(tapItem(game, "main1"));

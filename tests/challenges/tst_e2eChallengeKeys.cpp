@@ -13,6 +13,7 @@
 #include "keysHome.h"
 #include "sbcFixture.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(game.waitForScreen(QStringLiteral("SelectSBC"), 10000));
         QQuickItem *panel = game.item(QStringLiteral("completedPanel"));
         QVERIFY(panel);
-        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0, testTimeout::ms(10000));
         game.screenshot("e2eKeys-completed-" + QString::number(window.width()) + "x" + QString::number(window.height()));
         QVERIFY(keysChallenge::collect(game));
         QVERIFY(keysChallenge::backHome(game));

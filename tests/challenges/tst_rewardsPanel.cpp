@@ -8,6 +8,7 @@
 #include "data/settingsStore.h"
 #include "screenTest.h"
 #include "savedCollection.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -169,7 +170,7 @@ private Q_SLOTS:
         script->fillRewardsScroll(false);
 
         QList<QQuickItem *> tiles;
-        QTRY_COMPARE((tiles = tilesOf(screen.get())).size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT((tiles = tilesOf(screen.get())).size(), 4, testTimeout::ms(5000));
         QStringList kinds;
         for (QQuickItem *tile : tiles)
             kinds << tile->property("kind").toString();
@@ -182,7 +183,7 @@ private Q_SLOTS:
         auto *loader = card->property("loader").value<cardLoader *>();
         QCOMPARE(loader->playerId(), QString("i3"));
         QVERIFY(loader->hasPlayer());
-        QTRY_COMPARE(loader->images()->pendingLoads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loader->images()->pendingLoads(), 0, testTimeout::ms(5000));
 
         const QStringList pictures{"qrc:/RegularPacks/pack1.png", "qrc:/SpecialPacks/pack10.png"};
         const QStringList names{"Regular Gold", "Mega Gold"};
@@ -191,7 +192,7 @@ private Q_SLOTS:
             QQuickItem *picture = child(tiles[2 + i], "picture");
             QVERIFY(picture);
             QCOMPARE(picture->property("source").toUrl().toString(), pictures[i]);
-            QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready: the picture is delivered
+            QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, testTimeout::ms(5000)); // Image.Ready: the picture is delivered
             QCOMPARE(child(picture, "packName")->property("text").toString(), names[i]);
             QCOMPARE(textOf(tiles[2 + i], "count"), counts[i]);
         }
@@ -255,13 +256,13 @@ private Q_SLOTS:
         script->setRewardPlayer(players);
         script->setRewardPack(packs);
         script->fillRewardsScroll(false);
-        QTRY_COMPARE(tilesOf(screen.get()).size(), tiles);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesOf(screen.get()).size(), tiles, testTimeout::ms(5000));
         // shown, not yet granted
         QCOMPARE(collectionText(), QString("n2=1"));
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("2"));
 
         QVERIFY(game.tap("claim"));
-        QTRY_VERIFY(script->dropped());
+        QTRY_VERIFY_WITH_TIMEOUT(script->dropped(), testTimeout::ms(5000));
         QCOMPARE(collectionText(), collectionAfter);
         QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
 
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("disk full"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not granted"));
         QVERIFY(game.tap("claim"));
-        QTRY_COMPARE(failed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, testTimeout::ms(5000));
         QVERIFY(!script->dropped());
         QCOMPARE(collectionText(), QString());
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("2")); // the packs went back with the card
@@ -302,7 +303,7 @@ private Q_SLOTS:
             raw.exec("DROP TRIGGER refuse");
         }
         QVERIFY(game.tap("claim"));
-        QTRY_VERIFY(script->dropped());
+        QTRY_VERIFY_WITH_TIMEOUT(script->dropped(), testTimeout::ms(5000));
         QCOMPARE(collectionText(), QString("r1=1"));
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("2:3:3"));
         QCOMPARE(failed.size(), 1);
@@ -319,17 +320,17 @@ private Q_SLOTS:
         script->setRewardPack("3:1");
         script->fillRewardsScroll(true);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("3"));
-        QTRY_COMPARE(tilesOf(screen.get()).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesOf(screen.get()).size(), 1, testTimeout::ms(5000));
 
         script->destroyReward();
-        QTRY_COMPARE(tilesOf(screen.get()).size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesOf(screen.get()).size(), 0, testTimeout::ms(5000));
         QCOMPARE(game.item("parentScroll")->property("count").toInt(), 0);
 
         // the next opponent pays the same: set again, it is granted again
         script->setRewardPack("3:1");
         script->fillRewardsScroll(true);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("3:3"));
-        QTRY_COMPARE(tilesOf(screen.get()).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesOf(screen.get()).size(), 1, testTimeout::ms(5000));
     }
 
     // The calendar: DAY n and TODAY in its yellow, only today's gift granted, the strip at
@@ -367,10 +368,10 @@ private Q_SLOTS:
         QCOMPARE(script->stripX(), stripX);
 
         QQuickItem *strip = child(screen.get(), "dailyStrip"); // the home screen below has a calendar of its own
-        QTRY_COMPARE(strip->x(), stripX);
+        QTRY_COMPARE_WITH_TIMEOUT(strip->x(), stripX, testTimeout::ms(5000));
         QCOMPARE(strip->z(), 0.0);
         QList<QQuickItem *> tiles;
-        QTRY_COMPARE((tiles = tilesOf(screen.get())).size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT((tiles = tilesOf(screen.get())).size(), 7, testTimeout::ms(5000));
         for (int day = 1; day <= 7; ++day) {
             QQuickItem *label = child(tiles[day - 1], "dayLabel");
             QVERIFY(label->isVisible());
@@ -419,7 +420,7 @@ private Q_SLOTS:
         script->setRewardDaily("250/5:1/r999999/3:1/i3/3:2/1000");
         script->fillDailyRewardScroll();
         QList<QQuickItem *> tiles;
-        QTRY_COMPARE((tiles = tilesOf(screen.get())).size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT((tiles = tilesOf(screen.get())).size(), 7, testTimeout::ms(5000));
         QCOMPARE(tiles[1]->property("kind").toString(), QString("none"));
         QCOMPARE(tiles[2]->property("kind").toString(), QString("none"));
         QCOMPARE(textOf(tiles[3], "dayLabel"), QString("TODAY"));

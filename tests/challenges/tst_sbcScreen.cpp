@@ -9,6 +9,7 @@
 #include "squad/FillSquadPlayerScroll.h"
 #include "squad/squadModel.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QSet>
@@ -37,7 +38,7 @@ class tst_sbcScreen : public QObject
     FillSquadPlayerScroll *fill = nullptr;
 
     // A fresh game, the test challenges in its catalogue, then the challenge screen on that one.
-    bool openChallenge(const QString &id)
+    [[nodiscard]] bool openChallenge(const QString &id)
     {
         game.reset();
         game = std::make_unique<screenHarness>(QStringLiteral("SquadBuilderMain"));
@@ -50,7 +51,7 @@ class tst_sbcScreen : public QObject
     }
 
     // Chooses the challenge as the list does and waits for its layout to be in place.
-    bool enter(const QString &id)
+    [[nodiscard]] bool enter(const QString &id)
     {
         settingsStore::setString(keys::clickedSBC, id);
         if (!game->switchTo(QStringLiteral("SBC")))
@@ -61,7 +62,7 @@ class tst_sbcScreen : public QObject
             return false;
         return QTest::qWaitFor([&] {
             return builder->sbcToLoad() == id && formation() && formation()->opacity() == 1.0 && builder->lines()->active();
-        }, 3000);
+        }, testTimeout::ms(3000));
     }
 
     QQuickItem *formation() { return squadScreen::formationIn(game->item(QStringLiteral("mySquad"))); }
@@ -83,19 +84,19 @@ class tst_sbcScreen : public QObject
         QQuickItem *slot = slotNamed(slotName);
         QVERIFY2(slot, qPrintable(slotName));
         QQuickItem *panel = chooserPanel();
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.2);
         QVERIFY(game->tapAt(slot));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         QVERIFY(game->tap(QStringLiteral("searchButton")));
-        QVERIFY2(QTest::qWaitFor([&] { return fill->ids().contains(id); }, 2000), qPrintable(fill->ids().join(' ')));
+        QVERIFY2(QTest::qWaitFor([&] { return fill->ids().contains(id); }, testTimeout::ms(2000)), qPrintable(fill->ids().join(' ')));
         QQuickItem *card = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (card = game->item(QStringLiteral("result-") + id)) && card->isVisible(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return (card = game->item(QStringLiteral("result-") + id)) && card->isVisible(); }, testTimeout::ms(1000)));
         const int checks = checksSoFar;
         QVERIFY(game->tapAt(card));
         QCOMPARE(builder->squad()->playerId(builder->squad()->indexOfSlot(slotName)), id);
         // the judging runs after the chemistry pass
-        QVERIFY(QTest::qWaitFor([&] { return checksSoFar > checks; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return checksSoFar > checks; }, testTimeout::ms(2000)));
     }
 
     int checksSoFar = 0;
@@ -142,7 +143,7 @@ private Q_SLOTS:
             QCOMPARE(squadScreen::positionLabelOf(s)->isVisible(), !locked);
         }
         // an empty squad: neither the number of players nor a club yet
-        QVERIFY(QTest::qWaitFor([&] { return builder->sbc()->total() == 2; }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->sbc()->total() == 2; }, testTimeout::ms(1000)));
         QCOMPARE(builder->sbc()->counterText(), QString("<color=red>0</color>/<color=green>2</color>"));
         QCOMPARE(game->item(QStringLiteral("objectivesCounter"))->property("text").toString(),
                  richText::toHtml("<color=red>0</color>/<color=green>2</color>"));
@@ -161,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(!builder->playerChooser()->shown());
         // an open slot beside it opens the search
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("CB-1"))));
-        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible(); }, testTimeout::ms(1000)));
     }
 
     void theSearchOffersOnlyCardsOwnedTwice()
@@ -173,21 +174,21 @@ private Q_SLOTS:
         sbcFixture::own(keepers.at(1).id, 2);
         sbcFixture::own(keepers.at(2).id, 3);
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("GK"))));
-        QVERIFY(QTest::qWaitFor([&] { return chooserPanel()->isVisible(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return chooserPanel()->isVisible(); }, testTimeout::ms(1000)));
         QVERIFY(game->tap(QStringLiteral("searchButton")));
-        QVERIFY(QTest::qWaitFor([&] { return fill->count() == 2; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return fill->count() == 2; }, testTimeout::ms(2000)));
         QCOMPARE(QSet<QString>(fill->ids().cbegin(), fill->ids().cend()), QSet<QString>({keepers.at(1).id, keepers.at(2).id}));
 
         // a position where every card is owned once
         const sbcFixture::card striker = sbcFixture::pick(QStringLiteral("position = 'ST'"), 1).first();
         sbcFixture::own(striker.id, 1);
         QVERIFY(game->tap(QStringLiteral("chooserClose")));
-        QVERIFY(QTest::qWaitFor([&] { return !chooserPanel()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !chooserPanel()->isVisible(); }, testTimeout::ms(2000)));
         windowShow::instance()->clearHistory();
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-2"))));
-        QVERIFY(QTest::qWaitFor([&] { return chooserPanel()->isVisible(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return chooserPanel()->isVisible(); }, testTimeout::ms(1000)));
         QVERIFY(game->tap(QStringLiteral("searchButton")));
-        QVERIFY(QTest::qWaitFor([&] { return !windowShow::instance()->history().isEmpty(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !windowShow::instance()->history().isEmpty(); }, testTimeout::ms(2000)));
         QCOMPARE(windowShow::instance()->history().last(), QStringLiteral("No DUPLICATES found, try modifying filter!"));
         QCOMPARE(fill->count(), 0);
     }
@@ -232,24 +233,24 @@ private Q_SLOTS:
             }
         }
         // clearing a slot blocks the submit again, placing the card back opens it
-        QVERIFY(QTest::qWaitFor([&] { return !chooserPanel()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !chooserPanel()->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.2);
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-2"))));
-        QVERIFY(QTest::qWaitFor([&] { return chooserPanel()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return chooserPanel()->opacity() == 1.0; }, testTimeout::ms(2000)));
         int checks = checksSoFar;
         QVERIFY(game->tap(QStringLiteral("clearSlotButton")));
-        QVERIFY(QTest::qWaitFor([&] { return checksSoFar > checks; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return checksSoFar > checks; }, testTimeout::ms(2000)));
         QCOMPARE(builder->sbc()->counterText(), QString("<color=red>1</color>/<color=green>2</color>"));
         QVERIFY(!game->item(QStringLiteral("submit"))->isEnabled());
         placeByTaps(QStringLiteral("ST-2"), plan.at(3).second);
         QVERIFY(game->item(QStringLiteral("submit"))->isEnabled());
 
         // the rewards, shown before anything is granted
-        QVERIFY(QTest::qWaitFor([&] { return !chooserPanel()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !chooserPanel()->isVisible(); }, testTimeout::ms(2000)));
         const QString packsBefore = settingsStore::getString(keys::myPacks);
         QVERIFY(game->tap(QStringLiteral("submit")));
         QQuickItem *rewards = game->item(QStringLiteral("rewardPanel"));
-        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, testTimeout::ms(2000)));
         QQuickItem *item = game->item(QStringLiteral("reward0"));
         QVERIFY(item && item->isVisible());
         QCOMPARE(item->property("kind").toString(), QString("pack"));
@@ -271,7 +272,7 @@ private Q_SLOTS:
         game->tapAt(confirm);
         // the press may reach the list once the screen has gone there: it leaves the list then
         pressBack();
-        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->currentScreen() != QLatin1String("SBC"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->currentScreen() != QLatin1String("SBC"); }, testTimeout::ms(3000)));
         game->wait(0.3);
         QCOMPARE(windowShow::instance()->history(), QStringList{QStringLiteral("SBC successfully done!")});
         QCOMPARE(sbcFixture::solved(), QStringList{QStringLiteral("testLocked:-:testSub")});
@@ -289,7 +290,7 @@ private Q_SLOTS:
         placeByTaps(QStringLiteral("GK"), keeper.id);
         QVERIFY(game->tap(QStringLiteral("objectives")));
         QQuickItem *panel = game->item(QStringLiteral("objectivesPanel"));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         const QList<sbcObjectiveRow> expected =
             sbcRules::objectiveRows(builder->sbc()->objectives(), builder->sbc()->judgement());
         QCOMPARE(expected.size(), 15);
@@ -298,7 +299,7 @@ private Q_SLOTS:
         for (int i = 0; i < expected.size(); ++i) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 0));
             QQuickItem *row = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (row = game->item(QStringLiteral("objectiveRow%1").arg(i))) != nullptr; }, 1000));
+            QVERIFY(QTest::qWaitFor([&] { return (row = game->item(QStringLiteral("objectiveRow%1").arg(i))) != nullptr; }, testTimeout::ms(1000)));
             const QList<QQuickItem *> parts = row->childItems();
             QCOMPARE(parts.size(), 4);
             QCOMPARE(parts.at(1)->property("text").toString(), expected.at(i).title);
@@ -314,7 +315,7 @@ private Q_SLOTS:
 
         // closed, the list is discarded
         QVERIFY(game->tap(QStringLiteral("objectivesClose")));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         QVERIFY(builder->sbc()->rows().isEmpty());
         QCOMPARE(SBC::getWhereId("nations", "999999999"), QString());
     }
@@ -342,21 +343,21 @@ private Q_SLOTS:
         QObject *popup = nullptr;
         if (open == QLatin1String("list") || open == QLatin1String("search")) {
             QVERIFY(game->tapAt(slotNamed(QStringLiteral("CM-1"))));
-            QVERIFY(QTest::qWaitFor([&] { return chooser->opacity() == 1.0; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return chooser->opacity() == 1.0; }, testTimeout::ms(2000)));
         }
         if (open == QLatin1String("list")) {
             QVERIFY(game->tap(QStringLiteral("qualityFilterBox")));
             popup = game->find(QStringLiteral("qualityFilterBox"))->property("popup").value<QObject *>();
-            QVERIFY(QTest::qWaitFor([&] { return popup->property("visible").toBool(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return popup->property("visible").toBool(); }, testTimeout::ms(2000)));
         }
         if (open == QLatin1String("objectives")) {
             QVERIFY(game->tap(QStringLiteral("objectives")));
-            QVERIFY(QTest::qWaitFor([&] { return objectives->opacity() == 1.0; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return objectives->opacity() == 1.0; }, testTimeout::ms(2000)));
         }
         if (open == QLatin1String("rewards")) {
-            QVERIFY(QTest::qWaitFor([&] { return builder->canSubmit(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return builder->canSubmit(); }, testTimeout::ms(2000)));
             QVERIFY(game->tap(QStringLiteral("submit")));
-            QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, testTimeout::ms(2000)));
         }
         const auto shown = [&](const QString &what) {
             if (what == QLatin1String("list"))
@@ -368,7 +369,7 @@ private Q_SLOTS:
         const int switches = screenSwitcher::instance()->switchCount();
         for (qsizetype k = 0; k < closes.size(); ++k) {
             pressBack();
-            QVERIFY2(QTest::qWaitFor([&] { return !shown(closes.at(k)); }, 2000), qPrintable(closes.at(k)));
+            QVERIFY2(QTest::qWaitFor([&] { return !shown(closes.at(k)); }, testTimeout::ms(2000)), qPrintable(closes.at(k)));
             game->wait(0.2);
             for (qsizetype later = k + 1; later < closes.size(); ++later)
                 QVERIFY2(shown(closes.at(later)), qPrintable(closes.at(later)));
@@ -392,20 +393,20 @@ private Q_SLOTS:
     void aSolvedChallengeNeverPaysTwice()
     {
         QVERIFY(openChallenge(QStringLiteral("testFree")));
-        QVERIFY(QTest::qWaitFor([&] { return builder->canSubmit(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->canSubmit(); }, testTimeout::ms(2000)));
         QCOMPARE(builder->sbc()->counterText(), QString("<color=green>0</color>/<color=green>0</color>"));
         QVERIFY(game->tap(QStringLiteral("submit")));
         QQuickItem *rewards = game->item(QStringLiteral("rewardPanel"));
-        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, testTimeout::ms(2000)));
         // cancelled: nothing granted, the rewards list emptied once the panel has gone
         QVERIFY(game->tap(QStringLiteral("rewardsCancel")));
-        QVERIFY(QTest::qWaitFor([&] { return !rewards->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !rewards->isVisible(); }, testTimeout::ms(2000)));
         QVERIFY(!game->item(QStringLiteral("reward0")));
         QVERIFY(sbcFixture::solved().isEmpty());
         QCOMPARE(sbcFixture::copies("r3"), qint64(0));
 
         QVERIFY(game->tap(QStringLiteral("submit")));
-        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, testTimeout::ms(2000)));
         QVERIFY(game->tap(QStringLiteral("rewardsConfirm")));
         QVERIFY(game->waitForScreen(listScreen()));
         QCOMPARE(sbcFixture::copies("r3"), qint64(1));
@@ -414,10 +415,10 @@ private Q_SLOTS:
         // chosen again (the list refuses it, the screen does too)
         windowShow::instance()->clearHistory();
         QVERIFY(enter(QStringLiteral("testFree")));
-        QVERIFY(QTest::qWaitFor([&] { return builder->canSubmit(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->canSubmit(); }, testTimeout::ms(2000)));
         rewards = game->item(QStringLiteral("rewardPanel"));
         QVERIFY(game->tap(QStringLiteral("submit")));
-        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return rewards->opacity() == 1.0; }, testTimeout::ms(2000)));
         QVERIFY(game->tap(QStringLiteral("rewardsConfirm")));
         QVERIFY(game->waitForScreen(listScreen()));
         QCOMPARE(windowShow::instance()->history(), QStringList{QStringLiteral("SBC already solved!")});

@@ -14,6 +14,7 @@
 #include "shell/richText.h"
 #include "shell/windowShow.h"
 #include "data/timeSource.h"
+#include "testTimeout.h"
 
 #include <QEasingCurve>
 #include <QQuickItem>
@@ -82,21 +83,21 @@ QQuickItem *tile(screenHarness &game, const QString &id)
 }
 
 // The list has faded in at the level asked for.
-bool shown(screenHarness &game, int level)
+[[nodiscard]] bool shown(screenHarness &game, int level)
 {
     return QTest::qWaitFor([&] {
         onSelectSBC *c = controllerOf(game);
         return c && c->level() == level && list(game) && list(game)->opacity() == 1.0 && !tiles(game).isEmpty();
-    });
+    }, testTimeout::ms(5000));
 }
 
-bool openScreen(screenHarness &game, int level = 0)
+[[nodiscard]] bool openScreen(screenHarness &game, int level = 0)
 {
     return game.switchTo(QStringLiteral("SelectSBC")) && shown(game, level);
 }
 
 // Scrolls the tile into view and taps it.
-bool tapTile(screenHarness &game, const QString &id)
+[[nodiscard]] bool tapTile(screenHarness &game, const QString &id)
 {
     QQuickItem *view = list(game);
     QQuickItem *t = tile(game, id);
@@ -104,7 +105,7 @@ bool tapTile(screenHarness &game, const QString &id)
         return false;
     const qreal most = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
     view->setProperty("contentY", std::clamp(t->y() - 10.0, 0.0, most));
-    QTest::qWait(20);
+    QTest::qWait(testTimeout::ms(20));
     return game.tapAt(t);
 }
 
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(openScreen(game));
         const int switches = screenSwitcher::instance()->switchCount();
         QVERIFY(tapTile(game, "main5"));
-        QTRY_COMPARE(windowShow::instance()->lastToast(), QString("Coming in future updates!"));
+        QTRY_COMPARE_WITH_TIMEOUT(windowShow::instance()->lastToast(), QString("Coming in future updates!"), testTimeout::ms(5000));
         game.wait(0.5);
         QCOMPARE(controllerOf(game)->level(), 0);
         QCOMPARE(tileIds(game).first(), QString("main1"));
@@ -289,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(shown(game, 2));
         const int switches = screenSwitcher::instance()->switchCount();
         QVERIFY(tapTile(game, "sbc6"));
-        QTRY_COMPARE(windowShow::instance()->lastToast(), QString("SBC already solved!"));
+        QTRY_COMPARE_WITH_TIMEOUT(windowShow::instance()->lastToast(), QString("SBC already solved!"), testTimeout::ms(5000));
         QCOMPARE(controllerOf(game)->clickedChild(), QString("sbc6"));
         game.wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
@@ -424,7 +425,7 @@ private Q_SLOTS:
         QVERIFY(shown(game, 1));
         QQuickItem *panel = game.item("completedPanel");
         QVERIFY(panel);
-        QTRY_VERIFY(panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool(), testTimeout::ms(5000));
         QCOMPARE(textOf(panel, "completedTitle"), html("<color=yellow>First Steps</color> COMPLETED!"));
         QCOMPARE(partOf(panel, "parentScroll")->property("count").toInt(), 3); // coins, the card, the pack
         QCOMPARE(textOf(tile(game, "sub1"), "solvedLabel"), html("<color=green>4/4</color>\nsolved"));
@@ -434,9 +435,9 @@ private Q_SLOTS:
         game.screenshot(QStringLiteral("SelectSBC-completed"));
 
         QVERIFY(game.tap("completedClose"));
-        QTRY_VERIFY(!panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), testTimeout::ms(5000));
         QVERIFY(tapTile(game, "sub1"));
-        QTRY_COMPARE(windowShow::instance()->lastToast(), QString("All First Steps challanges are solved!"));
+        QTRY_COMPARE_WITH_TIMEOUT(windowShow::instance()->lastToast(), QString("All First Steps challanges are solved!"), testTimeout::ms(5000));
         QCOMPARE(controllerOf(game)->level(), 1);
 
         // back and forth, and the screen opened anew: nothing more
@@ -470,12 +471,12 @@ private Q_SLOTS:
         QVERIFY(shown(game, 1));
         QCOMPARE(textOf(tile(game, "warmUp"), "solvedLabel"), html("<color=green>0/0</color>\nsolved"));
         QQuickItem *panel = game.item("completedPanel");
-        QTRY_VERIFY(panel->isVisible() && panel->opacity() == 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0, testTimeout::ms(5000));
         QCOMPARE(textOf(panel, "completedTitle"), html("<color=yellow>Warm Up</color> COMPLETED!"));
         QCOMPARE(copiesOf("r5"), 1);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("3:3"));
         QVERIFY(game.tap("completedClose"));
-        QTRY_VERIFY(!panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), testTimeout::ms(5000));
         QVERIFY(game.tap("backButton"));
         QVERIFY(shown(game, 0));
         QCOMPARE(textOf(tile(game, "main5"), "solvedLabel"), html("<color=green>1/1</color> solved"));
@@ -491,17 +492,17 @@ private Q_SLOTS:
         QVERIFY(tapTile(game, "main1"));
         QVERIFY(shown(game, 1));
         QQuickItem *panel = game.item("completedPanel");
-        QTRY_VERIFY(panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool(), testTimeout::ms(5000));
         QCOMPARE(textOf(panel, "completedTitle"), html("<color=yellow>First Steps</color> COMPLETED!"));
         QCOMPARE(copiesOf("c66"), 1);
         QCOMPARE(copiesOf("c20"), 1); // both granted as the list was shown
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("102:301"));
         QVERIFY(game.tap("completedClose"));
-        QTRY_VERIFY(panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool()
-                    && textOf(panel, "completedTitle") == html("<color=yellow>Chemistry Lab</color> COMPLETED!"));
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool()
+                    && textOf(panel, "completedTitle") == html("<color=yellow>Chemistry Lab</color> COMPLETED!"), testTimeout::ms(5000));
         // the back key closes the panel before it leaves the list
         QTest::keyClick(game.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), testTimeout::ms(5000));
         QCOMPARE(controllerOf(game)->level(), 1);
         QCOMPARE(recordsOf("sub1"), 1);
         QCOMPARE(recordsOf("sub3"), 1);

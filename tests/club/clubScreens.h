@@ -59,13 +59,13 @@ inline QStringList notices()
 }
 
 // The dialog of a ClubDialog (objectName + "Panel") is open and has finished its opening.
-inline bool dialogOpen(screenHarness &game, const QString &dialogName)
+[[nodiscard]] inline bool dialogOpen(screenHarness &game, const QString &dialogName)
 {
     QQuickItem *panel = game.item(dialogName + QStringLiteral("Panel"));
     return panel && panel->isVisible() && !panel->property("moving").toBool();
 }
 
-inline bool dialogClosed(screenHarness &game, const QString &dialogName)
+[[nodiscard]] inline bool dialogClosed(screenHarness &game, const QString &dialogName)
 {
     QQuickItem *panel = game.item(dialogName + QStringLiteral("Panel"));
     return panel && !panel->isVisible();

@@ -8,6 +8,7 @@
 #include "data/platform.h"
 #include "data/sqliteDb.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,12 +59,12 @@ inline void addRows()
 // Types into the field as a player does: taps it, then plain ASCII letters come as key presses
 // and everything else as the keyboard's composed text (one character as the reader sees it at a
 // time); a text longer than a few hundred characters comes as one paste.
-inline bool typeLikeAPlayer(screenHarness &game, const QString &fieldName, const QString &text)
+[[nodiscard]] inline bool typeLikeAPlayer(screenHarness &game, const QString &fieldName, const QString &text)
 {
     QQuickItem *field = game.item(fieldName);
     if (!field || !game.tap(fieldName))
         return false;
-    if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000))
+    if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, testTimeout::ms(5000)))
         return false;
     QWindow *window = game.window();
     const auto compose = [&](const QString &piece) {
@@ -99,7 +100,7 @@ inline void clearField(screenHarness &game)
 }
 
 // Whether a text item reads its text as markup.
-inline bool showsMarkup(const QQuickItem *item)
+[[nodiscard]] inline bool showsMarkup(const QQuickItem *item)
 {
     enum { plain = 0, rich = 1, automatic = 2, markdown = 3, styled = 4 };
     const int format = item->property("textFormat").toInt();
@@ -138,7 +139,7 @@ inline QString shownText(const QQuickItem *item)
 
 // The item stands inside the window and its text does not run past its own edges: a text too
 // long for it is cut short (elided) or fitted, never drawn beyond.
-inline bool staysInside(screenHarness &game, const QQuickItem *item, QString *why)
+[[nodiscard]] inline bool staysInside(screenHarness &game, const QQuickItem *item, QString *why)
 {
     const QRectF stage(0, 0, game.window()->width(), game.window()->height());
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -166,7 +167,7 @@ inline bool staysInside(screenHarness &game, const QQuickItem *item, QString *wh
 }
 
 // The name is on screen as the reader sees it and stays inside; a long one is cut short.
-inline bool showsName(screenHarness &game, const QQuickItem *item, const QString &name, QString *why)
+[[nodiscard]] inline bool showsName(screenHarness &game, const QQuickItem *item, const QString &name, QString *why)
 {
     if (!item) {
         *why = QStringLiteral("no label");
@@ -217,7 +218,7 @@ inline QString storedSetting(const QString &key)
 }
 
 // Every table of saved19.db is still there and the file is whole.
-inline bool savedFileWhole()
+[[nodiscard]] inline bool savedFileWhole()
 {
     const QStringList tables = savedColumn(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
     for (const char *t : {"savedPlayers", "savedPacks", "savedSquads", "savedSBC", "settings", "pendingPacks"})

@@ -10,6 +10,7 @@
 #include "data/playerController.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -29,16 +30,16 @@ void seedClub()
     clubFixture::savePack(QStringLiteral("Third Time"), clubFixture::catalogueIds(QStringLiteral("n"), 3), 310);
 }
 
-bool faded(screenHarness &game, const QString &list)
+[[nodiscard]] bool faded(screenHarness &game, const QString &list)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *item = game.item(list);
         return item && item->opacity() == 1.0;
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 
 // Opens a club screen the way the game does and waits until its list has faded in.
-bool open(screenHarness &game, const QString &screen)
+[[nodiscard]] bool open(screenHarness &game, const QString &screen)
 {
     if (screen == QLatin1String("ShowMyPlayers")) {
         settingsStore::setString(keys::mySelectedPlayers, QStringLiteral("r"));
@@ -57,17 +58,17 @@ bool open(screenHarness &game, const QString &screen)
         return faded(game, QStringLiteral("savedList"));
     if (screen == QLatin1String("LoadSavedPack")) {
         QObject *pack = game.find(QStringLiteral("loadSelectedPack"));
-        return pack && QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, 20000);
+        return pack && QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, testTimeout::ms(20000));
     }
     return true;
 }
 
-bool panelOpen(screenHarness &game, const QString &panel)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &panel)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *item = game.item(panel);
         return item && item->isVisible() && item->opacity() == 1.0 && !item->property("moving").toBool();
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 
 // The tiles of a list (named after the pattern) that stand in its first row.
@@ -194,11 +195,11 @@ private Q_SLOTS:
         seedClub();
         QVERIFY(open(game, screen));
         QQuickItem *view = game.item(list);
-        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), upright, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), upright, testTimeout::ms(10000));
         QVERIFY(game.resize(1280, 720));
-        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), wide, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), wide, testTimeout::ms(10000));
         QVERIFY(game.resize(540, 960));
-        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), upright, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRowCount(view, tile), upright, testTimeout::ms(10000));
     }
 
     void keysReachAndPressEveryControl_data()
@@ -257,7 +258,7 @@ private Q_SLOTS:
         settingsStore::setString(keys::choosenPack, QStringLiteral("First Light"));
         QVERIFY(game.switchTo(QStringLiteral("LoadSavedPack")));
         QQuickItem *first = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((first = game.item(QStringLiteral("packCard0"))) && first->property("appear").toDouble() > 0.0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((first = game.item(QStringLiteral("packCard0"))) && first->property("appear").toDouble() > 0.0, testTimeout::ms(10000));
         QList<QQuickItem *> made;
         for (int i = 0; i < 12; ++i)
             made << game.item(QStringLiteral("packCard%1").arg(i));
@@ -279,10 +280,10 @@ private Q_SLOTS:
         QVERIFY(game.resize(1280, 720));
         QVERIFY(game.resize(540, 960));
         QVERIFY(game.resize(1920, 1080));
-        QTRY_VERIFY_WITH_TIMEOUT(pack->property("touchable").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pack->property("touchable").toBool(), testTimeout::ms(20000));
         // the last card may still be on its way out when the pack becomes touchable
         for (QQuickItem *card : made)
-            QTRY_COMPARE_WITH_TIMEOUT(card->property("appear").toDouble(), 1.0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(card->property("appear").toDouble(), 1.0, testTimeout::ms(10000));
         m_watched.clear();
         for (int i = 0; i < 12; ++i) {
             QCOMPARE(game.item(QStringLiteral("packCard%1").arg(i)), made[i]);
@@ -319,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(open(game, screen));
         QVERIFY(game.tabTo(from));
         game.key(Qt::Key(arrow));
-        QTRY_VERIFY2(game.focusIsOn(game.item(to)), qPrintable(to + " does not get the focus"));
+        QTRY_VERIFY2_WITH_TIMEOUT(game.focusIsOn(game.item(to)), qPrintable(to + " does not get the focus"), testTimeout::ms(5000));
     }
 
     // a tile below the fold comes into view when Tab reaches it
@@ -348,7 +349,7 @@ private Q_SLOTS:
         QQuickItem *view = game.item(list);
         QVERIFY(game.item(target) == nullptr || !controlsOnStage::inView(game, game.item(target), view));
         QVERIFY2(game.tabTo(target, false, 200), qPrintable(target + " never gets the focus"));
-        QTRY_VERIFY2_WITH_TIMEOUT(controlsOnStage::inView(game, game.item(target), view), qPrintable(target + " is out of view"), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(controlsOnStage::inView(game, game.item(target), view), qPrintable(target + " is out of view"), testTimeout::ms(5000));
         // and Shift+Tab walks back up to the first control of the screen
         QVERIFY(game.tabTo(QStringLiteral("backButton"), true, 200));
     }

@@ -2,6 +2,7 @@
 // cannot be done: the notices as they come on screen, and the club left as it was.
 #include "clubFixture.h"
 #include "clubScreens.h"
+#include "testTimeout.h"
 #include "toastWatch.h"
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
@@ -76,21 +77,21 @@ private Q_SLOTS:
         QVERIFY(game.switchTo(list));
         toastWatch watch(game);
         QVERIFY(watch.found());
-        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
 
         const QString name = squad ? "Only XI" : "Only";
-        QVERIFY(QTest::qWaitFor([&] { return tileNamed(game, name) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return tileNamed(game, name) != nullptr; }, testTimeout::ms(5000)));
         QVERIFY(game.tapAt(tileNamed(game, name)));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "showOrDeleteDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "showOrDeleteDialog"); }, testTimeout::ms(5000)));
         const int switches = screenSwitcher::instance()->switchCount();
         QVERIFY(game.tap("deleteButton"));
-        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > switches; }));
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > switches; }, testTimeout::ms(5000)));
         QVERIFY(game.waitForScreen(leadsTo));
         QCOMPARE(clubFixture::rowsOf(squad ? "savedSquads" : "savedPacks"), 0);
 
         // both notices come on screen, one after the other, each in full
-        QVERIFY2(QTest::qWaitFor([&] { return watch.seen().size() >= shown.size() && !watch.onScreen(); }, 10000),
+        QVERIFY2(QTest::qWaitFor([&] { return watch.seen().size() >= shown.size() && !watch.onScreen(); }, testTimeout::ms(10000)),
                  qPrintable(watch.describe()));
         QCOMPARE(watch.texts(), shown);
         QVERIFY2(watch.allFull(), qPrintable(watch.describe()));
@@ -122,12 +123,12 @@ private Q_SLOTS:
         QVERIFY(game.switchTo("MyClub"));
         QCOMPARE(text(game, "bestPackText"), QString("BEST PACK: 700"));
         toastWatch watch(game);
-        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
         windowShow::instance()->clearHistory();
 
         QVERIFY(game.tap("resetButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         const QStringList before = savedContent();
         QVERIFY(before.size() > 20);
 
@@ -145,10 +146,10 @@ private Q_SLOTS:
         }
 
         QVERIFY(game.tap("deleteYes"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
 
         // the player is told, and the notice is on screen in full
-        QVERIFY2(QTest::qWaitFor([&] { return !watch.seen().isEmpty() && !watch.onScreen(); }, 10000),
+        QVERIFY2(QTest::qWaitFor([&] { return !watch.seen().isEmpty() && !watch.onScreen(); }, testTimeout::ms(10000)),
                  qPrintable(watch.describe()));
         QCOMPARE(watch.texts(), QStringList{resetFailed});
         QVERIFY2(watch.allFull(), qPrintable(watch.describe()));
@@ -169,9 +170,9 @@ private Q_SLOTS:
 
         // with the fault gone the reset goes through
         QVERIFY(game.tap("resetButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("deleteYes"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(notices(), (QStringList{resetFailed, "Club reseted!"}));
         QCOMPARE(clubFixture::rowsOf("savedPlayers"), 0);
     }

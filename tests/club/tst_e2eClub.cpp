@@ -10,6 +10,7 @@
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "testTimeout.h"
 
 #include <QTest>
 
@@ -47,10 +48,10 @@ private Q_SLOTS:
         screenHarness game;
         QVERIFY(game.loaded());
         // the first start: name the club
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         game.item("clubNameInput")->setProperty("text", "NK Zembra United");
         QVERIFY(game.tap("clubNameOk"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(text(game, "clubName"), QString("NK Zembra United"));
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
@@ -72,41 +73,41 @@ private Q_SLOTS:
         game.screenshot("MyClub");
 
         QVERIFY(game.tap("renameButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         game.item("clubNameInput")->setProperty("text", "NK Zembra");
         game.screenshot("MyClub-rename");
         QVERIFY(game.tap("clubNameOk"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(text(game, "clubName"), QString("NK Zembra"));
 
         // the saved packs, one shown again
         QVERIFY(game.tap("savedPacksButton"));
         QVERIFY(game.waitForScreen("ShowPacks"));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("savedList")->opacity() == 1.0; }));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("savedList")->opacity() == 1.0; }, testTimeout::ms(5000)));
         const QList<QQuickItem *> tiles = inOrder(game.screen(), "savedTile");
         QCOMPARE(tiles.size(), 2);
         QCOMPARE(childText(tiles[0], "tileName"), QString("Friday night"));
         QCOMPARE(childText(tiles[1], "tileDetail"), QString("980"));
         game.screenshot("ShowPacks");
         QVERIFY(game.tapAt(tiles[0]));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "showOrDeleteDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "showOrDeleteDialog"); }, testTimeout::ms(5000)));
         game.screenshot("ShowPacks-dialog");
         QVERIFY(game.tap("showButton"));
         QVERIFY(game.waitForScreen("LoadSavedPack"));
         QObject *pack = game.find("loadSelectedPack");
-        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("packCard15") && game.item("packCard15")->opacity() == 1.0; }));
+        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, testTimeout::ms(10000)));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("packCard15") && game.item("packCard15")->opacity() == 1.0; }, testTimeout::ms(5000)));
         QCOMPARE(pack->property("selectedPlayers").toStringList(), first);
         QTest::qWait(400); // the pictures
         game.screenshot("LoadSavedPack-e2e");
         QVERIFY(game.tapAt(game.item("packCard14")));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "zoomPanel"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "zoomPanel"); }, testTimeout::ms(5000)));
         QTest::qWait(300);
         game.screenshot("LoadSavedPack-zoom");
         QCOMPARE(clubFixture::collection(), owned);
         // the back key puts the card away first, then leaves
         screenSwitcher::instance()->back();
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "zoomPanel"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "zoomPanel"); }, testTimeout::ms(5000)));
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("LoadSavedPack"));
         screenSwitcher::instance()->back();
         QVERIFY(game.waitForScreen("ShowPacks"));
@@ -116,7 +117,7 @@ private Q_SLOTS:
         // the collection by class
         QVERIFY(game.tap("myPlayersButton"));
         QVERIFY(game.waitForScreen("MyPlayers"));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("classGrid")->opacity() == 1.0; }));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("classGrid")->opacity() == 1.0; }, testTimeout::ms(5000)));
         const int rareMax = playerController::getClassMax("r");
         const QString rarePercent = QString::number(120 * 100 / rareMax) + "%";
         QCOMPARE(childText(game.item("classTile_r"), "classPercent"), rarePercent);
@@ -133,9 +134,9 @@ private Q_SLOTS:
 
         // the reset
         QVERIFY(game.tap("resetButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("deleteYes"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QVERIFY(clubFixture::collection().empty());
         QCOMPARE(clubFixture::rowsOf("savedPacks"), 0);
         QCOMPARE(text(game, "bestPackText"), QString("BEST PACK: 0"));
@@ -143,9 +144,9 @@ private Q_SLOTS:
         // the next screen with the club's name asks for one again
         screenSwitcher::instance()->back();
         QVERIFY(game.waitForScreen("StartScene"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("clubNameCancel"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         // the reset forgot the day's visit too
         QVERIFY(homeScreen::putAwayNews(game));
         // then the day's gift

@@ -10,6 +10,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QSet>
@@ -19,7 +20,7 @@ using namespace clubScreens;
 
 namespace {
 // Taps the store's regular pack 1 and waits for the opening screen.
-bool openPackOne(screenHarness &game)
+[[nodiscard]] bool openPackOne(screenHarness &game)
 {
     if (!game.waitForScreen("SelectPack"))
         return false;
@@ -29,7 +30,7 @@ bool openPackOne(screenHarness &game)
             if (child->objectName() == QLatin1String("1"))
                 tile = child;
         return tile != nullptr && game.item("packList")->opacity() > 0.99;
-    });
+    }, testTimeout::ms(5000));
     return found && game.tapAt(tile) && game.waitForScreen("PackOpener");
 }
 
@@ -40,11 +41,11 @@ loadPlayerImageFull *tearAndReveal(screenHarness &game, QStringList &drawn)
     if (!draw)
         return nullptr;
     drawn = draw->selectedPlayers();
-    if (!game.tap("fullPack") || !QTest::qWaitFor([&] { return draw->tappable(); }, 5000) || !game.tap("revealTap")
+    if (!game.tap("fullPack") || !QTest::qWaitFor([&] { return draw->tappable(); }, testTimeout::ms(5000)) || !game.tap("revealTap")
         || !game.waitForScreen("ShowPlayers"))
         return nullptr;
     auto *results = game.screen()->findChild<loadPlayerImageFull *>();
-    if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 5000))
+    if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(5000)))
         return nullptr;
     return results;
 }
@@ -65,9 +66,9 @@ private Q_SLOTS:
     {
         screenHarness game;
         QVERIFY(game.loaded());
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("clubNameCancel"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
         // then the day's gift
@@ -90,14 +91,14 @@ private Q_SLOTS:
         QCOMPARE(first.size(), 6);
         const int firstScore = results->fullScore();
         QVERIFY(game.tap("buttonSave"));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("savePanel")->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("savePanel")->isVisible(); }, testTimeout::ms(5000)));
         game.item("packName")->setProperty("text", "Opening night");
         windowShow::instance()->clearHistory();
         QVERIFY(game.tap("confirmSave"));
         QCOMPARE(notices(), QStringList{"Pack saved!"});
 
         // the second, not saved
-        QVERIFY(QTest::qWaitFor([&] { return !game.item("savePanel")->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !game.item("savePanel")->isVisible(); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("buttonNext"));
         QVERIFY(game.waitForScreen("PackOpener"));
         QStringList second;
@@ -113,18 +114,18 @@ private Q_SLOTS:
         QCOMPARE(text(game, "bestPackText"), QString("BEST PACK: %1").arg(firstScore));
         QVERIFY(game.tap("savedPacksButton"));
         QVERIFY(game.waitForScreen("ShowPacks"));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("savedList")->opacity() == 1.0; }));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("savedList")->opacity() == 1.0; }, testTimeout::ms(5000)));
         const QList<QQuickItem *> tiles = inOrder(game.screen(), "savedTile");
         QCOMPARE(tiles.size(), 1);
         QCOMPARE(childText(tiles[0], "tileName"), QString("Opening night"));
         QCOMPARE(childText(tiles[0], "tileDetail"), QString::number(firstScore));
         const auto owned = clubFixture::collection();
         QVERIFY(game.tapAt(tiles[0]));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "showOrDeleteDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "showOrDeleteDialog"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("showButton"));
         QVERIFY(game.waitForScreen("LoadSavedPack"));
         QObject *pack = game.find("loadSelectedPack");
-        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, testTimeout::ms(10000)));
         QCOMPARE(pack->property("selectedPlayers").toStringList(), first);
         QCOMPARE(clubFixture::collection(), owned); // showing a saved pack adds nothing
 
@@ -135,9 +136,9 @@ private Q_SLOTS:
         // the reset empties the club
         QVERIFY(game.switchTo("MyClub"));
         QVERIFY(game.tap("resetButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("deleteYes"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QVERIFY(clubFixture::collection().empty());
         QCOMPARE(text(game, "bestPackText"), QString("BEST PACK: 0"));
         QCOMPARE(settingsStore::getInt(keys::HighScore), 0);

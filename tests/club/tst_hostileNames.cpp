@@ -13,6 +13,7 @@
 #include "packs/pendingPack.h"
 #include "data/timeSource.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -28,9 +29,9 @@ QString shotName(const QString &screen)
     return screen + QStringLiteral("-hostileName-") + tag;
 }
 
-bool waitForNotice(const QString &notice)
+[[nodiscard]] bool waitForNotice(const QString &notice)
 {
-    return QTest::qWaitFor([&] { return windowShow::instance()->history().contains(notice); }, 10000);
+    return QTest::qWaitFor([&] { return windowShow::instance()->history().contains(notice); }, testTimeout::ms(10000));
 }
 
 QQuickItem *tileNamed(QQuickItem *root, const QString &name)
@@ -42,7 +43,7 @@ QQuickItem *tileNamed(QQuickItem *root, const QString &name)
 }
 
 // The limit notice under the field is shown exactly when the typed text did not fit.
-bool limitToldWhenCut(screenHarness &game, const QString &field, const QString &typed, const QString &kept)
+[[nodiscard]] bool limitToldWhenCut(screenHarness &game, const QString &field, const QString &typed, const QString &kept)
 {
     QQuickItem *notice = game.item(field + QStringLiteral("Limit"));
     return notice && notice->isVisible() == (kept != typed);
@@ -69,23 +70,23 @@ private Q_SLOTS:
         screenHarness game;
         QVERIFY(game.loaded());
         const QSet<QString> files = userFiles();
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }, testTimeout::ms(10000)));
         QVERIFY(typeLikeAPlayer(game, QStringLiteral("clubNameInput"), typed));
         QCOMPARE(game.item(QStringLiteral("clubNameInput"))->property("text").toString(), kept);
         QVERIFY(limitToldWhenCut(game, QStringLiteral("clubNameInput"), typed, kept));
         game.screenshot(shotName(QStringLiteral("StartScene-typing")));
         QVERIFY(game.tap(QStringLiteral("clubNameOk")));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, QStringLiteral("clubNameDialog")); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, QStringLiteral("clubNameDialog")); }, testTimeout::ms(10000)));
 
         QCOMPARE(settingsStore::getString(keys::clubName), kept);
         QCOMPARE(storedSetting(keys::clubName), kept);
         QString why;
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("clubName")), kept, &why); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("clubName")), kept, &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
         game.screenshot(shotName(QStringLiteral("StartScene")));
 
         QVERIFY(game.switchTo(QStringLiteral("MyClub")));
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("clubName")), kept, &why); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("clubName")), kept, &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
         game.screenshot(shotName(QStringLiteral("MyClub")));
         QVERIFY(!windowShow::instance()->history().join('\n').contains(QLatin1String("FAILED")));
@@ -112,12 +113,12 @@ private Q_SLOTS:
         QVERIFY(game.switchTo(QStringLiteral("ShowPlayers")));
         auto *results = game.screen()->findChild<loadPlayerImageFull *>();
         QVERIFY(results);
-        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(15000)));
         QVERIFY(game.tap(QStringLiteral("buttonSave")));
         QVERIFY(QTest::qWaitFor([&] {
             QQuickItem *panel = game.item(QStringLiteral("savePanel"));
             return panel && panel->isVisible() && !panel->property("moving").toBool();
-        }, 10000));
+        }, testTimeout::ms(10000)));
         QVERIFY(typeLikeAPlayer(game, QStringLiteral("packName"), typed));
         QCOMPARE(game.item(QStringLiteral("packName"))->property("text").toString(), kept);
         QVERIFY(limitToldWhenCut(game, QStringLiteral("packName"), typed, kept));
@@ -134,23 +135,23 @@ private Q_SLOTS:
         // listed under its name
         QVERIFY(game.switchTo(QStringLiteral("ShowPacks")));
         QQuickItem *tile = nullptr;
-        QVERIFY2(QTest::qWaitFor([&] { return (tile = tileNamed(game.screen(), kept)) && tile->isVisible(); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return (tile = tileNamed(game.screen(), kept)) && tile->isVisible(); }, testTimeout::ms(5000)),
                  printable(kept));
         QString why;
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, childNamed(tile, QStringLiteral("tileName")), kept, &why); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, childNamed(tile, QStringLiteral("tileName")), kept, &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
-        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("savedList"))->opacity() >= 1.0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("savedList"))->opacity() >= 1.0; }, testTimeout::ms(5000)));
         game.screenshot(shotName(QStringLiteral("ShowPacks")));
 
         // and opened by it: its own cards, its name over them
         QVERIFY(game.tapAt(tile));
         QQuickItem *dialog = game.item(QStringLiteral("showOrDeleteDialogPanel"));
         QVERIFY(dialog);
-        QVERIFY(QTest::qWaitFor([&] { return dialog->isVisible() && !dialog->property("moving").toBool(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->isVisible() && !dialog->property("moving").toBool(); }, testTimeout::ms(5000)));
         QVERIFY(game.tap(QStringLiteral("showButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("LoadSavedPack")));
         QCOMPARE(settingsStore::getString(keys::choosenPack), kept);
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("packName")), kept, &why); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("packName")), kept, &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
         QVERIFY(QTest::qWaitFor([&] {
             for (int k = 0; k < cards.size(); ++k) {
@@ -160,7 +161,7 @@ private Q_SLOTS:
                     return false;
             }
             return true;
-        }, 15000));
+        }, testTimeout::ms(15000)));
         game.screenshot(shotName(QStringLiteral("LoadSavedPack")));
 
         QVERIFY(!windowShow::instance()->history().join('\n').contains(QLatin1String("FAILED")));

@@ -6,6 +6,7 @@
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "testTimeout.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -17,12 +18,12 @@ class tst_myClub : public QObject
 {
     Q_OBJECT
 
-    static bool rename(screenHarness &game, const QString &typed)
+    [[nodiscard]] static bool rename(screenHarness &game, const QString &typed)
     {
-        if (!game.tap("renameButton") || !QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }))
+        if (!game.tap("renameButton") || !QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)))
             return false;
         game.item("clubNameInput")->setProperty("text", typed);
-        return game.tap("clubNameOk") && QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); });
+        return game.tap("clubNameOk") && QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }, testTimeout::ms(5000));
     }
 
 private Q_SLOTS:
@@ -30,14 +31,14 @@ private Q_SLOTS:
     {
         screenHarness game;
         QVERIFY(game.loaded());
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(text(game, "clubName"), QString("Zembra FC"));
         QCOMPARE(settingsStore::getInt(keys::newClub), 1);
         game.screenshot("StartScene-namePrompt");
 
         // closed without a name: the name stays and the prompt never comes back
         QVERIFY(game.tap("clubNameCancel"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(text(game, "clubName"), QString("Zembra FC"));
         QVERIFY(!settingsStore::hasKey(keys::clubName));
         QVERIFY(game.switchTo("MyClub"));
@@ -49,10 +50,10 @@ private Q_SLOTS:
     void firstNameOnTheHomeScreen()
     {
         screenHarness game;
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         game.item("clubNameInput")->setProperty("text", "Dinamo Zembra");
         QVERIFY(game.tap("clubNameOk"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "clubNameDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(text(game, "clubName"), QString("Dinamo Zembra"));
         QCOMPARE(settingsStore::getString(keys::clubName), QString("Dinamo Zembra"));
     }
@@ -187,17 +188,17 @@ private Q_SLOTS:
 
         // "no" keeps everything
         QVERIFY(game.tap("resetButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         game.screenshot("MyClub-reset");
         QVERIFY(game.tap("deleteNo"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(clubFixture::rowsOf("savedPlayers"), 45);
 
         windowShow::instance()->clearHistory();
         QVERIFY(game.tap("resetButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap("deleteYes"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "deleteClubDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(notices(), QStringList{"Club reseted!"});
         QCOMPARE(clubFixture::rowsOf("savedPlayers"), 0);
         QCOMPARE(clubFixture::rowsOf("savedPacks"), 0);
@@ -213,7 +214,7 @@ private Q_SLOTS:
 
         // the next home screen asks for a name again
         QVERIFY(game.switchTo("StartScene"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "clubNameDialog"); }, testTimeout::ms(5000)));
     }
 };
 

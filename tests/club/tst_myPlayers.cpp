@@ -7,6 +7,7 @@
 #include "app/screenSwitcher.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QStringListModel>
@@ -68,7 +69,7 @@ void scrollToEnd(screenHarness &game)
     list->setProperty("contentY", std::max(0.0, end));
 }
 
-bool openClass(screenHarness &game, const QString &letter, const QString &percent = "12%")
+[[nodiscard]] bool openClass(screenHarness &game, const QString &letter, const QString &percent = "12%")
 {
     settingsStore::setString(keys::mySelectedPlayers, letter);
     settingsStore::setString(keys::mySelectedPercent, percent);
@@ -95,7 +96,7 @@ private Q_SLOTS:
         clubFixture::ownFirst("r", (2 * rareMax + 2) / 3, 3);   // two thirds, copies count once
         clubFixture::ownFirst(full, fullMax);
         QVERIFY(game.switchTo("MyPlayers"));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("classGrid")->opacity() == 1.0; }));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("classGrid")->opacity() == 1.0; }, testTimeout::ms(5000)));
 
         QObject *classes = game.find("myPlayerController");
         QCOMPARE(classes->property("lista").toStringList(), playerController::getAllClasses());
@@ -108,7 +109,7 @@ private Q_SLOTS:
             // the grid makes the tiles it shows: bring the class into view first
             QMetaObject::invokeMethod(game.item("classGrid"), "positionViewAtIndex",
                                       Q_ARG(int, int(playerController::getAllClasses().indexOf(letter))), Q_ARG(int, 4));
-            QTest::qWait(30);
+            QTest::qWait(testTimeout::ms(30));
         };
         const auto percentOf = [&](const QString &letter) {
             show(letter);
@@ -209,7 +210,7 @@ private Q_SLOTS:
         clubFixture::own({ids[0]}, 3);
         clubFixture::own({ids[1], ids[2]}, 1);
         QVERIFY(openClass(game, "n"));
-        QTest::qWait(50);
+        QTest::qWait(testTimeout::ms(50));
         QMap<QString, QString> badges;
         for (QQuickItem *card : inOrder(game.item("playerList"), "ownedCard")) {
             auto *loader = card->property("loader").value<cardLoader *>();
@@ -221,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(badges.size(), 3);
 
         QVERIFY(game.tapAt(inOrder(game.item("playerList"), "ownedCard").value(0)));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "zoomPanel"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "zoomPanel"); }, testTimeout::ms(5000)));
         auto *zoom = game.item("zoomCard")->property("loader").value<cardLoader *>();
         QCOMPARE(zoom->playerId(), shownIds(game.find("fillPlayerScroll")).value(0));
         QVERIFY(zoom->hasPlayer());
@@ -252,7 +253,7 @@ private Q_SLOTS:
         const QStringList expected = ownedInOrder("n");
         const int before = screenSwitcher::instance()->switchCount();
         QMetaObject::invokeMethod(game.find("showMyPlayerController"), "UpdateNewLocation");
-        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }));
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }, testTimeout::ms(5000)));
         QVERIFY(game.waitForScreen("ShowMyPlayers"));
         QCOMPARE(shownIds(game.find("fillPlayerScroll")), expected.mid(10));
     }

@@ -10,6 +10,7 @@
 #include "data/sqliteDb.h"
 #include "squad/squadBuilderCreate.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -26,7 +27,7 @@ QRectF sceneRect(QQuickItem *item)
 void typeInto(screenHarness &game, const QString &field, const QString &text)
 {
     QVERIFY(game.tap(field));
-    QVERIFY(QTest::qWaitFor([&] { return game.item(field)->hasActiveFocus(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return game.item(field)->hasActiveFocus(); }, testTimeout::ms(2000)));
     for (const QChar c : text)
         QTest::keyClick(static_cast<QWindow *>(game.window()), c.toLatin1());
 }
@@ -52,7 +53,7 @@ private Q_SLOTS:
         settingsStore::setString(keys::clubName, QString(10000, QLatin1Char('W')));
         QVERIFY(game.switchTo(screen));
         QQuickItem *label = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (label = game.item(QStringLiteral("clubName"))) && label->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return (label = game.item(QStringLiteral("clubName"))) && label->isVisible(); }, testTimeout::ms(2000)));
         QCOMPARE(label->property("text").toString().size(), 10000);
         QVERIFY(label->property("truncated").toBool());
         const QRectF stage = sceneRect(game.screen());
@@ -69,7 +70,7 @@ private Q_SLOTS:
         settingsStore::setInt(keys::newClub, 1);
         settingsStore::setString(keys::clubName, tiger + QStringLiteral(" Tigers"));
         QVERIFY(game.switchTo(QStringLiteral("MyClub")));
-        QVERIFY(QTest::qWaitFor([&] { return text(game, QStringLiteral("crestLetter")) == tiger; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return text(game, QStringLiteral("crestLetter")) == tiger; }, testTimeout::ms(2000)));
     }
 
     // A club name longer than the old limit of 24 is kept whole; at the limit the dialog says so.
@@ -77,19 +78,19 @@ private Q_SLOTS:
     {
         screenHarness game;
         QVERIFY(game.loaded());
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }, testTimeout::ms(5000)));
         const QString name = QStringLiteral("Real Sociedad de Futbol Amateur del Norte");
         typeInto(game, QStringLiteral("clubNameInput"), name);
         QCOMPARE(game.item(QStringLiteral("clubNameInput"))->property("text").toString(), name);
         QVERIFY(!game.item(QStringLiteral("clubNameInputLimit"))->isVisible());
         QVERIFY(game.tap(QStringLiteral("clubNameOk")));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, QStringLiteral("clubNameDialog")); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, QStringLiteral("clubNameDialog")); }, testTimeout::ms(5000)));
         QCOMPARE(settingsStore::getString(keys::clubName), name);
 
         // typing on past the limit stops there and tells the player
         QVERIFY(game.switchTo(QStringLiteral("MyClub")));
         QVERIFY(game.tap(QStringLiteral("renameButton")));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }, testTimeout::ms(5000)));
         game.item(QStringLiteral("clubNameInput"))->setProperty("text", QString());
         typeInto(game, QStringLiteral("clubNameInput"), QString(nameRules::maxLength + 7, QLatin1Char('x')));
         QCOMPARE(game.item(QStringLiteral("clubNameInput"))->property("text").toString().size(), nameRules::maxLength);
@@ -104,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         auto *builder = game.screen()->findChild<squadBuilderCreate *>();
         QVERIFY(builder);
-        QVERIFY(QTest::qWaitFor([&] { return builder->squad()->slotCount() == 11; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->squad()->slotCount() == 11; }, testTimeout::ms(3000)));
         const QStringList keeper = clubFixture::catalogueIds(QStringLiteral("r"), 1);
         QVERIFY(!keeper.isEmpty());
         clubFixture::own(keeper);
@@ -113,12 +114,12 @@ private Q_SLOTS:
         QCOMPARE(common.size(), 40);
         for (const QString &ending : {QStringLiteral(" Reds"), QStringLiteral(" Blues")}) {
             QVERIFY(game.tap(QStringLiteral("saveButton")));
-            QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("saveSquadPanel"))->opacity() == 1.0; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("saveSquadPanel"))->opacity() == 1.0; }, testTimeout::ms(2000)));
             game.item(QStringLiteral("squadNameInput"))->setProperty("text", QString());
             typeInto(game, QStringLiteral("squadNameInput"), common + ending);
             QCOMPARE(builder->squadNameSelected(), common + ending);
             QVERIFY(game.tap(QStringLiteral("saveConfirm")));
-            QVERIFY(QTest::qWaitFor([&] { return !game.item(QStringLiteral("saveSquadPanel"))->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !game.item(QStringLiteral("saveSquadPanel"))->isVisible(); }, testTimeout::ms(2000)));
         }
         dbAccess db;
         db.OpenStaticDB(dbAccess::savedFile());

@@ -7,6 +7,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/timeSource.h"
+#include "testTimeout.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -43,13 +44,13 @@ QQuickItem *tileNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 // Taps the tile and waits until its show/delete dialog (under the same root) is open.
-bool openDialogOf(screenHarness &game, QQuickItem *root, const QString &name)
+[[nodiscard]] bool openDialogOf(screenHarness &game, QQuickItem *root, const QString &name)
 {
     QQuickItem *panel = childNamed(root, "showOrDeleteDialogPanel");
     return panel && game.tapAt(tileNamed(root, name))
-        && QTest::qWaitFor([&] { return panel->isVisible() && !panel->property("moving").toBool(); });
+        && QTest::qWaitFor([&] { return panel->isVisible() && !panel->property("moving").toBool(); }, testTimeout::ms(5000));
 }
-bool openDialogOf(screenHarness &game, const QString &name)
+[[nodiscard]] bool openDialogOf(screenHarness &game, const QString &name)
 {
     return openDialogOf(game, game.screen(), name);
 }
@@ -73,13 +74,13 @@ std::unique_ptr<QQuickItem> makeSquadList(screenHarness &game)
     }
     item->setParentItem(game.window()->contentItem());
     item->setZ(100);
-    QTest::qWait(50); // the list lays out its tiles on the next frame
+    QTest::qWait(testTimeout::ms(50)); // the list lays out its tiles on the next frame
     return std::unique_ptr<QQuickItem>(item);
 }
 
 // A deleted squad leads to the squads hub, which lists the squads itself: the next host list is
 // checked from a screen that shows none.
-bool backFromTheSquadHub(screenHarness &game)
+[[nodiscard]] bool backFromTheSquadHub(screenHarness &game)
 {
     if (!screenSwitcher::instance()->hasScreen("SquadBuilderMain"))
         return true;
@@ -104,7 +105,7 @@ private Q_SLOTS:
         clubFixture::savePack("A", {"n1", "n2"}, 1200);
         clubFixture::savePack("B", {"n3"}, 900);
         QVERIFY(game.switchTo("ShowPacks"));
-        QVERIFY(QTest::qWaitFor([&] { return game.item("savedList")->opacity() == 1.0; }));
+        QVERIFY(QTest::qWaitFor([&] { return game.item("savedList")->opacity() == 1.0; }, testTimeout::ms(5000)));
         const QList<tile> shown = tiles(game);
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0], (tile{"A", "SCORE:", "1200"}));
@@ -152,7 +153,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(pack, "appearDelay", Q_RETURN_ARG(int, delay), Q_ARG(int, 3));
         QCOMPARE(delay, timeSource::ms(1.7));
 
-        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, testTimeout::ms(10000)));
         QList<QQuickItem *> shown;
         QVERIFY(QTest::qWaitFor([&] {
             shown.clear();
@@ -160,7 +161,7 @@ private Q_SLOTS:
                 if (QQuickItem *card = game.item("packCard" + QString::number(k)); card && card->opacity() == 1.0)
                     shown << card;
             return shown.size() == cards.size();
-        }, 10000));
+        }, testTimeout::ms(10000)));
         QVERIFY(!game.item("packCard" + QString::number(cards.size())));
         for (int k = 0; k < cards.size(); ++k) {
             auto *loader = shown[k]->property("loader").value<cardLoader *>();
@@ -174,7 +175,7 @@ private Q_SLOTS:
 
         // a card shown large
         QVERIFY(game.tapAt(shown[2]));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "zoomPanel"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "zoomPanel"); }, testTimeout::ms(5000)));
         auto *zoom = game.item("zoomCard")->property("loader").value<cardLoader *>();
         QCOMPARE(zoom->playerId(), cards[2]);
         QVERIFY(zoom->hasPlayer());
@@ -192,7 +193,7 @@ private Q_SLOTS:
         settingsStore::setInt(keys::timesPlayed, 6);
         QVERIFY(game.switchTo("LoadSavedPack"));
         QObject *pack = game.find("loadSelectedPack");
-        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }));
+        QVERIFY(QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, testTimeout::ms(5000)));
         // no ad manager in this build: the count stays for the next screen that has one
         QCOMPARE(settingsStore::getInt(keys::timesPlayed), 6);
     }
@@ -221,7 +222,7 @@ private Q_SLOTS:
         windowShow::instance()->clearHistory();
         int switches = screenSwitcher::instance()->switchCount();
         QVERIFY(game.tap("deleteButton"));
-        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > switches; }));
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > switches; }, testTimeout::ms(5000)));
         QVERIFY(game.waitForScreen("ShowPacks"));
         QCOMPARE(notices(), QStringList{"Pack Deleted!"});
         QCOMPARE(tiles(game), (QList<tile>{{"B", "SCORE:", "200"}}));
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(game.switchTo("ShowPacks"));
         QVERIFY(openDialogOf(game, "Keep"));
         QVERIFY(game.tap("closeButton"));
-        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "showOrDeleteDialog"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogClosed(game, "showOrDeleteDialog"); }, testTimeout::ms(5000)));
         QCOMPARE(clubFixture::rowsOf("savedPacks"), 1);
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("ShowPacks"));
     }
@@ -267,7 +268,7 @@ private Q_SLOTS:
             if (!openDialogOf(game, root, name) || !game.tapAt(childNamed(root, "deleteButton")))
                 return false;
             return !screenSwitcher::instance()->hasScreen("SquadBuilderMain")
-                || (QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; })
+                || (QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }, testTimeout::ms(5000))
                     && game.waitForScreen("SquadBuilderMain"));
         };
         {
@@ -279,7 +280,7 @@ private Q_SLOTS:
             QVERIFY(openDialogOf(game, host.get(), "Beta"));
             QCOMPARE(childText(host.get(), "showButton"), QString("EDIT SQUAD"));
             QVERIFY(game.tapAt(childNamed(host.get(), "closeButton")));
-            QVERIFY(QTest::qWaitFor([&] { return !childNamed(host.get(), "showOrDeleteDialogPanel")->isVisible(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !childNamed(host.get(), "showOrDeleteDialogPanel")->isVisible(); }, testTimeout::ms(5000)));
             windowShow::instance()->clearHistory();
             QVERIFY(deleteFrom(host.get(), "Beta"));
             QCOMPARE(notices(), QStringList{"Squad Deleted!"});

@@ -12,6 +12,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "app/transferObjectScript.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -44,10 +45,10 @@ QQuickItem *openScreen(screenHarness &game, screenKind kind)
         if (!game.switchTo("LoadSavedPack"))
             return nullptr;
         QObject *pack = game.find("loadSelectedPack");
-        if (!QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, 8000))
+        if (!QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, testTimeout::ms(8000)))
             return nullptr;
         QQuickItem *card = game.item("packCard2");
-        return QTest::qWaitFor([&] { return card->opacity() == 1.0; }, 3000) ? card : nullptr;
+        return QTest::qWaitFor([&] { return card->opacity() == 1.0; }, testTimeout::ms(3000)) ? card : nullptr;
     }
     case screenKind::ownedCards:
         clubFixture::ownFirst("r", 3);
@@ -66,7 +67,7 @@ QQuickItem *openScreen(screenHarness &game, screenKind kind)
         if (!game.switchTo("ShowPlayers"))
             return nullptr;
         auto *results = game.screen()->findChild<loadPlayerImageFull *>();
-        if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000))
+        if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(8000)))
             return nullptr;
         return childNamed(game.item("2"), "resultCard");
     }
@@ -82,14 +83,14 @@ QQuickItem *openScreen(screenHarness &game, screenKind kind)
                 striker = game.item("ST-1");
                 other = game.item("ST-2");
                 return striker && other && loaderOf(other)->hasPlayer();
-            }, 3000))
+            }, testTimeout::ms(3000)))
             return nullptr;
         game.wait(1.2); // the formation's fade
         // the first tap opens the search; with the search open, a slot's card is shown large
         if (!game.tapAt(striker))
             return nullptr;
         QQuickItem *search = game.item("playerChooser");
-        return QTest::qWaitFor([&] { return search->opacity() == 1.0; }, 3000) ? other : nullptr;
+        return QTest::qWaitFor([&] { return search->opacity() == 1.0; }, testTimeout::ms(3000)) ? other : nullptr;
     }
     }
     return nullptr;
@@ -100,9 +101,9 @@ QRgb pixelBeside(screenHarness &game)
     return game.window()->grabWindow().pixel(beside * game.window()->effectiveDevicePixelRatio());
 }
 
-bool opened(QQuickItem *zoom)
+[[nodiscard]] bool opened(QQuickItem *zoom)
 {
-    return QTest::qWaitFor([&] { return zoom->isVisible() && !zoom->property("moving").toBool(); }, 3000)
+    return QTest::qWaitFor([&] { return zoom->isVisible() && !zoom->property("moving").toBool(); }, testTimeout::ms(3000))
         && zoom->opacity() == 1.0;
 }
 } // namespace
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(loaderOf(large)->playerId(), id);
         QVERIFY(loaderOf(large)->hasPlayer());
         QVERIFY(!loaderOf(large)->compact());
-        QTRY_COMPARE(large->findChild<QQuickItem *>("playerPicture")->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(large->findChild<QQuickItem *>("playerPicture")->opacity(), 1.0, testTimeout::ms(5000));
         // a modal panel dims the screen beside it; the squad's leaves it as it was
         const QRgb after = pixelBeside(game);
         if (modal)
@@ -166,7 +167,7 @@ private Q_SLOTS:
             QVERIFY(game.tap("zoomCloseButton"));
             break;
         }
-        QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, testTimeout::ms(3000)));
         // the screen is as it was, and takes taps again
         QCOMPARE(QColor(pixelBeside(game)), QColor(before));
         QVERIFY(game.tapAt(tapped));
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QQuickItem *search = game.item("playerChooser");
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(game.window(), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !zoom->isVisible(); }, testTimeout::ms(3000)));
         game.wait(0.3);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game.screen()->objectName(), screen);
@@ -211,7 +212,7 @@ private Q_SLOTS:
             QVERIFY(game.waitForScreen(screenAfter));
             return;
         }
-        QVERIFY(QTest::qWaitFor([&] { return !search->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !search->isVisible(); }, testTimeout::ms(3000)));
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QVERIFY(!zoom->isVisible());
     }

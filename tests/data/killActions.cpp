@@ -107,7 +107,7 @@ tornPack readTorn(const QString &data)
             parts.value(2).split(QLatin1Char(','), Qt::SkipEmptyParts)};
 }
 
-bool tornPackAllowed(clubState &s, const tornPack &torn)
+[[nodiscard]] bool tornPackAllowed(clubState &s, const tornPack &torn)
 {
     if (torn.cards.size() != packCatalogue::getPackPlayerNum(torn.pack)) {
         refuse(s, QStringLiteral("pack %1 drew %2 cards").arg(torn.pack).arg(torn.cards.size()));
@@ -580,7 +580,7 @@ const presetOpponent &firstOpponent()
     return first;
 }
 
-bool matchWon(int step)
+[[nodiscard]] bool matchWon(int step)
 {
     return step % 3 != 2;
 }

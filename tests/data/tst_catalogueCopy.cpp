@@ -51,7 +51,7 @@ void damageCopy(damage kind, const QString &path, const QString &table)
     }
 }
 
-bool hasMarker(const QString &path)
+[[nodiscard]] bool hasMarker(const QString &path)
 {
     sqlConnection copy(path, sqlConnection::mode::readOnly);
     sqlStatement s(copy, "SELECT count(*) FROM sqlite_schema WHERE name = 'marker'");

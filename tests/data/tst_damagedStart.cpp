@@ -9,6 +9,7 @@
 #include "savedFileFixture.h"
 #include "shell/windowShow.h"
 #include "testEnvironment.h"
+#include "testTimeout.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -35,7 +36,7 @@ public:
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
         if (m_window) {
             m_window->show();
-            m_exposed = QTest::qWaitForWindowExposed(m_window);
+            m_exposed = QTest::qWaitForWindowExposed(m_window, testTimeout::ms(5000));
         }
     }
     ~gameRun()
@@ -50,8 +51,9 @@ public:
         const QString folder = qEnvironmentVariable("ZEMBRA_SCREENSHOTS");
         if (folder.isEmpty() || !m_window)
             return;
-        if (auto *box = m_window->findChild<QQuickItem *>(QStringLiteral("toastBox")))
-            QTest::qWaitFor([box] { return box->opacity() > 0.99; }, 3000);
+        auto *box = m_window->findChild<QQuickItem *>(QStringLiteral("toastBox"));
+        if (box && !QTest::qWaitFor([box] { return box->opacity() > 0.99; }, testTimeout::ms(3000)))
+            qWarning("%s.png shows the notice before it is fully shown", qPrintable(name));
         m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
@@ -136,7 +138,7 @@ private Q_SLOTS:
         {
             gameRun game;
             QVERIFY(game.started());
-            QTRY_VERIFY_WITH_TIMEOUT(game.text("toastText").contains(kept), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(game.text("toastText").contains(kept), testTimeout::ms(20000));
             const QString shown = game.text("toastText");
             QVERIFY2(shown.contains(told), qPrintable(shown));
             QCOMPARE(game.text("clubName"), clubShown);

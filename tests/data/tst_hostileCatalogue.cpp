@@ -13,6 +13,7 @@
 #include "cards/cardLoader.h"
 #include "screenTest.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -125,13 +126,13 @@ void writeText(const QString &path, const QByteArray &text)
 }
 
 // Waits until the item of that name stands visible and taps it.
-bool tapWhenShown(screenHarness &game, const QString &name)
+[[nodiscard]] bool tapWhenShown(screenHarness &game, const QString &name)
 {
-    return QTest::qWaitFor([&] { QQuickItem *i = game.item(name); return i && i->isVisible() && i->isEnabled(); }, 10000)
+    return QTest::qWaitFor([&] { QQuickItem *i = game.item(name); return i && i->isVisible() && i->isEnabled(); }, testTimeout::ms(10000))
         && game.tap(name);
 }
 
-bool noticeContains(const QString &part)
+[[nodiscard]] bool noticeContains(const QString &part)
 {
     return windowShow::instance()->history().join(QLatin1Char('\n')).contains(part);
 }
@@ -236,12 +237,14 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitFor([&] {
                 QQuickItem *name = game.item(QStringLiteral("clubName"));
                 return name && name->isVisible() && name->property("text").toString() == clubName;
-            }, 10000));
+            }, testTimeout::ms(10000)));
             if (told) {
-                QVERIFY2(QTest::qWaitFor([&] { return noticeContains(QStringLiteral("card catalogue")); }, 10000),
+                QVERIFY2(QTest::qWaitFor([&] { return noticeContains(QStringLiteral("card catalogue")); }, testTimeout::ms(10000)),
                          qPrintable(windowShow::instance()->history().join(" / ")));
-                if (QQuickItem *box = game.item(QStringLiteral("toastBox"))) // the picture shows it, if it is still up
-                    QTest::qWaitFor([box] { return box->opacity() > 0.99; }, 3000);
+                // the picture shows the notice, if it is still up
+                QQuickItem *box = game.item(QStringLiteral("toastBox"));
+                if (box && !QTest::qWaitFor([box] { return box->opacity() > 0.99; }, testTimeout::ms(3000)))
+                    qWarning("the picture shows the notice before it is fully shown");
                 game.screenshot(QStringLiteral("StartScene-catalogueNotCopied"));
             } else {
                 game.wait(0.5);
@@ -254,7 +257,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitFor([&] {
                 QQuickItem *best = game.item(QStringLiteral("bestPackText"));
                 return best && best->property("text").toString().endsWith(QLatin1String("321"));
-            }, 10000));
+            }, testTimeout::ms(10000)));
             if (!folderReadOnly) {
                 // and the cards show from the catalogue
                 QVERIFY(tapWhenShown(game, QStringLiteral("myPlayersButton")));
@@ -265,7 +268,7 @@ private Q_SLOTS:
                     QQuickItem *card = game.item(QStringLiteral("ownedCard"));
                     auto *loader = card ? card->property("loader").value<cardLoader *>() : nullptr;
                     return loader && loader->hasPlayer() && !loader->playerNameText().isEmpty();
-                }, 10000));
+                }, testTimeout::ms(10000)));
             }
         }
         if (folderReadOnly)

@@ -8,6 +8,7 @@
 #include "data/settingsStore.h"
 #include "savedFileFixture.h"
 #include "testEnvironment.h"
+#include "testTimeout.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -139,7 +140,7 @@ private Q_SLOTS:
             QCOMPARE(bytesOf(path), damaged);
             QObject screen;
             savedFileCheck::startFullCheck(&screen, [&](const savedFileReport &r) { report = r; });
-            QTRY_VERIFY_WITH_TIMEOUT(report.has_value(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(report.has_value(), testTimeout::ms(20000));
         }
         QCOMPARE(int(report->result), outcome);
         QCOMPARE(report->rowsLost, rowsLost);

@@ -9,6 +9,7 @@
 #include "data/savedFileCheck.h"
 #include "savedFileFixture.h"
 #include "testEnvironment.h"
+#include "testTimeout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,12 +86,12 @@ private Q_SLOTS:
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
             child.start(QCoreApplication::applicationFilePath(), {"--repair", env.userDir()});
-            QVERIFY(child.waitForStarted());
-            QVERIFY(child.waitForReadyRead(10000));
+            QVERIFY(child.waitForStarted(testTimeout::ms(30000)));
+            QVERIFY(child.waitForReadyRead(testTimeout::ms(10000)));
             QThread::usleep(unsigned(moments.bounded(qint64(0), window)));
             if (child.state() == QProcess::Running)
                 ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(10000));
+            QVERIFY(child.waitForFinished(testTimeout::ms(10000)));
             if (child.exitStatus() == QProcess::NormalExit)
                 QVERIFY2(child.exitCode() == 0, qPrintable(QString("child failed with %1").arg(child.exitCode())));
 

@@ -10,6 +10,7 @@
 #include "app/transferObjectScript.h"
 #include "shell/windowShow.h"
 #include "data/timeSource.h"
+#include "testTimeout.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -43,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getInt(keys::timesPlayed, -1), 0);
         settingsStore::setInt(keys::timesPlayed, 5);
         QVERIFY(screenSwitcher::instance()->switchTo("StartScene"));
-        QVERIFY(QTest::qWaitFor([] { return settingsStore::getInt(keys::timesPlayed, -1) == 0; }));
+        QVERIFY(QTest::qWaitFor([] { return settingsStore::getInt(keys::timesPlayed, -1) == 0; }, testTimeout::ms(5000)));
         QCOMPARE(game.window()->width(), 540);
         QCOMPARE(game.window()->height(), 960);
         auto *club = game.item("clubName");
@@ -80,7 +81,7 @@ private Q_SLOTS:
         // a screen this build does not have is refused and the open one stays
         QPointer<QQuickItem> open = game.screen();
         QVERIFY(!screenSwitcher::instance()->switchTo("Nowhere"));
-        QTest::qWait(20);
+        QTest::qWait(testTimeout::ms(20));
         QCOMPARE(game.screen(), open.data());
         transferObjectScript::Instance()->deleteSelectedPlayers();
         QVERIFY(transferObjectScript::Instance()->getSelectedPlayers().isEmpty());
@@ -112,14 +113,14 @@ private Q_SLOTS:
         QElapsedTimer shown;
         shown.start();
         windowShow::instance()->showToastOnUiThread("This Pack is available three times per day!\nYou will be able to open it tommorow.");
-        QVERIFY(QTest::qWaitFor([&] { return box->opacity() > 0.99; }));
+        QVERIFY(QTest::qWaitFor([&] { return box->opacity() > 0.99; }, testTimeout::ms(5000)));
         QCOMPARE(text->property("lineCount").toInt(), 2);
         // near the bottom, in the middle
         const QPointF centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2));
         QVERIFY(qAbs(centre.x() - 270) < 2);
         QVERIFY(centre.y() > 960 * 0.8);
         game.screenshot("toast");
-        QVERIFY(QTest::qWaitFor([&] { return !box->isVisible(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !box->isVisible(); }, testTimeout::ms(5000)));
         // it may stay longer on a busy machine, never shorter than its two seconds (less the
         // animation clock's step: an animation may start up to a frame before its first tick)
         QVERIFY2(shown.elapsed() >= timeSource::ms(2.0) - 2 * frameStep,
@@ -197,8 +198,8 @@ private Q_SLOTS:
             QVERIFY(game.waitForScreen(QStringLiteral("MyPlayers")));
             // what it keeps for the next start is where it stands
             if (takenBack)
-                QTRY_COMPARE(settingsStore::getString(keys::windowGeometry),
-                             QStringLiteral("%1,%2,%3,%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height()));
+                QTRY_COMPARE_WITH_TIMEOUT(settingsStore::getString(keys::windowGeometry),
+                             QStringLiteral("%1,%2,%3,%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height()), testTimeout::ms(5000));
         }
     }
 
@@ -261,13 +262,13 @@ private Q_SLOTS:
 
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(game.window(), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() == switches + 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() == switches + 1; }, testTimeout::ms(5000)));
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("StartScene"));
 
         // another pack after any pack but the daily one
         settingsStore::setString(keys::mySelectedPack, "3");
         QMetaObject::invokeMethod(buttons, "NewGame");
-        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() == switches + 2; }));
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() == switches + 2; }, testTimeout::ms(5000)));
 
         auto *panel = host->findChild<QQuickItem *>("panel");
         QMetaObject::invokeMethod(buttons, "saveDialog");

@@ -15,6 +15,7 @@
 #include "packs/packResults.h"
 #include "packs/pendingPack.h"
 #include "squad/squadBuilderCreate.h"
+#include "testTimeout.h"
 #include "toastWatch.h"
 
 #include <QTest>
@@ -52,15 +53,15 @@ QStringList savedContent()
 void typeInto(screenHarness &game, const QString &field, const QString &text)
 {
     QVERIFY(game.tap(field));
-    QVERIFY(QTest::qWaitFor([&] { return game.item(field)->hasActiveFocus(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return game.item(field)->hasActiveFocus(); }, testTimeout::ms(5000)));
     for (const QChar c : text)
         QTest::keyClick(static_cast<QWindow *>(game.window()), c.toLatin1());
 }
 
 // Waits until the watched toast has shown `expected` and gone again.
-bool toldOnce(toastWatch &watch, const QString &expected)
+[[nodiscard]] bool toldOnce(toastWatch &watch, const QString &expected)
 {
-    return QTest::qWaitFor([&] { return !watch.seen().isEmpty() && !watch.onScreen(); }, 15000)
+    return QTest::qWaitFor([&] { return !watch.seen().isEmpty() && !watch.onScreen(); }, testTimeout::ms(15000))
         && watch.texts().contains(expected);
 }
 } // namespace
@@ -94,13 +95,13 @@ private Q_SLOTS:
         QVERIFY(game.switchTo(list));
         toastWatch watch(game);
         QVERIFY(watch.found());
-        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
 
         const QString name = squad ? QStringLiteral("First XI") : QStringLiteral("Keeper");
-        QVERIFY(QTest::qWaitFor([&] { return tileNamed(game, name) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return tileNamed(game, name) != nullptr; }, testTimeout::ms(5000)));
         QVERIFY(game.tapAt(tileNamed(game, name)));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("showOrDeleteDialog")); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("showOrDeleteDialog")); }, testTimeout::ms(5000)));
         const QStringList before = savedContent();
         faultVfs::arm(faultVfs::kind::write, 1, 0, true);
         QVERIFY(game.tap(QStringLiteral("deleteButton")));
@@ -114,7 +115,7 @@ private Q_SLOTS:
         // the disk works again: the same tap deletes it
         watch.forget();
         QVERIFY(game.tap(QStringLiteral("deleteButton")));
-        QVERIFY(QTest::qWaitFor([&] { return clubFixture::rowsOf(squad ? "savedSquads" : "savedPacks") == 0; }));
+        QVERIFY(QTest::qWaitFor([&] { return clubFixture::rowsOf(squad ? "savedSquads" : "savedPacks") == 0; }, testTimeout::ms(5000)));
     }
 
     void aRenameTheDiskRefusesIsTold()
@@ -126,12 +127,12 @@ private Q_SLOTS:
         QVERIFY(game.switchTo(QStringLiteral("MyClub")));
         toastWatch watch(game);
         QVERIFY(watch.found());
-        QVERIFY(QTest::qWaitFor([&] { return text(game, QStringLiteral("clubName")) == QLatin1String("Old Town"); }));
+        QVERIFY(QTest::qWaitFor([&] { return text(game, QStringLiteral("clubName")) == QLatin1String("Old Town"); }, testTimeout::ms(5000)));
         QVERIFY(game.tap(QStringLiteral("renameButton")));
-        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, QStringLiteral("clubNameDialog")); }, testTimeout::ms(5000)));
         game.item(QStringLiteral("clubNameInput"))->setProperty("text", QString());
         typeInto(game, QStringLiteral("clubNameInput"), QStringLiteral("New Town"));
-        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
         const QStringList before = savedContent();
 
@@ -150,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         auto *builder = game.screen()->findChild<squadBuilderCreate *>();
         QVERIFY(builder);
-        QVERIFY(QTest::qWaitFor([&] { return builder->squad()->slotCount() == 11; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->squad()->slotCount() == 11; }, testTimeout::ms(5000)));
         const QStringList keeper = clubFixture::catalogueIds(QStringLiteral("r"), 1);
         QVERIFY(!keeper.isEmpty());
         clubFixture::own(keeper);
@@ -158,10 +159,10 @@ private Q_SLOTS:
         toastWatch watch(game);
         QVERIFY(watch.found());
         QVERIFY(game.tap(QStringLiteral("saveButton")));
-        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("saveSquadPanel"))->opacity() == 1.0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("saveSquadPanel"))->opacity() == 1.0; }, testTimeout::ms(5000)));
         game.item(QStringLiteral("squadNameInput"))->setProperty("text", QString());
         typeInto(game, QStringLiteral("squadNameInput"), QStringLiteral("Night shift"));
-        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
         const QStringList before = savedContent();
 
@@ -175,7 +176,7 @@ private Q_SLOTS:
         // the dialog stays for another try, which goes through on a working disk
         QVERIFY(game.item(QStringLiteral("saveSquadPanel"))->isVisible());
         QVERIFY(game.tap(QStringLiteral("saveConfirm")));
-        QVERIFY(QTest::qWaitFor([&] { return !game.item(QStringLiteral("saveSquadPanel"))->isVisible(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !game.item(QStringLiteral("saveSquadPanel"))->isVisible(); }, testTimeout::ms(5000)));
         QCOMPARE(clubFixture::rowsOf("savedSquads"), 1);
     }
 
@@ -193,13 +194,13 @@ private Q_SLOTS:
         transferObjectScript::Instance()->setSelectedPlayers(cards);
         toastWatch watch(game);
         QVERIFY(watch.found());
-        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
         const QStringList before = savedContent();
 
         faultVfs::arm(faultVfs::kind::write, 1, 0, true);
         QVERIFY(game.switchTo(QStringLiteral("ShowPlayers")));
-        if (QTest::qWaitFor([&] { return game.item(QStringLiteral("toastBox"))->opacity() == 1.0; }, 5000))
+        if (QTest::qWaitFor([&] { return game.item(QStringLiteral("toastBox"))->opacity() == 1.0; }, testTimeout::ms(5000)))
             game.screenshot(QStringLiteral("ShowPlayers-notDelivered"));
         QVERIFY2(toldOnce(watch, pendingPack::notDeliveredNotice), qPrintable(watch.describe()));
         QVERIFY(faultVfs::triggered());
@@ -208,9 +209,9 @@ private Q_SLOTS:
 
         auto *results = game.screen()->findChild<loadPlayerImageFull *>();
         QVERIFY(results);
-        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(10000)));
         QVERIFY(game.tap(QStringLiteral("buttonSave")));
-        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("savePanel"))->isVisible(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("savePanel"))->isVisible(); }, testTimeout::ms(5000)));
         game.find(QStringLiteral("packName"))->setProperty("text", QStringLiteral("Golden"));
         watch.forget();
         QVERIFY(game.tap(QStringLiteral("confirmSave")));

@@ -154,7 +154,7 @@ class tst_writeFaults : public QObject
     }
 
     // Runs an action and turns a thrown error into "not done".
-    static bool attempt(const action &a)
+    [[nodiscard]] static bool attempt(const action &a)
     {
         try {
             return a.run();

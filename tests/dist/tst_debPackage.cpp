@@ -3,6 +3,8 @@
 // /usr with its data, menu entry, icon and metadata; installed by dpkg into a throw-away root it
 // starts from its menu entry's command (on that root's data) and draws its first frame, and purged
 // it leaves no file behind.
+#include "testTimeout.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -34,14 +36,14 @@ ran run(const QString &program, const QStringList &arguments, int timeoutMs = 24
         process.setWorkingDirectory(workingDir);
     process.start(program, arguments);
     ran result;
-    if (!process.waitForStarted(30000)) {
+    if (!process.waitForStarted(testTimeout::ms(30000))) {
         result.output = program + QStringLiteral(" did not start: ") + process.errorString();
         return result;
     }
-    result.finished = process.waitForFinished(timeoutMs);
+    result.finished = process.waitForFinished(testTimeout::ms(timeoutMs));
     if (!result.finished) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(testTimeout::ms(5000));
     }
     result.output = QString::fromLocal8Bit(process.readAll());
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

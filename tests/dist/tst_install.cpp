@@ -2,6 +2,8 @@
 // its data in share/zembra, a menu entry and AppStream metadata that the desktop's own validators
 // accept, the icon at every size of the hicolor theme, and a game that starts from its menu entry's
 // command, outside the build tree, on the installed data, and draws its first frame.
+#include "testTimeout.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,14 +36,14 @@ ran run(const QString &program, const QStringList &arguments, int timeoutMs = 12
         process.setWorkingDirectory(workingDir);
     process.start(program, arguments);
     ran result;
-    if (!process.waitForStarted(30000)) {
+    if (!process.waitForStarted(testTimeout::ms(30000))) {
         result.output = program + QStringLiteral(" did not start: ") + process.errorString();
         return result;
     }
-    result.finished = process.waitForFinished(timeoutMs);
+    result.finished = process.waitForFinished(testTimeout::ms(timeoutMs));
     if (!result.finished) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(testTimeout::ms(5000));
     }
     result.output = QString::fromLocal8Bit(process.readAll());
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -17,6 +17,7 @@
 #include "matchPresets.h"
 #include "screenTest.h"
 #include "savedCollection.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,7 +31,7 @@ const QString mySquad = QStringLiteral("Zembra:Legends");
 using savedFiles::collection;
 
 // Saves the strongest preset's eleven as the player's only squad.
-bool saveStrongestSquad()
+[[nodiscard]] bool saveStrongestSquad()
 {
     dbAccess info;
     info.OpenDB(dbAccess::infoFile());
@@ -51,7 +52,7 @@ bool saveStrongestSquad()
 }
 
 // Waits until a visible item of that name stands wholly inside the window and taps it.
-bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
+[[nodiscard]] bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
 {
     QQuickItem *target = nullptr;
     const bool shown = QTest::qWaitFor(
@@ -62,14 +63,14 @@ bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 2000
             const QRectF r = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
             return r.top() >= 0 && r.bottom() <= game.window()->height() && r.left() >= 0 && r.right() <= game.window()->width();
         },
-        timeoutMs);
+        testTimeout::ms(timeoutMs));
     return shown && game.tapAt(target);
 }
 
 // Taps a row's button as a player does until it has done its work: again when the first tap
 // came while the row was still gliding in, and the advertisement closed first when one stands
 // over the match.
-bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
+[[nodiscard]] bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(
         [&] {
@@ -91,15 +92,15 @@ bool tapUntil(screenHarness &game, const QString &name, const std::function<bool
             game.wait(0.25);
             return done();
         },
-        timeoutMs);
+        testTimeout::ms(timeoutMs));
 }
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *panel = game.item(name);
         return panel && panel->isVisible() && panel->opacity() >= 1.0 && panel->scale() >= 0.999;
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 } // namespace
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
                          game.wait(0.5);
                          game.tapAt(game.item("playButton"));
                          return false;
-                     }, 30000),
+                     }, testTimeout::ms(30000)),
                      qPrintable("the preparation never showed PLAY" + when));
             QVERIFY(tapWhenShown(game, "playButton"));
             QVERIFY2(game.waitForScreen(QStringLiteral("Match"), 10000), qPrintable(when));
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(matchResult::payAtStart(), QString());
         QCOMPARE(packsIn(settingsStore::getString(keys::myPacks)), perWin);
         // the list shows the squad that won
-        QTRY_VERIFY(game.item("tileName") && game.item("tileName")->isVisible() && game.item("savedList")->opacity() >= 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("tileName") && game.item("tileName")->isVisible() && game.item("savedList")->opacity() >= 1.0, testTimeout::ms(5000));
         QCOMPARE(game.item("tileName")->property("text").toString(), mySquad);
         game.screenshot("e2eMatch-backOnTheList");
     }

@@ -18,7 +18,7 @@ const QList<int> kickOff = {1, 1};   // the kick-off text's two draws
 // e = 81, mid r 0, line 1, p 2, q 1, att r 0, s 1.
 const QList<int> regularAttack = {81, 0, 1, 2, 1, 0, 1};
 
-bool inSquad(const matchSquad &squad, const QString &id)
+[[nodiscard]] bool inSquad(const matchSquad &squad, const QString &id)
 {
     for (const auto *line : {&squad.defence, &squad.midfield, &squad.wings, &squad.attack})
         for (const matchPlayer &p : *line)

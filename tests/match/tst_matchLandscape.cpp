@@ -18,6 +18,7 @@
 #include "controlsOnStage.h"
 #include "scriptedRandom.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
@@ -30,7 +31,7 @@
 namespace {
 const QString mySquad = QStringLiteral("My Eleven");
 
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -96,7 +97,7 @@ public:
     }
     ~matchOnWindow() { randomSource::setInstance(nullptr); }
 
-    bool open()
+    [[nodiscard]] bool open()
     {
         if (!m_ready)
             return false;
@@ -133,12 +134,12 @@ QList<shownRow> rowsOf(MatchMain *match)
 
 // Resizes the window and waits until its content has taken the new size (a stage of the same
 // shape at another scale is only scaled).
-bool turn(screenHarness &game, QSize size)
+[[nodiscard]] bool turn(screenHarness &game, QSize size)
 {
     return game.resize(size.width(), size.height()) && QTest::qWaitFor([&] {
         const QQuickItem *content = game.window()->contentItem();
         return qFuzzyCompare(content->width(), qreal(size.width())) && qFuzzyCompare(content->height(), qreal(size.height()));
-    }, 5000);
+    }, testTimeout::ms(5000));
 }
 
 const QList<QSize> windowSizes{{540, 960}, {1080, 1920}, {1280, 720}, {1920, 1080}};
@@ -158,13 +159,13 @@ private Q_SLOTS:
     {
         matchOnWindow m(11);
         QVERIFY(m.open());
-        QTRY_VERIFY_WITH_TIMEOUT(m.match->rows()->count() >= 4, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->rows()->count() >= 4, testTimeout::ms(20000));
         for (const QSize size : windowSizes) {
             QVERIFY(turn(*m.game, size));
             QTRY_VERIFY2_WITH_TIMEOUT(
                 laidOut(*m.game, {"scoreboard", "commentary", "fastForward"}, {"strategySlide", "t1Text", "t2Text", "timer"}).isEmpty(),
                 qPrintable(sizeName(size) + ": " + laidOut(*m.game, {"scoreboard", "commentary", "fastForward"},
-                                                          {"strategySlide", "t1Text", "t2Text", "timer"})), 5000);
+                                                          {"strategySlide", "t1Text", "t2Text", "timer"})), testTimeout::ms(5000));
             // landscape puts the commentary beside the scoreboard, portrait under it
             const QRectF board = onStage(*m.game, m.game->item("scoreboard"));
             const QRectF list = onStage(*m.game, m.game->item("commentary"));
@@ -173,8 +174,8 @@ private Q_SLOTS:
             else
                 QVERIFY2(list.top() >= board.bottom() && board.width() > 500, qPrintable(sizeName(size)));
             // every control on the stage, and named for a screen reader
-            QTRY_VERIFY2(controlsOnStage::check(*m.game, m.game->screen()).isEmpty(),
-                         qPrintable(sizeName(size) + ": " + controlsOnStage::check(*m.game, m.game->screen())));
+            QTRY_VERIFY2_WITH_TIMEOUT(controlsOnStage::check(*m.game, m.game->screen()).isEmpty(),
+                         qPrintable(sizeName(size) + ": " + controlsOnStage::check(*m.game, m.game->screen())), testTimeout::ms(5000));
             QVERIFY2(accessibleControls::unnamed(m.game->screen()).isEmpty(), qPrintable(accessibleControls::unnamed(m.game->screen()).join(", ")));
             m.game->screenshot("Match-" + sizeName(size));
         }
@@ -207,11 +208,11 @@ private Q_SLOTS:
             m.game->key(Qt::Key(key));
             QVERIFY2(m.game->focusIsOn(m.game->item("strategySlide")), "an arrow took the focus off the slider");
         }
-        QTRY_COMPARE(m.match->t1Tactic(), tactic);
+        QTRY_COMPARE_WITH_TIMEOUT(m.match->t1Tactic(), tactic, testTimeout::ms(5000));
         QCOMPARE(m.game->item("strategySlide")->property("value").toInt(), tactic);
         m.game->screenshot("Match-sliderFocused");
         m.game->key(Qt::Key_Down);
-        QTRY_VERIFY(m.game->focusIsOn(m.game->item("fastForward")));
+        QTRY_VERIFY_WITH_TIMEOUT(m.game->focusIsOn(m.game->item("fastForward")), testTimeout::ms(5000));
         QCOMPARE(m.match->t1Tactic(), tactic);
     }
 
@@ -236,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(m.game->tabTo(QStringLiteral("fastForward")));
         QVERIFY(ringShown(m.game->focused()));
         m.game->key(Qt::Key(press));
-        QTRY_COMPARE(m.match->speedUp(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m.match->speedUp(), 3, testTimeout::ms(5000));
         QVERIFY(!m.game->item("fastForward")->isEnabled());
         QCOMPARE(m.match->t1Tactic(), 0);
     }
@@ -254,7 +255,7 @@ private Q_SLOTS:
         int removed = 0;
         connect(m.match->rows(), &QAbstractItemModel::rowsRemoved, m.match, [&] { ++removed; });
         connect(m.match->rows(), &QAbstractItemModel::modelReset, m.match, [&] { ++removed; });
-        QTRY_VERIFY_WITH_TIMEOUT(m.minute() >= 20, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m.minute() >= 20, testTimeout::ms(60000));
         QVERIFY2(m.minute() <= 45, qPrintable(QString::number(m.minute())));
 
         const auto turnAndCompare = [&](QSize to) {
@@ -281,7 +282,7 @@ private Q_SLOTS:
             QCOMPARE(m.game->item(QStringLiteral("commentaryRow%1").arg(newest)), newestItem);
             // its rise goes on, not again from the start
             QVERIFY(newestItem->opacity() >= shownBefore);
-            QTRY_COMPARE(newestItem->opacity(), 1.0);
+            QTRY_COMPARE_WITH_TIMEOUT(newestItem->opacity(), 1.0, testTimeout::ms(5000));
             // and the list shows the newest row whole at its foot
             QQuickItem *view = m.game->item(QStringLiteral("commentary"));
             QTRY_VERIFY2_WITH_TIMEOUT([&] {
@@ -290,7 +291,7 @@ private Q_SLOTS:
                     return false;
                 const QRectF r = last->mapRectToItem(view, QRectF(0, 0, last->width(), last->height()));
                 return r.top() >= -0.5 && r.bottom() <= view->height() + 0.5;
-            }(), "the newest row is not in view after the turn", 10000);
+            }(), "the newest row is not in view after the turn", testTimeout::ms(10000));
         };
         turnAndCompare({1280, 720});
         if (QTest::currentTestFailed())
@@ -300,21 +301,21 @@ private Q_SLOTS:
             return;
         QVERIFY2(m.minute() < 45 || m.match->waitingForResume(), qPrintable(QString::number(m.minute())));
 
-        QTRY_VERIFY_WITH_TIMEOUT(m.match->waitingForResume(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->waitingForResume(), testTimeout::ms(60000));
         turnAndCompare({1920, 1080});
         if (QTest::currentTestFailed())
             return;
         m.game->screenshot("Match-halfTime-1920x1080");
         QVERIFY(m.game->tabTo(QStringLiteral("resumeButton")));
         m.game->key(Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!m.match->waitingForResume(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.match->waitingForResume(), testTimeout::ms(10000));
         turnAndCompare({540, 960});
         if (QTest::currentTestFailed())
             return;
 
         QVERIFY(m.game->tabTo(QStringLiteral("fastForward")));
         m.game->key(Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(m.match->matchOver(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->matchOver(), testTimeout::ms(120000));
         QCOMPARE(m.match->timer(), QStringLiteral("90"));
         QCOMPARE(removed, 0);
         for (int i = 1; i < minutes.size(); ++i)
@@ -324,12 +325,12 @@ private Q_SLOTS:
         QVERIFY(m.game->tabTo(QStringLiteral("continueButton")));
         m.game->key(Qt::Key_Return);
         QQuickItem *panel = m.game->item("winPanel");
-        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() >= 1.0 && panel->scale() >= 0.999, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->opacity() >= 1.0 && panel->scale() >= 0.999, testTimeout::ms(10000));
         for (const QSize size : windowSizes) {
             QVERIFY(turn(*m.game, size));
-            QTRY_VERIFY2(laidOut(*m.game, {"winImage", "winRewards", "winContinue"}, {"winPanel", "winScore", "winCaption"}).isEmpty(),
+            QTRY_VERIFY2_WITH_TIMEOUT(laidOut(*m.game, {"winImage", "winRewards", "winContinue"}, {"winPanel", "winScore", "winCaption"}).isEmpty(),
                          qPrintable(sizeName(size) + ": " + laidOut(*m.game, {"winImage", "winRewards", "winContinue"},
-                                                                   {"winPanel", "winScore", "winCaption"})));
+                                                                   {"winPanel", "winScore", "winCaption"})), testTimeout::ms(5000));
             QVERIFY2(controlsOnStage::check(*m.game, panel).isEmpty(), qPrintable(controlsOnStage::check(*m.game, panel)));
             QVERIFY2(accessibleControls::unnamed(panel).isEmpty(), qPrintable(accessibleControls::unnamed(panel).join(", ")));
             m.game->screenshot("WinPanel-" + sizeName(size));
@@ -356,17 +357,17 @@ private Q_SLOTS:
         QVERIFY(game.switchTo(QStringLiteral("PreMatch")));
         auto *prep = game.screen()->findChild<preMatchMain *>();
         QVERIFY(prep);
-        QTRY_VERIFY_WITH_TIMEOUT(prep->ready(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(prep->ready(), testTimeout::ms(10000));
         // the squad placed and faded in on its pitch
         QTRY_VERIFY_WITH_TIMEOUT(squadScreen::formationIn(game.item("mySquad")) && squadScreen::formationIn(game.item("mySquad"))->opacity() == 1.0
-                                     && squadScreen::slotsOf(squadScreen::formationIn(game.item("mySquad"))).size() == 11, 10000);
+                                     && squadScreen::slotsOf(squadScreen::formationIn(game.item("mySquad"))).size() == 11, testTimeout::ms(10000));
 
         const QStringList blocks{"mySquad", "squadOneButton", "squadTwoButton", "rating", "chemistry", "strategySlide", "playButton"};
         for (const QSize size : windowSizes) {
             QVERIFY(turn(game, size));
             // the pitch's squad stands inside its pitch, which is what overlapping checks here
-            QTRY_VERIFY2(laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"}).isEmpty(),
-                         qPrintable(sizeName(size) + ": " + laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"})));
+            QTRY_VERIFY2_WITH_TIMEOUT(laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"}).isEmpty(),
+                         qPrintable(sizeName(size) + ": " + laidOut(game, blocks.mid(1), {"mySquad", "t1Text", "backButton"})), testTimeout::ms(5000));
             const QRectF pitch = onStage(game, game.item("mySquad"));
             for (const QString &name : blocks.mid(1)) {
                 const QRectF r = onStage(game, game.item(name));
@@ -389,16 +390,16 @@ private Q_SLOTS:
         QVERIFY(game.tabTo(QStringLiteral("strategySlide")));
         const int before = prep->t1Tactic();
         game.key(before < prep->tacticMax() ? Qt::Key_Right : Qt::Key_Left);
-        QTRY_VERIFY(prep->t1Tactic() != before);
+        QTRY_VERIFY_WITH_TIMEOUT(prep->t1Tactic() != before, testTimeout::ms(5000));
         // Enter on the opponent's view shows it; Space on the player's view comes back
         QVERIFY(game.tabTo(QStringLiteral("squadTwoButton")));
         game.key(Qt::Key_Return);
-        QTRY_VERIFY(prep->showingOpponent());
+        QTRY_VERIFY_WITH_TIMEOUT(prep->showingOpponent(), testTimeout::ms(5000));
         QCOMPARE(game.item("viewCaption")->property("text").toString(), QStringLiteral("OPPONENT"));
         game.screenshot("PreMatch-opponent-1280x720");
         QVERIFY(game.tabTo(QStringLiteral("squadOneButton"), true));
         game.key(Qt::Key_Space);
-        QTRY_VERIFY(!prep->showingOpponent());
+        QTRY_VERIFY_WITH_TIMEOUT(!prep->showingOpponent(), testTimeout::ms(5000));
         // Enter on the start leads on as a tap does: NEXT shows the opponent
         QVERIFY(game.tabTo(QStringLiteral("playButton")));
         const QString caption = game.item("playButton")->property("text").toString();
@@ -408,8 +409,8 @@ private Q_SLOTS:
             game.key(Qt::Key_Return);
             game.wait(0.3);
             return game.item("playButton")->property("text").toString() != caption;
-        }(), 20000);
-        QTRY_VERIFY(prep->showingOpponent());
+        }(), testTimeout::ms(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(prep->showingOpponent(), testTimeout::ms(5000));
     }
 };
 

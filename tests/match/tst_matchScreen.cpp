@@ -22,6 +22,7 @@
 #include "match/matchTactic.h"
 #include "pictureServerFixture.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 #include "writeLock.h"
 #include "shell/richText.h"
 #include "shell/windowShow.h"
@@ -166,7 +167,7 @@ public:
     }
 
     // Opens the window; the match starts at once.
-    bool open()
+    [[nodiscard]] bool open()
     {
         if (team1.isEmpty())
             return false;
@@ -216,7 +217,7 @@ public:
 
     // Brings a row into the view (again, should the list still be gliding to the newest) and
     // waits until it stands fully there.
-    bool showRow(int index)
+    [[nodiscard]] bool showRow(int index)
     {
         QQuickItem *view = list();
         const auto inView = [&] {
@@ -231,7 +232,7 @@ public:
                 return true;
             QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4 /* ListView.Contain */));
             return false;
-        }, 5000);
+        }, testTimeout::ms(5000));
     }
 
     testEnvironment m_folder;   // first, so that the window's own environment uses its folder
@@ -249,7 +250,7 @@ public:
     int team2Goals = 0;
 };
 
-bool sameRows(const QList<commentaryRow> &shown, const QList<expectedRow> &expected, qsizetype upTo, QString *why)
+[[nodiscard]] bool sameRows(const QList<commentaryRow> &shown, const QList<expectedRow> &expected, qsizetype upTo, QString *why)
 {
     if (shown.size() < upTo || expected.size() < upTo) {
         *why = QStringLiteral("%1 rows shown, %2 expected, %3 compared").arg(shown.size()).arg(expected.size()).arg(upTo);
@@ -326,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(s.text("strategyText"), richText::toHtml(matchTactic::label(tactic)));
 
         // half time: the rows so far, then the match waits
-        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), testTimeout::ms(30000));
         const qsizetype halfTime = indexOfKind(expected, "button", "Halftime!");
         QVERIFY(halfTime > 0);
         QString why;
@@ -341,11 +342,11 @@ private Q_SLOTS:
         QVERIFY(s.showRow(int(halfTime)));
         s.game->screenshot("Match-halftime");
         QVERIFY(s.game->tap("resumeButton"));
-        QTRY_VERIFY(!s.match->waitingForResume());
+        QTRY_VERIFY_WITH_TIMEOUT(!s.match->waitingForResume(), testTimeout::ms(5000));
         QVERIFY(!s.game->item("resumeButton")->property("enabled").toBool());
 
         // the final whistle
-        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), testTimeout::ms(30000));
         QCOMPARE(s.shownRows(), int(expected.size()));
         QVERIFY2(sameRows(s.match->rows()->rows(), expected, expected.size(), &why), qPrintable(why));
         QCOMPARE(ads.shown, 1);
@@ -384,10 +385,10 @@ private Q_SLOTS:
         // CONTINUE opens the result once; the panel covers the commentary
         QVERIFY(s.showRow(s.shownRows() - 1));
         QVERIFY(s.game->tap("continueButton"));
-        QTRY_VERIFY(s.game->item("winPanel") && s.game->item("winPanel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(s.game->item("winPanel") && s.game->item("winPanel")->isVisible(), testTimeout::ms(5000));
         QVERIFY(s.match->resultShown());
         QVERIFY(!s.game->item("continueButton")->property("enabled").toBool());
-        QTRY_COMPARE(s.game->item("winPanel")->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(s.game->item("winPanel")->opacity(), 1.0, testTimeout::ms(5000));
         QVERIFY(!matchResult::unpaid());
         s.game->screenshot("Match-result");
         // a second tap where CONTINUE was lands on the panel's shield
@@ -405,20 +406,20 @@ private Q_SLOTS:
         matchScreen s(7, 0);
         QVERIFY(s.open());
         const QList<expectedRow> expected = s.expected(0, matchTactic::max);
-        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), testTimeout::ms(30000));
         QCOMPARE(s.match->t1Tactic(), 0);
 
         // a tap at the slider's right end
         QQuickItem *slider = s.game->item("strategySlide");
         QVERIFY(slider);
         QVERIFY(s.game->tapAt(slider, QPointF(slider->width() - 4, slider->height() / 2)));
-        QTRY_COMPARE(s.match->t1Tactic(), matchTactic::max);
+        QTRY_COMPARE_WITH_TIMEOUT(s.match->t1Tactic(), matchTactic::max, testTimeout::ms(5000));
         QCOMPARE(s.text("strategyText"), richText::toHtml(matchTactic::label(matchTactic::max)));
 
         const qsizetype halfTime = indexOfKind(expected, "button", "Halftime!");
         QVERIFY(s.showRow(int(halfTime)));
         QVERIFY(s.game->tap("resumeButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), testTimeout::ms(30000));
         QString why;
         QVERIFY2(sameRows(s.match->rows()->rows(), expected, expected.size(), &why), qPrintable(why));
         QCOMPARE(s.shownRows(), int(expected.size()));
@@ -440,16 +441,16 @@ private Q_SLOTS:
         const auto oneOf = [](const QList<double> &set, double value) {
             return std::any_of(set.begin(), set.end(), [&](double t) { return qFuzzyCompare(t, value); });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(waits.size() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(waits.size() >= 2, testTimeout::ms(20000));
         for (double w : waits)
             QVERIFY2(oneOf(normal, w), qPrintable(QString::number(w)));
 
         QVERIFY(s.game->tap("fastForward"));
-        QTRY_COMPARE(s.match->speedUp(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(s.match->speedUp(), 3, testTimeout::ms(5000));
         QCOMPARE(s.match->secSet(), 0.2);
         QVERIFY(!s.game->item("fastForward")->property("enabled").toBool());
         const qsizetype before = waits.size();
-        QTRY_VERIFY_WITH_TIMEOUT(waits.size() >= before + 4, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(waits.size() >= before + 4, testTimeout::ms(30000));
         QList<double> thirds;
         for (double w : normal)
             thirds << w / 3;
@@ -478,12 +479,12 @@ private Q_SLOTS:
             if (s.shownRows() <= 3 && !qFuzzyCompare(1 + view->property("contentY").toDouble(), 1 + top))
                 movedEarly = true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(s.shownRows() >= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.shownRows() >= 3, testTimeout::ms(30000));
         // the third row stands fully on screen
-        QTRY_VERIFY(s.rowItem(2) && s.rowItem(2)->opacity() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(s.rowItem(2) && s.rowItem(2)->opacity() == 1, testTimeout::ms(5000));
         QVERIFY(!movedEarly);
-        QTRY_VERIFY_WITH_TIMEOUT(s.shownRows() >= 4, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(view->property("contentY").toDouble() > top + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.shownRows() >= 4, testTimeout::ms(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(view->property("contentY").toDouble() > top + 1, testTimeout::ms(10000));
         QVERIFY(!movedEarly);
         // the newest row comes to stand at the foot of the view
         QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -492,7 +493,7 @@ private Q_SLOTS:
                 return false;
             const QRectF r = newest->mapRectToItem(view, QRectF(0, 0, newest->width(), newest->height()));
             return std::abs(r.bottom() - view->height()) < 1.5;
-        }(), 10000);
+        }(), testTimeout::ms(10000));
     }
 
     // Lines told from the defending side stand in the defender's row, on its side of the list;
@@ -517,7 +518,7 @@ private Q_SLOTS:
         QVERIFY(s.open());
         const QList<expectedRow> expected = s.expected(0, 0);
         // the match waits at half time: the rows can be looked at in peace
-        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), testTimeout::ms(30000));
         const QList<commentaryRow> rows = s.match->rows()->rows();
         QString why;
         QVERIFY2(sameRows(rows, expected, rows.size(), &why), qPrintable(why));
@@ -601,26 +602,26 @@ private Q_SLOTS:
                     found << i;
             return found;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(goalRows().size() >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(goalRows().size() >= 1, testTimeout::ms(30000));
         const int first = goalRows().at(0);
         QCOMPARE(s.match->rows()->rows().at(first).pictureId, firstPicture);
         QVERIFY(s.showRow(first));
         auto pictureOf = [&](int row) { return s.rowItem(row) ? s.rowItem(row)->findChild<cardPicture *>("scorerPicture") : nullptr; };
-        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(first) && pictureOf(first)->hasImage(), 10000);
-        QTRY_COMPARE(pictureOf(first)->opacity(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(first) && pictureOf(first)->hasImage(), testTimeout::ms(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pictureOf(first)->opacity(), 1.0, testTimeout::ms(5000));
         {
             const QImage shown = pictureOf(first)->image();
             QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), firstColour);
         }
         s.game->screenshot("Match-progress");
 
-        QTRY_VERIFY_WITH_TIMEOUT(goalRows().size() >= 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(goalRows().size() >= 2, testTimeout::ms(30000));
         const int second = goalRows().at(1);
         QCOMPARE(s.match->rows()->rows().at(second).scorerId, secondScorer);
         QCOMPARE(s.match->rows()->rows().at(second).pictureId, firstPicture);
         QVERIFY(s.showRow(second));
-        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(second) && pictureOf(second)->hasImage(), 10000);
-        QTRY_COMPARE(pictureOf(second)->opacity(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(second) && pictureOf(second)->hasImage(), testTimeout::ms(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pictureOf(second)->opacity(), 1.0, testTimeout::ms(5000));
         {
             const QImage shown = pictureOf(second)->image();
             QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), firstColour);
@@ -640,10 +641,10 @@ private Q_SLOTS:
         s.expected(0, 0);
         auto lock = std::make_unique<writeLock>(s.m_folder.userFile(dbAccess::savedFile()));
         QVERIFY(lock->held());
-        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), testTimeout::ms(30000));
         QVERIFY(s.showRow(s.shownRows() - 1));
         QVERIFY(s.game->tap("resumeButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), testTimeout::ms(30000));
         QVERIFY(!s.match->resultRecorded());
         QVERIFY(windowShow::instance()->history().contains(MatchMain::resultFailedNotice));
         QVERIFY(!settingsStore::hasKey(keys::endGame));
@@ -652,17 +653,17 @@ private Q_SLOTS:
         windowShow::instance()->clearHistory();
         QVERIFY(s.showRow(s.shownRows() - 1));
         QVERIFY(s.game->tap("continueButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(windowShow::instance()->history().contains(MatchMain::resultFailedNotice), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowShow::instance()->history().contains(MatchMain::resultFailedNotice), testTimeout::ms(20000));
         QVERIFY(!s.match->resultShown());
         QVERIFY(!s.game->item("winPanel")->isVisible());
         QVERIFY(s.game->item("continueButton")->property("enabled").toBool());
 
         lock.reset();
         QVERIFY(s.game->tap("continueButton"));
-        QTRY_VERIFY(s.match->resultShown());
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->resultShown(), testTimeout::ms(5000));
         QVERIFY(s.match->resultRecorded());
         QCOMPARE(settingsStore::getString(keys::endGame), s.endGameText);
-        QTRY_VERIFY(s.game->item("winPanel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(s.game->item("winPanel")->isVisible(), testTimeout::ms(5000));
     }
 
     // Squads that are not there: a notice, no clock, and the back key leads out.
@@ -676,7 +677,7 @@ private Q_SLOTS:
         auto *match = game.screen()->findChild<MatchMain *>();
         QVERIFY(match);
         QVERIFY(!match->ready());
-        QTRY_VERIFY(windowShow::instance()->history().contains(MatchMain::setUpFailedNotice));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShow::instance()->history().contains(MatchMain::setUpFailedNotice), testTimeout::ms(5000));
         game.wait(3);
         QCOMPARE(match->rows()->count(), 0);
         QCOMPARE(game.item("timer")->property("text").toString(), QStringLiteral("0'"));

@@ -16,6 +16,7 @@
 #include "squad/squadRules.h"
 #include "preMatchFixture.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 #include "toastWatch.h"
 
 #include <QQuickItem>
@@ -47,7 +48,7 @@ class tst_preMatch : public QObject
 
     // A game whose squad list has sent the player here: setup saves squads and writes the keys
     // once the game's files exist, the opponent's tactic is scripted, and the screen opens.
-    bool start(const std::function<void()> &setup, int opponentTactic = 1, double timeScale = 0, bool placed = true)
+    [[nodiscard]] bool start(const std::function<void()> &setup, int opponentTactic = 1, double timeScale = 0, bool placed = true)
     {
         game.reset();
         game = std::make_unique<screenHarness>(QStringLiteral("MyClub"));
@@ -68,10 +69,10 @@ class tst_preMatch : public QObject
         if (!game->switchTo(QStringLiteral("PreMatch")))
             return false;
         prep = game->screen()->findChild<preMatchMain *>();
-        return prep && (!placed || QTest::qWaitFor([&] { return formation() != nullptr; }, 5000));
+        return prep && (!placed || QTest::qWaitFor([&] { return formation() != nullptr; }, testTimeout::ms(5000)));
     }
     // The usual case: a saved squad of the player against the first preset opponent.
-    bool startWith(const QString &mine, const QString &rating, const QString &chemistry, int opponentTactic = 1,
+    [[nodiscard]] bool startWith(const QString &mine, const QString &rating, const QString &chemistry, int opponentTactic = 1,
                    double timeScale = 0)
     {
         return start([&] {
@@ -90,8 +91,8 @@ class tst_preMatch : public QObject
     }
 
     QQuickItem *formation() { return squadScreen::formationIn(game->item(QStringLiteral("mySquad"))); }
-    bool fadedIn() { return formation() && formation()->opacity() == 1.0 && prep->squad()->linesActive(); }
-    bool filledWith(const QStringList &ids)
+    [[nodiscard]] bool fadedIn() { return formation() && formation()->opacity() == 1.0 && prep->squad()->linesActive(); }
+    [[nodiscard]] bool filledWith(const QStringList &ids)
     {
         const QList<QQuickItem *> slotItems = squadScreen::slotsOf(formation());
         if (slotItems.size() != ids.size())
@@ -102,7 +103,7 @@ class tst_preMatch : public QObject
         return true;
     }
     // Shown and settled: faded in, its cards in their slots.
-    bool settled(const QStringList &ids) { return QTest::qWaitFor([&] { return fadedIn() && filledWith(ids); }, 5000); }
+    [[nodiscard]] bool settled(const QStringList &ids) { return QTest::qWaitFor([&] { return fadedIn() && filledWith(ids); }, testTimeout::ms(5000)); }
     QString text(const QString &name)
     {
         QQuickItem *found = game->item(name);
@@ -141,11 +142,11 @@ class tst_preMatch : public QObject
     void checkView(const squadRecord &side, int tactic, bool interactive)
     {
         const QPair<int, int> figures = expectedFigures(side);
-        QTRY_COMPARE(text(QStringLiteral("t1Text")), side.name);
+        QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("t1Text")), side.name, testTimeout::ms(5000));
         QVERIFY(settled(side.players));
         QCOMPARE(gauge(QStringLiteral("chemistry")), figures.first);
         QCOMPARE(gauge(QStringLiteral("rating")), figures.second);
-        QTRY_COMPARE(slider()->property("value").toDouble(), double(tactic));
+        QTRY_COMPARE_WITH_TIMEOUT(slider()->property("value").toDouble(), double(tactic), testTimeout::ms(5000));
         QCOMPARE(slider()->isEnabled(), interactive);
         const QString label = RichTextPlain(matchTactic::label(tactic));
         QVERIFY2(text(QStringLiteral("strategyText")).contains(label), qPrintable(text(QStringLiteral("strategyText"))));
@@ -195,11 +196,11 @@ private Q_SLOTS:
         QCOMPARE(gauge(QStringLiteral("rating")), 83);
         QCOMPARE(gauge(QStringLiteral("chemistry")), 87);
         QVERIFY(squadScreen::loaderOf(squadScreen::slotsOf(formation()).value(0))->playerId().isEmpty());
-        QTRY_VERIFY(filledWith(mineFrom.players));
+        QTRY_VERIFY_WITH_TIMEOUT(filledWith(mineFrom.players), testTimeout::ms(5000));
         QVERIFY(formation()->opacity() < 1.0);
         QVERIFY(game->tap(QStringLiteral("playButton")));
         QVERIFY2(formation()->opacity() < 1.0, "the press came after the fade-in");
-        QTRY_VERIFY_WITH_TIMEOUT(fadedIn(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(fadedIn(), testTimeout::ms(20000));
         QCOMPARE(caption(), QStringLiteral("NEXT"));
         QVERIFY(!prep->showingOpponent());
         QCOMPARE(settingsStore::getString(keys::team1), QStringLiteral("Zembra FC"));
@@ -207,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(settled(mineFrom.players));
 
         QVERIFY(game->tap(QStringLiteral("playButton")));
-        QTRY_COMPARE(caption(), QStringLiteral("PLAY"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), QStringLiteral("PLAY"), testTimeout::ms(5000));
         QCOMPARE(settingsStore::getString(keys::team1), QStringLiteral("Zembra FC:87:83"));
         QVERIFY(random->faults().isEmpty());
     }
@@ -245,7 +246,7 @@ private Q_SLOTS:
         }
 
         QVERIFY(game->tap(QStringLiteral("playButton")));
-        QTRY_COMPARE(caption(), QStringLiteral("PLAY"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), QStringLiteral("PLAY"), testTimeout::ms(5000));
         const QString team1 = settingsStore::getString(keys::team1);
         QCOMPARE(team1, matchHandOver::formatTeam(QStringLiteral("Zembra FC"), shownChemistry, shownRating));
         if (!ending.isEmpty())
@@ -322,7 +323,7 @@ private Q_SLOTS:
                 }
                 opponent = true;
                 confirmed = true;
-                QTRY_COMPARE(caption(), QStringLiteral("PLAY"));
+                QTRY_COMPARE_WITH_TIMEOUT(caption(), QStringLiteral("PLAY"), testTimeout::ms(5000));
                 QCOMPARE(settingsStore::getInt(keys::t1Tactic, 99), myTactic);
             } else {
                 const int tactic = action.section(u':', 1).toInt();
@@ -361,7 +362,7 @@ private Q_SLOTS:
         }));
         checkView(mineAs(name, QStringLiteral("83"), QStringLiteral("87")), 0, true);
         QVERIFY(game->tap(QStringLiteral("playButton")));
-        QTRY_COMPARE(caption(), QStringLiteral("PLAY"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), QStringLiteral("PLAY"), testTimeout::ms(5000));
         QVERIFY(game->tap(QStringLiteral("playButton")));
         checkMatchOpens();
         const QString team1 = settingsStore::getString(keys::team1);
@@ -382,10 +383,10 @@ private Q_SLOTS:
         QVERIFY(game->tapAt(striker));
         QQuickItem *zoom = game->item(QStringLiteral("zoomPanel"));
         QVERIFY(zoom);
-        QTRY_VERIFY(zoom->isVisible() && zoom->opacity() == 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(zoom->isVisible() && zoom->opacity() == 1.0, testTimeout::ms(5000));
         QCOMPARE(squadScreen::loaderOf(game->item(QStringLiteral("zoomCard")))->playerId(), mineFrom.players.first());
         backKey();
-        QTRY_VERIFY(!zoom->isVisible() || zoom->opacity() == 0.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!zoom->isVisible() || zoom->opacity() == 0.0, testTimeout::ms(5000));
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("PreMatch"));
         backKey();
         QVERIFY(game->waitForScreen(QStringLiteral("SquadBuilderMain")));
@@ -410,7 +411,7 @@ private Q_SLOTS:
         QVERIFY(settled(mineFrom.players));
         if (onOpponent) {
             QVERIFY(game->tap(QStringLiteral("playButton")));
-            QTRY_COMPARE(caption(), QStringLiteral("PLAY"));
+            QTRY_COMPARE_WITH_TIMEOUT(caption(), QStringLiteral("PLAY"), testTimeout::ms(5000));
         }
         if (useKey)
             backKey();
@@ -434,7 +435,7 @@ private Q_SLOTS:
             settingsStore::setString(keys::team1, mineMissing ? QStringLiteral("Nobody FC") : QStringLiteral("Zembra FC"));
             settingsStore::setString(keys::team2, mineMissing ? preset.name : QStringLiteral("Nobody United"));
         }, 1, 0, false));
-        QTRY_VERIFY(toasts->texts().contains(preMatchMain::missingSquadNotice));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts->texts().contains(preMatchMain::missingSquadNotice), testTimeout::ms(5000));
         QQuickItem *play = game->item(QStringLiteral("playButton"));
         QVERIFY(!play->isEnabled());
         game->wait(1.5);

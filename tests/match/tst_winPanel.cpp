@@ -15,6 +15,7 @@
 #include "shell/windowShow.h"
 #include "matchPresets.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -104,10 +105,10 @@ shownPanel openByContinue(screenHarness &game)
     auto *rewardsItem = panel->property("rewards").value<QQuickItem *>();
     shown.rewards = rewardsItem ? rewardsItem->property("script").value<rewardsPanelScript *>() : nullptr;
     QQuickItem *button = shown.root->findChild<QQuickItem *>(QStringLiteral("finalRowContinue"));
-    if (!QTest::qWaitFor([&] { return button && button->isVisible() && button->width() > 0; }))
+    if (!QTest::qWaitFor([&] { return button && button->isVisible() && button->width() > 0; }, testTimeout::ms(5000)))
         return shown;
     game.tapAt(button);
-    (void)QTest::qWaitFor([&] { return shown.dialog->isVisible() && shown.dialog->opacity() >= 1.0 && shown.dialog->scale() >= 0.999; });
+    (void)QTest::qWaitFor([&] { return shown.dialog->isVisible() && shown.dialog->opacity() >= 1.0 && shown.dialog->scale() >= 0.999; }, testTimeout::ms(5000));
     return shown;
 }
 
@@ -250,7 +251,7 @@ private Q_SLOTS:
             shownPanel shown = openByContinue(game);
             QVERIFY(shown.root && shown.controller);
             QCOMPARE(child(shown, "winCaption")->property("text").toString(), QString("REWARDS FOR YOUR WIN:"));
-            QTRY_VERIFY(windowShow::instance()->history().contains(matchResult::payFailedNotice));
+            QTRY_VERIFY_WITH_TIMEOUT(windowShow::instance()->history().contains(matchResult::payFailedNotice), testTimeout::ms(5000));
             QVERIFY(!shown.controller->paid());
             QVERIFY(inventory().empty());
             QVERIFY(matchResult::unpaid());
@@ -260,8 +261,8 @@ private Q_SLOTS:
         windowShow::instance()->clearHistory();
         screenHarness again(QStringLiteral("StartScene"), user.path());
         QVERIFY(again.loaded());
-        QTRY_VERIFY(windowShow::instance()->history().contains(
-            QString("Your reward for the win against " + opponent.name + " was added to your club.")));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShow::instance()->history().contains(
+            QString("Your reward for the win against " + opponent.name + " was added to your club.")), testTimeout::ms(5000));
         QCOMPARE(inventory(), packsOf(opponent.rewardPack));
         QVERIFY(!matchResult::unpaid());
     }

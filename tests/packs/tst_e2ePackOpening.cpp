@@ -14,6 +14,7 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "data/timeSource.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -42,9 +43,9 @@ private Q_SLOTS:
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("StartScene"));
         // the very first start asks for the club's name: close the prompt without one
         // one tap: a tap retried by QTRY could land again after the dialog has gone
-        QTRY_VERIFY(game.item(QStringLiteral("clubNameCancel")) && game.item(QStringLiteral("clubNameCancel"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("clubNameCancel")) && game.item(QStringLiteral("clubNameCancel"))->isVisible(), testTimeout::ms(5000));
         QVERIFY(game.tap(QStringLiteral("clubNameCancel")));
-        QTRY_VERIFY(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible(), testTimeout::ms(5000));
         // the day's first visit shows the maker's other games: put away as a player does
         QVERIFY(homeScreen::putAwayNews(game));
         // then the day's gift
@@ -56,13 +57,13 @@ private Q_SLOTS:
         QVERIFY(game.tap(QStringLiteral("packsButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("SelectPack")));
         QQuickItem *tile = nullptr;
-        QTRY_VERIFY([&] {
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
             for (QQuickItem *child : game.item("packList")->property("contentItem").value<QQuickItem *>()->childItems())
                 if (child->objectName() == QLatin1String("1"))
                     tile = child;
             return tile != nullptr;
-        }());
-        QTRY_VERIFY(tile->opacity() > 0.99 || game.item("packList")->opacity() > 0.99);
+        }(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(tile->opacity() > 0.99 || game.item("packList")->opacity() > 0.99, testTimeout::ms(5000));
         QVERIFY(game.tapAt(tile));
         QVERIFY(game.waitForScreen(QStringLiteral("PackOpener")));
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), QStringLiteral("1"));
@@ -77,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(game.tap(QStringLiteral("fullPack")));
         QCOMPARE(pendingPack::all().size(), 1);
         QCOMPARE(collectionSize(), 0); // nothing is in the collection before the results
-        QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), testTimeout::ms(5000));
         QVERIFY(game.tap(QStringLiteral("revealTap")));
         QVERIFY(game.waitForScreen(QStringLiteral("ShowPlayers")));
 
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(results->selectedPlayers(), drawn);
         QCOMPARE(collectionSize(), before + 6);
         QVERIFY(pendingPack::all().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), testTimeout::ms(5000));
         QVERIFY(results->fullScore() > 0);
         QCOMPARE(settingsStore::getInt(keys::HighScore), results->fullScore());
 

@@ -14,6 +14,7 @@
 #include "app/screenSwitcher.h"
 #include "screenTest.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -51,14 +52,14 @@ QQuickItem *storeTile(screenHarness &game, const QString &packId, bool inventory
     if (!list)
         return nullptr;
     QQuickItem *found = nullptr;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         auto *content = list->property("contentItem").value<QQuickItem *>();
         for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>())
             if (child->objectName() == packId && child->property("modelData").toMap().value("inventory").toBool() == inventory)
                 found = child;
         return found != nullptr && list->opacity() > 0.99;
-    });
-    return found;
+    }, testTimeout::ms(5000));
+    return shown ? found : nullptr;
 }
 
 // The first start: the store, a tap on the regular pack 1, a tap on the pack, and the game dies.
@@ -85,7 +86,7 @@ int nextStart(const QString &userDir)
     if (!game.loaded() || !game.waitForScreen(QStringLiteral("ShowPlayers")))
         return failed(20, "the start did not show the torn pack");
     auto *results = game.screen()->findChild<loadPlayerImageFull *>();
-    if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000))
+    if (!results || !QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(8000)))
         return failed(21, "the results did not finish");
     if (!game.tap(QStringLiteral("buttonNext")) || !game.waitForScreen(QStringLiteral("PackOpener")))
         return failed(22, "NEXT did not open another pack");
@@ -114,7 +115,7 @@ private Q_SLOTS:
             auto child = std::make_unique<QProcess>();
             child->setProcessChannelMode(QProcess::ForwardedChannels);
             child->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(start), env.userDir()});
-            child->waitForFinished(60000);
+            child->waitForFinished(testTimeout::ms(60000));
             return child;
         };
 
@@ -214,7 +215,7 @@ private Q_SLOTS:
                 game.wait(0.2);
                 game.screenshot(QStringLiteral("ShowPlayers-waitingPacks-%1").arg(packs));
             }
-            QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, pictures ? 30000 : 8000));
+            QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(pictures ? 30000 : 8000)));
         }
         {
             screenHarness again(QStringLiteral("StartScene"), env.userDir());

@@ -18,6 +18,7 @@
 #include "data/sqliteDb.h"
 #include "scriptedRandom.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 #include "toastWatch.h"
 #include "writeLock.h"
 
@@ -64,7 +65,7 @@ struct openerScreen
         draw = game.screen()->findChild<loadPlayerImage *>();
     }
     [[nodiscard]] bool ready() const { return script && draw; }
-    bool tapPack() { return game.tap(QStringLiteral("fullPack")); }
+    [[nodiscard]] bool tapPack() { return game.tap(QStringLiteral("fullPack")); }
     [[nodiscard]] bool emitterOn(const QString &name) const
     {
         QObject *emitter = game.find(name);
@@ -80,7 +81,7 @@ const QString notRecorded =
 struct damagedDelivery
 {
     QTemporaryDir folder;
-    bool make()
+    [[nodiscard]] bool make()
     {
         for (const QString &name : {dbAccess::infoFile(), dbAccess::savedFile()})
             if (!QFile::copy(testEnvironment::deliveredDir() + QLatin1Char('/') + name, folder.filePath(name)))
@@ -242,20 +243,20 @@ private Q_SLOTS:
         QVERIFY(!back->property("canSwitch").toBool());
         QVERIFY(!s.game.item("otherCanvas")->isVisible());
         QVERIFY(!s.game.item("fullPack")->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(left->isVisible() && right->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(left->isVisible() && right->isVisible(), testTimeout::ms(2000));
 
         // the back key is off for the rest of the visit
         screenSwitcher::instance()->back();
         s.game.wait(0.4);
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("PackOpener"));
         // the halves fade within half a second and are switched off at two seconds
-        QTRY_VERIFY_WITH_TIMEOUT(left->opacity() < 0.05, 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(!left->isVisible() && !right->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(left->opacity() < 0.05, testTimeout::ms(2000));
+        QTRY_VERIFY_WITH_TIMEOUT(!left->isVisible() && !right->isVisible(), testTimeout::ms(3000));
         QVERIFY(clock.elapsed() >= 2.0 * 1000 * timeSource::scale() - frameStep);
 
         // tapping the card before the reveal ended does nothing
         QVERIFY(!s.draw->cardTapped(s.script->pendingId()));
-        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), testTimeout::ms(8000));
         const double unit = 1000 * timeSource::scale();
         // each phase is checked against the tap, never against the phase before it, whose frame
         // may have come late
@@ -372,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(pendingPack::all().isEmpty());
         QVERIFY(script->enabledClick());
         QVERIFY(!script->torn());
-        QVERIFY2(QTest::qWaitFor([&] { return watch.texts().contains(notDrawn); }, 5000), qPrintable(watch.describe()));
+        QVERIFY2(QTest::qWaitFor([&] { return watch.texts().contains(notDrawn); }, testTimeout::ms(5000)), qPrintable(watch.describe()));
         QVERIFY(game.item("fullPack")->isVisible());
         QVERIFY(game.item("otherCanvas")->isVisible());
         QCOMPARE(collectionCopies(), 0);
@@ -438,7 +439,7 @@ private Q_SLOTS:
         QVERIFY(!s.script->torn());
         QVERIFY(s.script->enabledClick());
         QCOMPARE(s.script->pendingId(), qint64(0));
-        QVERIFY2(QTest::qWaitFor([&] { return watch.texts().contains(notRecorded); }, 5000), qPrintable(watch.describe()));
+        QVERIFY2(QTest::qWaitFor([&] { return watch.texts().contains(notRecorded); }, testTimeout::ms(5000)), qPrintable(watch.describe()));
         s.game.wait(0.5);
         QCOMPARE(collectionCopies(), 0);
         QVERIFY(s.game.item("fullPack")->isVisible());
@@ -450,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(s.tapPack());
         QVERIFY(s.script->torn());
         QCOMPARE(settingsStore::getString(keys::myPacks), inventoryAfter);
-        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), testTimeout::ms(5000));
         QVERIFY(s.game.tap(QStringLiteral("revealTap")));
         QVERIFY(s.game.waitForScreen(QStringLiteral("ShowPlayers")));
         QVERIFY(pendingPack::all().isEmpty());
@@ -491,7 +492,7 @@ private Q_SLOTS:
         QCOMPARE(s.emitterOn("confettiTOTY"), toty);
         // the jingle comes 1.5 s after the tap: waited for, not timed
         if (fireworks) {
-            QTRY_COMPARE_WITH_TIMEOUT(music::instance()->timesStarted(music::goodPlayerSource), jingles + 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(music::instance()->timesStarted(music::goodPlayerSource), jingles + 1, testTimeout::ms(5000));
         } else {
             s.game.wait(1.7);
             QCOMPARE(music::instance()->timesStarted(music::goodPlayerSource), jingles);
@@ -506,7 +507,7 @@ private Q_SLOTS:
         QVERIFY(s.ready());
         QCOMPARE(s.draw->selectedPlayers().size(), 8);
         QVERIFY(s.tapPack());
-        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), testTimeout::ms(5000));
         QVERIFY(s.game.tap(QStringLiteral("revealTap")));
         QVERIFY(!s.draw->cardTapped(s.script->pendingId()));
         QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 1);
@@ -514,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getInt(keys::PackYear), 2026);
         QVERIFY(s.game.waitForScreen(QStringLiteral("ShowPlayers")));
         // the results delivered the pack without counting it a second time
-        QTRY_VERIFY(pendingPack::all().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(pendingPack::all().isEmpty(), testTimeout::ms(5000));
         QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 1);
     }
 

@@ -19,6 +19,7 @@
 #include "packs/packStore.h"
 #include "packs/pendingPack.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -37,7 +38,7 @@ qint64 collectionCopies()
     return statement.step() ? statement.integer(0) : -1;
 }
 
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -73,7 +74,7 @@ QList<QQuickItem *> tilesOf(screenHarness &game)
 }
 
 // The store, faded in with every tile made and placed apart.
-bool openStore(screenHarness &game)
+[[nodiscard]] bool openStore(screenHarness &game)
 {
     return game.switchTo(QStringLiteral("SelectPack")) && QTest::qWaitFor([&] {
                QQuickItem *list = game.item(QStringLiteral("packList"));
@@ -84,11 +85,11 @@ bool openStore(screenHarness &game)
                for (QQuickItem *t : tiles)
                    places.insert({t->x(), t->y()});
                return !tiles.isEmpty() && tiles.size() == list->property("count").toInt() && places.size() == tiles.size();
-           }, 10000);
+           }, testTimeout::ms(10000));
 }
 
 // The opening screen of the pack with its draw made.
-bool openOpener(screenHarness &game, const QString &pack = QStringLiteral("1"))
+[[nodiscard]] bool openOpener(screenHarness &game, const QString &pack = QStringLiteral("1"))
 {
     settingsStore::setString(keys::mySelectedPack, pack);
     packStore::setSelectedOrigin(packOrigin::regular);
@@ -97,7 +98,7 @@ bool openOpener(screenHarness &game, const QString &pack = QStringLiteral("1"))
 }
 
 // The results of six cards, as the opening screen leaves them.
-bool openResults(screenHarness &game)
+[[nodiscard]] bool openResults(screenHarness &game)
 {
     settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
     pendingPack::tear(QStringLiteral("1"), sixCards, packOrigin::regular);
@@ -105,10 +106,10 @@ bool openResults(screenHarness &game)
     return game.switchTo(QStringLiteral("ShowPlayers")) && game.screen()->findChild<loadPlayerImageFull *>();
 }
 
-bool standing(screenHarness &game, const QString &dialog)
+[[nodiscard]] bool standing(screenHarness &game, const QString &dialog)
 {
     QQuickItem *panel = game.item(dialog);
-    return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0; }, 10000);
+    return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0; }, testTimeout::ms(10000));
 }
 
 // Every named block inside the stage and apart from the others, and the parts inside each
@@ -221,7 +222,7 @@ private Q_SLOTS:
             } else {
                 QVERIFY(game.tap(QStringLiteral("fullPack")));
                 auto *draw = game.screen()->findChild<loadPlayerImage *>();
-                QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), 15000);
+                QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), testTimeout::ms(15000));
                 wrong = blocksOnStage::check(game, QStringList{QStringLiteral("revealCard"), QStringLiteral("walkOutFlagPlate"),
                                                                 QStringLiteral("walkOutBadgePlate"), QStringLiteral("load2"),
                                                                 QStringLiteral("tapToContinue")});
@@ -234,8 +235,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(openResults(game));
             auto *results = game.screen()->findChild<loadPlayerImageFull *>();
-            QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), 15000);
-            QTRY_COMPARE(game.item(QStringLiteral("5"))->opacity(), 1.0);
+            QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), testTimeout::ms(15000));
+            QTRY_COMPARE_WITH_TIMEOUT(game.item(QStringLiteral("5"))->opacity(), 1.0, testTimeout::ms(5000));
             wrong = blocksOnStage::check(game, QStringList{QStringLiteral("resultsTitle"), QStringLiteral("score"),
                                                             QStringLiteral("highScore"), QStringLiteral("resultsList"),
                                                             QStringLiteral("buttonSave"), QStringLiteral("buttonNext")});
@@ -290,14 +291,14 @@ private Q_SLOTS:
             QVERIFY(standing(game, effect));
             // the focus went into the panel, and Tab walks its packs to CLOSE, which closes it
             QQuickItem *dialog = game.item(effect);
-            QTRY_VERIFY(game.focused() && dialog->isAncestorOf(game.focused()));
+            QTRY_VERIFY_WITH_TIMEOUT(game.focused() && dialog->isAncestorOf(game.focused()), testTimeout::ms(5000));
             QVERIFY(game.tabTo(QStringLiteral("oddsPack_7")));
             game.key(Qt::Key_Return);
-            QTRY_COMPARE(game.item(QStringLiteral("oddsPackName"))->property("text").toString(), QStringLiteral("ZEMBRA Pack"));
+            QTRY_COMPARE_WITH_TIMEOUT(game.item(QStringLiteral("oddsPackName"))->property("text").toString(), QStringLiteral("ZEMBRA Pack"), testTimeout::ms(5000));
             QVERIFY(game.tabTo(QStringLiteral("closeOdds")));
             game.key(Qt::Key(press));
-            QTRY_VERIFY(!dialog->isVisible());
-            QTRY_VERIFY(game.focusIsOn(game.item(QStringLiteral("oddsButton"))));
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), testTimeout::ms(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item(QStringLiteral("oddsButton"))), testTimeout::ms(5000));
         } else {
             QVERIFY(game.waitForScreen(effect));
             if (effect == QLatin1String("PackOpener"))
@@ -317,12 +318,12 @@ private Q_SLOTS:
         QVERIFY(openStore(game));
         QVERIFY(standing(game, QStringLiteral("followPanel")));
         QQuickItem *follow = game.item(QStringLiteral("followPanel"));
-        QTRY_VERIFY(follow->isAncestorOf(game.focused()));
+        QTRY_VERIFY_WITH_TIMEOUT(follow->isAncestorOf(game.focused()), testTimeout::ms(5000));
         QVERIFY(game.tabTo(QStringLiteral("twitterButton")));
         QVERIFY(ringShown(game.focused()));
         QCOMPARE(accessibleControls::nameOf(game.focused()), QStringLiteral("TWITTER"));
         game.key(Qt::Key_Return);
-        QTRY_VERIFY(!follow->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!follow->isVisible(), testTimeout::ms(5000));
         QCOMPARE(addresses.opened.size(), 1);
         QCOMPARE(settingsStore::getInt(keys::SpecialFollowShown, 0), 1);
 
@@ -334,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(game.tabTo(QStringLiteral("rateButton")));
         QVERIFY(ringShown(game.focused()));
         game.key(Qt::Key_Escape);
-        QTRY_VERIFY(!game.item(QStringLiteral("ratePanel"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item(QStringLiteral("ratePanel"))->isVisible(), testTimeout::ms(5000));
         QCOMPARE(settingsStore::getInt(keys::SpecialRateShown, 0), 0);
         QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
     }
@@ -353,10 +354,10 @@ private Q_SLOTS:
         const QString lastPack = last->objectName();
         QVERIFY(last->mapRectToItem(list, QRectF(0, 0, last->width(), last->height())).bottom() > list->height());
         QVERIFY(game.tabTo(last));
-        QTRY_VERIFY([&] {
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
             const QRectF r = last->mapRectToItem(list, QRectF(0, 0, last->width(), last->height()));
             return r.top() >= -0.5 && r.bottom() <= list->height() + 0.5;
-        }());
+        }(), testTimeout::ms(5000));
         game.key(Qt::Key_Return);
         QVERIFY(game.waitForScreen(QStringLiteral("PackOpener")));
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), lastPack);
@@ -382,17 +383,17 @@ private Q_SLOTS:
         QVERIFY(game.tabTo(QStringLiteral("fullPack")));
         QVERIFY(ringShown(game.focused()));
         game.key(Qt::Key(press));
-        QTRY_VERIFY(script->torn());
+        QTRY_VERIFY_WITH_TIMEOUT(script->torn(), testTimeout::ms(5000));
         QCOMPARE(pendingPack::all().size(), 1);
         QVERIFY(!game.tabTo(QStringLiteral("revealCard"), false, 6) || draw->tappable());
-        QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), testTimeout::ms(15000));
         QVERIFY(game.tabTo(QStringLiteral("revealCard")));
         QVERIFY(ringShown(game.focused()));
         game.key(Qt::Key(press));
         QVERIFY(game.waitForScreen(QStringLiteral("ShowPlayers")));
         auto *results = game.screen()->findChild<loadPlayerImageFull *>();
         QCOMPARE(results->selectedPlayers(), drawn);
-        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), testTimeout::ms(15000));
 
         // a card by keys opens large; Escape puts it away. A screen reader hears the player and
         // his rating
@@ -403,10 +404,10 @@ private Q_SLOTS:
         QCOMPARE(accessibleControls::nameOf(game.focused()),
                  loader->property("Name").toString() + QStringLiteral(", ") + loader->property("Rating").toString());
         game.key(Qt::Key(press));
-        QTRY_VERIFY(game.item(QStringLiteral("zoomPanel"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("zoomPanel"))->isVisible(), testTimeout::ms(5000));
         QCOMPARE(game.find(QStringLiteral("zoomCard"))->property("playerId").toString(), drawn[3]);
         game.key(Qt::Key_Escape);
-        QTRY_VERIFY(!game.item(QStringLiteral("zoomPanel"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item(QStringLiteral("zoomPanel"))->isVisible(), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QStringLiteral("ShowPlayers"));
         // SAVE PACK opens the name dialog; NEXT opens the next pack
         QVERIFY(game.tabTo(QStringLiteral("buttonSave")));
@@ -414,7 +415,7 @@ private Q_SLOTS:
         game.key(Qt::Key(press));
         QVERIFY(standing(game, QStringLiteral("savePanel")));
         game.key(Qt::Key_Escape);
-        QTRY_VERIFY(!game.item(QStringLiteral("savePanel"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item(QStringLiteral("savePanel"))->isVisible(), testTimeout::ms(5000));
         QVERIFY(game.tabTo(QStringLiteral("buttonNext")));
         QVERIFY(ringShown(game.focused()));
         game.key(Qt::Key(press));
@@ -441,7 +442,7 @@ private Q_SLOTS:
         QObject::connect(draw, &loadPlayerImage::drawn, draw, [&] { ++drawsSeen; });
 
         QVERIFY(game.tap(QStringLiteral("fullPack")));
-        QTRY_VERIFY_WITH_TIMEOUT(draw->revealTime() > 1.5, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(draw->revealTime() > 1.5, testTimeout::ms(15000));
         QVERIFY(!draw->tappable());
         QVERIFY(game.resize(1280, 720));
         game.wait(0.3);
@@ -449,7 +450,7 @@ private Q_SLOTS:
         QVERIFY(card.bottom() < 540);
         QVERIFY(game.resize(540, 960));
         QCOMPARE(blocksOnStage::rectOf(game, game.item(QStringLiteral("revealCard"))).y(), 200.0);
-        QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(draw->tappable(), testTimeout::ms(15000));
         // the reveal went on from where it was: never back, right to its end
         for (int k = 1; k < times.size(); ++k)
             QVERIFY2(times[k] >= times[k - 1], qPrintable(QString("%1 after %2").arg(times[k]).arg(times[k - 1])));
@@ -462,15 +463,15 @@ private Q_SLOTS:
         QVERIFY(game.tap(QStringLiteral("revealTap")));
         QVERIFY(game.waitForScreen(QStringLiteral("ShowPlayers")));
         auto *results = game.screen()->findChild<loadPlayerImageFull *>();
-        QTRY_VERIFY_WITH_TIMEOUT(results->cardsShown() >= 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(results->cardsShown() >= 2, testTimeout::ms(15000));
         QVERIFY(results->cardsShown() < drawn.size());
         QList<int> shownCounts;
         QObject::connect(results, &loadPlayerImageFull::scoreChanged, results, [&] { shownCounts << results->cardsShown(); });
         QVERIFY(game.resize(1920, 1080));
         game.wait(0.2);
         QVERIFY(game.resize(540, 960));
-        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), 15000);
-        QTRY_COMPARE(game.item(QString::number(drawn.size() - 1))->opacity(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), testTimeout::ms(15000));
+        QTRY_COMPARE_WITH_TIMEOUT(game.item(QString::number(drawn.size() - 1))->opacity(), 1.0, testTimeout::ms(5000));
         // each card came out once, in turn
         for (int k = 1; k < shownCounts.size(); ++k)
             QVERIFY(shownCounts[k] >= shownCounts[k - 1]);

@@ -9,6 +9,7 @@
 #include "packs/promoPanelController.h"
 #include "screenTest.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 #include "writeLock.h"
 
 #include <QDesktopServices>
@@ -31,12 +32,12 @@ struct store
     screenHarness &game;
 
     // Opens the store on that day, a pack opened since the last reset or not.
-    bool open(int offset, int timesPlayed)
+    [[nodiscard]] bool open(int offset, int timesPlayed)
     {
         gameClock::setToday(day(offset));
         settingsStore::setInt(keys::timesPlayed, timesPlayed);
         return game.switchTo(QStringLiteral("SelectPack"))
-            && QTest::qWaitFor([&] { return game.item("packList") && game.item("packList")->opacity() == 1.0; });
+            && QTest::qWaitFor([&] { return game.item("packList") && game.item("packList")->opacity() == 1.0; }, testTimeout::ms(5000));
     }
     [[nodiscard]] promoPanelController *promo() const { return game.screen()->findChild<promoPanelController *>(); }
     [[nodiscard]] bool shown(const char *panel) const
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(shop.noneShown());
 
         QVERIFY(shop.open(0, 1));
-        QTRY_VERIFY(shop.standing("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(shop.standing("followPanel"), testTimeout::ms(5000));
         QCOMPARE(shop.promo()->prompt(), QStringLiteral("follow"));
         QCOMPARE(shop.rewardItems("followRewards"), 3); // coins and two packs, listed
         QCOMPARE(settingsStore::getString(keys::SpecialPromoStuff), QStringLiteral("Monday"));
@@ -102,11 +103,11 @@ private Q_SLOTS:
 
         // closing grants nothing and keeps the phase
         QVERIFY(game.tap("followClose"));
-        QTRY_VERIFY(!shop.shown("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shop.shown("followPanel"), testTimeout::ms(5000));
         QCOMPARE(settingsStore::getInt(keys::SpecialFollowShown, 0), 0);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString());
         QVERIFY(shop.inventoryTiles().isEmpty());
-        QTRY_COMPARE(shop.rewardItems("followRewards"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(shop.rewardItems("followRewards"), 0, testTimeout::ms(5000));
         QVERIFY(addresses.opened.isEmpty());
 
         // the same Monday again: nothing
@@ -116,9 +117,9 @@ private Q_SLOTS:
 
         // Tuesday: the follow prompt again; following pays and shows the packs in the list
         QVERIFY(shop.open(1, 1));
-        QTRY_VERIFY(shop.standing("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(shop.standing("followPanel"), testTimeout::ms(5000));
         QVERIFY(game.tap("twitterButton"));
-        QTRY_VERIFY(!shop.shown("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shop.shown("followPanel"), testTimeout::ms(5000));
         QCOMPARE(addresses.opened, QList<QUrl>{promoPanelController::networkAddress(promoPanelController::network::twitter)});
         QCOMPARE(settingsStore::getInt(keys::SpecialFollowShown, 0), 1);
         QCOMPARE(settingsStore::getString(keys::myPacks), QStringLiteral("7:10"));
@@ -129,19 +130,19 @@ private Q_SLOTS:
         game.wait(1);
         QVERIFY(shop.noneShown());
         QVERIFY(shop.open(2, 1));
-        QTRY_VERIFY(shop.standing("ratePanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(shop.standing("ratePanel"), testTimeout::ms(5000));
         QVERIFY(!shop.shown("followPanel"));
         QCOMPARE(shop.rewardItems("rateRewards"), 3);
         game.screenshot("SelectPack-rate");
 
         // closed on Wednesday, it comes back on Thursday; rated, the packs are in the list
         QVERIFY(game.tap("rateClose"));
-        QTRY_VERIFY(!shop.shown("ratePanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shop.shown("ratePanel"), testTimeout::ms(5000));
         QCOMPARE(settingsStore::getInt(keys::SpecialRateShown, 0), 0);
         QVERIFY(shop.open(3, 1));
-        QTRY_VERIFY(shop.standing("ratePanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(shop.standing("ratePanel"), testTimeout::ms(5000));
         QVERIFY(game.tap("rateButton"));
-        QTRY_VERIFY(!shop.shown("ratePanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shop.shown("ratePanel"), testTimeout::ms(5000));
         QCOMPARE(addresses.opened.size(), 2);
         QCOMPARE(addresses.opened.last(), promoPanelController::ratingAddress());
         QCOMPARE(settingsStore::getInt(keys::SpecialRateShown, 0), 1);
@@ -175,11 +176,11 @@ private Q_SLOTS:
         store shop{game};
         settingsStore::setString(keys::myPacks, QStringLiteral("3"));
         QVERIFY(shop.open(0, 1));
-        QTRY_VERIFY(shop.standing("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(shop.standing("followPanel"), testTimeout::ms(5000));
         QVERIFY(game.tap(button));
         // a second tap while it closes gives nothing more
         game.tap(button);
-        QTRY_VERIFY(!shop.shown("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shop.shown("followPanel"), testTimeout::ms(5000));
         const QUrl page = promoPanelController::networkAddress(promoPanelController::network(network));
         QVERIFY(page.isValid() && !page.isEmpty());
         QCOMPARE(addresses.opened, QList<QUrl>{page});
@@ -195,7 +196,7 @@ private Q_SLOTS:
         addressCatcher addresses;
         store shop{game};
         QVERIFY(shop.open(0, 1));
-        QTRY_VERIFY(shop.standing("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(shop.standing("followPanel"), testTimeout::ms(5000));
         // the notice stands for two of the test's short seconds: catch it as it comes up
         QQuickItem *toast = game.item("toastBox");
         QVERIFY(toast);
@@ -207,16 +208,16 @@ private Q_SLOTS:
             writeLock lock(platform::userFile(dbAccess::savedFile()));
             QVERIFY(lock.held());
             QVERIFY(game.tap("facebookButton"));
-            QTRY_VERIFY(windowShow::instance()->history().contains(promoPanelController::notSavedNotice));
+            QTRY_VERIFY_WITH_TIMEOUT(windowShow::instance()->history().contains(promoPanelController::notSavedNotice), testTimeout::ms(5000));
         }
         QCOMPARE(settingsStore::getInt(keys::SpecialFollowShown, 0), 0);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString());
         QVERIFY(addresses.opened.isEmpty());
         QVERIFY(shop.shown("followPanel"));
-        QTRY_VERIFY(toastSeen);
+        QTRY_VERIFY_WITH_TIMEOUT(toastSeen, testTimeout::ms(5000));
 
         QVERIFY(game.tap("facebookButton"));
-        QTRY_VERIFY(!shop.shown("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shop.shown("followPanel"), testTimeout::ms(5000));
         QCOMPARE(settingsStore::getInt(keys::SpecialFollowShown, 0), 1);
         QCOMPARE(settingsStore::getString(keys::myPacks), QStringLiteral("7:10"));
         QCOMPARE(addresses.opened.size(), 1);
@@ -228,9 +229,9 @@ private Q_SLOTS:
         screenHarness game;
         store shop{game};
         QVERIFY(shop.open(0, 1));
-        QTRY_VERIFY(shop.standing("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(shop.standing("followPanel"), testTimeout::ms(5000));
         QTest::keyClick(game.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!shop.shown("followPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shop.shown("followPanel"), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QStringLiteral("SelectPack"));
         QCOMPARE(settingsStore::getInt(keys::SpecialFollowShown, 0), 0);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString());

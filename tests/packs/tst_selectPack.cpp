@@ -8,6 +8,7 @@
 #include "data/settingsStore.h"
 #include "data/timeSource.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QPointer>
 #include <QSet>
@@ -53,7 +54,7 @@ QQuickItem *part(QQuickItem *tile, const char *name)
 // Opens the store and waits until it has faded in and every tile is made and laid out: the list
 // makes the tiles below the fold over the next frames and places each once it is made, so on a
 // busy machine some are still being built, or stand at the top, at first.
-bool openStore(screenHarness &game)
+[[nodiscard]] bool openStore(screenHarness &game)
 {
     return game.switchTo("SelectPack") && QTest::qWaitFor([&] {
                QQuickItem *list = game.item("packList");
@@ -67,7 +68,7 @@ bool openStore(screenHarness &game)
                    rows.insert(t->y());
                }
                return tiles.size() == list->property("count").toInt() && rows.size() == tiles.size();
-           });
+           }, testTimeout::ms(5000));
 }
 
 // Scrolls the list so that the tile is in view, and waits until it stands there: the list may
@@ -82,10 +83,10 @@ bool openStore(screenHarness &game)
                    list->setProperty("contentY", wanted);
                const QRectF box = tile->mapRectToItem(list, QRectF(0, 0, tile->width(), tile->height()));
                return box.top() >= 0 && box.bottom() <= list->height();
-           });
+           }, testTimeout::ms(5000));
 }
 
-bool isYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90; }
+[[nodiscard]] bool isYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90; }
 
 // What the item's pixels on screen show: the share in a colour rather than a grey, and the
 // share lit above the dark ground of a tile (the picture is there at all).
@@ -210,7 +211,7 @@ private Q_SLOTS:
             QVERIFY(game.waitForScreen("PackOpener"));
         } else {
             // without the opening screen in the build the switch is refused and the store stays
-            QTest::qWait(50);
+            QTest::qWait(testTimeout::ms(50));
             QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
             QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
         }
@@ -230,9 +231,9 @@ private Q_SLOTS:
         QVERIFY(bringIntoView(game, seven));
         const int switches = screenSwitcher::instance()->switchCount();
         QVERIFY(game.tapAt(seven));
-        QTRY_COMPARE(windowShow::instance()->lastToast(), packStore::dailyLimitNotice);
+        QTRY_COMPARE_WITH_TIMEOUT(windowShow::instance()->lastToast(), packStore::dailyLimitNotice, testTimeout::ms(5000));
         QCOMPARE(settingsStore::getString(keys::mySelectedPack), QString("2"));
-        QTest::qWait(50);
+        QTest::qWait(testTimeout::ms(50));
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
         game.wait(0.3);
@@ -280,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(part(seven, "countCaption")->isVisible());
         // the pack's picture in colour, or in grey
         QQuickItem *picture = part(seven, "picture");
-        QTRY_VERIFY(!game.item("packList")->property("moving").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item("packList")->property("moving").toBool(), testTimeout::ms(5000));
         const pixelShares shown = sharesOf(game, picture);
         QVERIFY2(shown.lit > 0.15, qPrintable(QString::number(shown.lit))); // the pack is drawn
         if (usedUp)
@@ -314,7 +315,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QVERIFY(game.tap("oddsButton"));
         QVERIFY(dialog->isVisible());
-        QTRY_VERIFY(!dialog->property("moving").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("moving").toBool(), testTimeout::ms(5000));
         // it opens on the first pack of the list
         QCOMPARE(game.item("oddsPackName")->property("text").toString(), QString("83+ Player Pack"));
         QCOMPARE(game.item("guaranteedLine")->property("text").toString(), QString("1 card rated 83+ guaranteed"));
@@ -323,12 +324,12 @@ private Q_SLOTS:
 
         // the selector switches to another pack of the store
         QVERIFY(game.tap("oddsPack_7"));
-        QTRY_COMPARE(game.item("oddsPackName")->property("text").toString(), QString("ZEMBRA Pack"));
+        QTRY_COMPARE_WITH_TIMEOUT(game.item("oddsPackName")->property("text").toString(), QString("ZEMBRA Pack"), testTimeout::ms(5000));
         QVERIFY(!game.item("guaranteedLine")->isVisible());
         QCOMPARE(part(game.item("oddsRow_r"), "percent")->property("text").toString(), QString("62.9%"));
         QCOMPARE(part(game.item("oddsRow_n"), "percent")->property("text").toString(), QString("5.8%"));
         QVERIFY(game.tap("oddsPack_2"));
-        QTRY_COMPARE(game.item("oddsPackName")->property("text").toString(), QString("TOTS Pack"));
+        QTRY_COMPARE_WITH_TIMEOUT(game.item("oddsPackName")->property("text").toString(), QString("TOTS Pack"), testTimeout::ms(5000));
         QVERIFY(!game.item("oddsRow_l")); // the TOTS pack has no ICON
         QVERIFY(game.item("oddsRow_g"));
         QVERIFY(game.tap("oddsPack_102"));
@@ -336,7 +337,7 @@ private Q_SLOTS:
         game.screenshot("SelectPack-odds");
 
         QVERIFY(game.tap("closeOdds"));
-        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), testTimeout::ms(5000));
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QString("SelectPack"));
     }
 
@@ -349,10 +350,10 @@ private Q_SLOTS:
         QVERIFY(openStore(game));
         QVERIFY(game.tap("oddsButton"));
         QQuickItem *dialog = game.item("oddsDialog");
-        QTRY_VERIFY(dialog->isVisible() && !dialog->property("moving").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && !dialog->property("moving").toBool(), testTimeout::ms(5000));
         QQuickItem *strip = game.item("oddsSelector");
         QVERIFY(strip);
-        QTRY_VERIFY(strip->property("contentWidth").toDouble() > strip->width() + 100);
+        QTRY_VERIFY_WITH_TIMEOUT(strip->property("contentWidth").toDouble() > strip->width() + 100, testTimeout::ms(5000));
         const double start = strip->property("originX").toDouble();
         const auto contentX = [&] { return strip->property("contentX").toDouble(); };
         QCOMPARE(contentX(), start);
@@ -363,22 +364,22 @@ private Q_SLOTS:
             QCoreApplication::sendEvent(game.window(), &wheel);
         };
         turn(-120); // one notch down: along the strip
-        QTRY_VERIFY(contentX() > start);
+        QTRY_VERIFY_WITH_TIMEOUT(contentX() > start, testTimeout::ms(5000));
         const double end = start + strip->property("contentWidth").toDouble() - strip->width();
         for (int i = 0; i < 40; ++i)
             turn(-120);
-        QTRY_COMPARE(contentX(), end); // and never past the end
+        QTRY_COMPARE_WITH_TIMEOUT(contentX(), end, testTimeout::ms(5000)); // and never past the end
         // the last pack of the list is in view now, and a tap on it chooses it
         QQuickItem *last = game.item("oddsPack_7");
         QVERIFY(last);
         const QPointF lastAt = last->mapToItem(strip, QPointF(last->width() / 2, last->height() / 2));
         QVERIFY(lastAt.x() > 0 && lastAt.x() < strip->width());
         QVERIFY(game.tapAt(last));
-        QTRY_COMPARE(game.item("oddsPackName")->property("text").toString(), QString("ZEMBRA Pack"));
+        QTRY_COMPARE_WITH_TIMEOUT(game.item("oddsPackName")->property("text").toString(), QString("ZEMBRA Pack"), testTimeout::ms(5000));
         // back to the start, and never before it
         for (int i = 0; i < 60; ++i)
             turn(120);
-        QTRY_COMPARE(contentX(), start);
+        QTRY_COMPARE_WITH_TIMEOUT(contentX(), start, testTimeout::ms(5000));
         QVERIFY(dialog->isVisible());
     }
 
@@ -390,7 +391,7 @@ private Q_SLOTS:
         QVERIFY(openStore(game));
         QVERIFY(game.tap("oddsButton"));
         QQuickItem *dialog = game.item("oddsDialog");
-        QTRY_VERIFY(dialog->isVisible() && !dialog->property("moving").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && !dialog->property("moving").toBool(), testTimeout::ms(5000));
         QObject *selector = nullptr;
         for (QObject *child : game.item("7")->children())
             if (qstrcmp(child->metaObject()->className(), "PackSelected") == 0)
@@ -402,7 +403,7 @@ private Q_SLOTS:
         // the panel is on its way out at once; it ends hidden, or gone with the store when the
         // opening is quicker than its closing
         QVERIFY(panel && !panel->property("onTop").toBool());
-        QTRY_VERIFY(!panel || !panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel || !panel->isVisible(), testTimeout::ms(5000));
     }
 
     void theListFadesIn()
@@ -414,7 +415,7 @@ private Q_SLOTS:
         QQuickItem *list = game.item("packList");
         QVERIFY(list);
         QVERIFY(list->opacity() < 0.9);
-        QTRY_COMPARE_WITH_TIMEOUT(list->opacity(), 1.0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->opacity(), 1.0, testTimeout::ms(3000));
         timeSource::setScale(scale);
     }
 
@@ -466,7 +467,7 @@ private Q_SLOTS:
         settingsStore::setInt(keys::PackNumOpen, 1);
         QVERIFY(openStore(game));
         // the list lays its tiles out over the first frames: wait for the order, do not read it early
-        QTRY_COMPARE(tileOrder(game).mid(0, 4), QStringList({"101", "102", "30", "301"}));
+        QTRY_COMPARE_WITH_TIMEOUT(tileOrder(game).mid(0, 4), QStringList({"101", "102", "30", "301"}), testTimeout::ms(5000));
         game.wait(0.2);
         game.screenshot("SelectPack");
         // the list scrolls down to pack 7

@@ -15,6 +15,7 @@
 #include "data/timeSource.h"
 #include "app/transferObjectScript.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -102,7 +103,7 @@ struct resultsScreen
         results = game.screen()->findChild<loadPlayerImageFull *>();
     }
     [[nodiscard]] bool ready() const { return results != nullptr; }
-    bool waitForButtons() { return QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000); }
+    [[nodiscard]] bool waitForButtons() { return QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(8000)); }
     QString text(const QString &name) const { return game.item(name)->property("text").toString(); }
 };
 } // namespace
@@ -157,7 +158,7 @@ private Q_SLOTS:
         // all six were new: each shows its badge
         for (int k = 0; k < 6; ++k)
             QVERIFY(s.game.item(QString::number(k))->findChild<QQuickItem *>("newBadge")->isVisible());
-        QTRY_COMPARE(s.game.item("5")->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(s.game.item("5")->opacity(), 1.0, testTimeout::ms(5000));
         QCOMPARE(s.game.item("5")->scale(), 1.0);
     }
 
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(copies(QStringLiteral("r21")), 2);
         QCOMPARE(copies(QStringLiteral("r22")), 1);
         QCOMPARE(copies(QStringLiteral("r")), 0);
-        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000));
+        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(8000)));
         QCOMPARE(results->fullScore(), worthOf({QStringLiteral("r21"), QStringLiteral("r22")}));
         QVERIFY(!first.game.item("0")->findChild<QQuickItem *>("newBadge")->isVisible());
         QVERIFY(first.game.item("1")->findChild<QQuickItem *>("newBadge")->isVisible());
@@ -217,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(s.waitForButtons());
         QVERIFY(s.game.tap(QStringLiteral("buttonSave")));
         QQuickItem *panel = s.game.item("savePanel");
-        QTRY_VERIFY(panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), testTimeout::ms(5000));
         QObject *field = s.game.find("packName");
 
         const auto trySave = [&](const QString &name) {
@@ -239,11 +240,11 @@ private Q_SLOTS:
         QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Pack saved!"));
         QCOMPARE(savedPacksNamed(QStringLiteral(" Keepers ")), 1);
         QCOMPARE(savedPacksNamed(QStringLiteral("Keepers")), 0);
-        QTRY_VERIFY(!panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), testTimeout::ms(5000));
 
         // the same name a second time
         QVERIFY(s.game.tap(QStringLiteral("buttonSave")));
-        QTRY_VERIFY(panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), testTimeout::ms(5000));
         QVERIFY(trySave(QStringLiteral(" Keepers ")));
         QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("FAILED: There is pack with same name!"));
         QCOMPARE(savedPacksNamed(QStringLiteral(" Keepers ")), 1);
@@ -352,7 +353,7 @@ private Q_SLOTS:
             QCOMPARE(copies(id), 0);
         QVERIFY(pendingPack::all().isEmpty());
         QCOMPARE(game.item("score")->property("text").toString(), QStringLiteral("SCORE:\n0"));
-        QTRY_VERIFY(game.item("buttonNext")->property("enabled").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("buttonNext")->property("enabled").toBool(), testTimeout::ms(5000));
         // there is nothing to save
         QVERIFY(!game.item("buttonSave")->property("enabled").toBool());
         const QString store =
@@ -405,12 +406,12 @@ private Q_SLOTS:
         QVERIFY(s.ready());
         QVERIFY(s.waitForButtons());
         QVERIFY(s.game.tap(QStringLiteral("2")));
-        QTRY_VERIFY(s.game.item("zoomPanel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(s.game.item("zoomPanel")->isVisible(), testTimeout::ms(5000));
         QCOMPARE(s.game.find("zoomCard")->property("playerId").toString(), sixCards[2]);
-        QTRY_COMPARE(s.game.item("zoomPanel")->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(s.game.item("zoomPanel")->opacity(), 1.0, testTimeout::ms(5000));
         s.game.screenshot(QStringLiteral("ShowPlayers-zoom"));
         QVERIFY(s.game.tap(QStringLiteral("zoomClose")));
-        QTRY_VERIFY(!s.game.item("zoomPanel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!s.game.item("zoomPanel")->isVisible(), testTimeout::ms(5000));
     }
 
     // A pack torn by a game that died before its results: the next start shows them.
@@ -438,12 +439,12 @@ private Q_SLOTS:
         for (const QString &card : torn)
             QCOMPARE(copies(card), 1);
         QCOMPARE(settingsStore::getString(keys::myPacks), QStringLiteral("30"));
-        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, 8000));
+        QVERIFY(QTest::qWaitFor([&] { return results->buttonsEnabled(); }, testTimeout::ms(8000)));
         QCOMPARE(results->fullScore(), worthOf(torn));
         // the torn inventory pack, not the selected regular one, decides: back to the store
         const int switches = screenSwitcher::instance()->switchCount();
         results->NewGame();
-        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > switches; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > switches; }, testTimeout::ms(3000)));
         QCOMPARE(screenSwitcher::instance()->currentScreen(),
                  screenSwitcher::instance()->hasScreen(QStringLiteral("SelectPack")) ? QStringLiteral("SelectPack")
                                                                                       : QStringLiteral("StartScene"));

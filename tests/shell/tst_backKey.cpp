@@ -11,6 +11,7 @@
 #include "data/settingsStore.h"
 #include "screenTest.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,14 +30,14 @@ struct layer
     std::function<bool(screenHarness &)> shown; // it is on screen
 };
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return QTest::qWaitFor([&] { return panel && panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool(); },
-                           3000);
+                           testTimeout::ms(3000));
 }
 
-bool panelShown(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelShown(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && panel->isVisible();
@@ -70,7 +71,7 @@ layer listOf(const QString &box)
                 return game.tap(box) && QTest::qWaitFor([&] {
                     QObject *popup = popupOf(game, box);
                     return popup && popup->property("opened").toBool();
-                }, 3000);
+                }, testTimeout::ms(3000));
             },
             [=](screenHarness &game) {
                 QObject *popup = popupOf(game, box);
@@ -144,7 +145,7 @@ QStringList challengesOf(const QString &sub)
 }
 
 // Scrolls a list's tile into view and taps it.
-bool tapInList(screenHarness &game, const QString &listName, const QString &tileName)
+[[nodiscard]] bool tapInList(screenHarness &game, const QString &listName, const QString &tileName)
 {
     QQuickItem *view = game.item(listName);
     QQuickItem *tile = nullptr;
@@ -153,22 +154,22 @@ bool tapInList(screenHarness &game, const QString &listName, const QString &tile
                 if (child->objectName() == tileName && child->isVisible())
                     tile = child;
             return tile != nullptr && view->opacity() == 1.0;
-        }, 5000))
+        }, testTimeout::ms(5000)))
         return false;
     const qreal most = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
     view->setProperty("contentY", std::clamp(tile->y() - 10.0, 0.0, most));
-    QTest::qWait(20);
+    QTest::qWait(testTimeout::ms(20));
     return game.tapAt(tile);
 }
 
 // Opens the screen with what its layers need, the player's way where the game leads there.
-bool openScreen(screenHarness &game, const QString &screen)
+[[nodiscard]] bool openScreen(screenHarness &game, const QString &screen)
 {
     if (screen == QLatin1String("StartScene"))
         return game.waitForScreen(screen);
     settingsStore::setInt(keys::newClub, 1); // past the first start's name prompt
     if (screen == QLatin1String("SelectPack"))
-        return game.switchTo(screen) && QTest::qWaitFor([&] { return game.item("packList")->opacity() == 1.0; }, 5000);
+        return game.switchTo(screen) && QTest::qWaitFor([&] { return game.item("packList")->opacity() == 1.0; }, testTimeout::ms(5000));
     if (screen == QLatin1String("PackOpener") || screen == QLatin1String("ShowPlayers")) {
         // a regular pack from the store, torn and revealed
         if (!game.switchTo(QStringLiteral("SelectPack")) || !tapInList(game, QStringLiteral("packList"), QStringLiteral("1"))
@@ -179,17 +180,17 @@ bool openScreen(screenHarness &game, const QString &screen)
         QObject *draw = game.find(QStringLiteral("loadPlayerImage"));
         if (!game.tap(QStringLiteral("fullPack")))
             return false;
-        if (!QTest::qWaitFor([&] { return draw->property("tappable").toBool(); }, 8000) || !game.tap(QStringLiteral("revealTap"))
+        if (!QTest::qWaitFor([&] { return draw->property("tappable").toBool(); }, testTimeout::ms(8000)) || !game.tap(QStringLiteral("revealTap"))
             || !game.waitForScreen(QStringLiteral("ShowPlayers")))
             return false;
         QObject *results = game.find(QStringLiteral("loadPlayerImageFull"));
-        return QTest::qWaitFor([&] { return results->property("buttonsEnabled").toBool(); }, 8000);
+        return QTest::qWaitFor([&] { return results->property("buttonsEnabled").toBool(); }, testTimeout::ms(8000));
     }
     if (screen == QLatin1String("MyClub") || screen == QLatin1String("MyPlayers"))
         return game.switchTo(screen) && (game.wait(0.9), true);
     if (screen == QLatin1String("ShowPacks")) {
         clubFixture::savePack(QStringLiteral("Kept"), clubFixture::catalogueIds(QStringLiteral("r"), 4), 120);
-        return game.switchTo(screen) && QTest::qWaitFor([&] { return firstSavedTile(game) && game.item("savedList")->opacity() == 1.0; }, 5000);
+        return game.switchTo(screen) && QTest::qWaitFor([&] { return firstSavedTile(game) && game.item("savedList")->opacity() == 1.0; }, testTimeout::ms(5000));
     }
     if (screen == QLatin1String("LoadSavedPack")) {
         clubFixture::savePack(QStringLiteral("Kept"), clubFixture::catalogueIds(QStringLiteral("r"), 4), 120);
@@ -198,7 +199,7 @@ bool openScreen(screenHarness &game, const QString &screen)
             return false;
         QObject *pack = game.find(QStringLiteral("loadSelectedPack"));
         QQuickItem *card = game.item(QStringLiteral("packCard2"));
-        return QTest::qWaitFor([&] { return pack->property("touchable").toBool() && card->opacity() == 1.0; }, 8000);
+        return QTest::qWaitFor([&] { return pack->property("touchable").toBool() && card->opacity() == 1.0; }, testTimeout::ms(8000));
     }
     if (screen == QLatin1String("ShowMyPlayers")) {
         clubFixture::ownFirst(QStringLiteral("r"), 3);
@@ -209,7 +210,7 @@ bool openScreen(screenHarness &game, const QString &screen)
     }
     if (screen == QLatin1String("SquadBuilderMain")) {
         clubFixture::saveSquad(QStringLiteral("Weekend XI"), QStringLiteral("4-4-2"), clubFixture::catalogueIds(QStringLiteral("r"), 11));
-        return game.switchTo(screen) && QTest::qWaitFor([&] { return firstSavedTile(game) && game.item("savedList")->opacity() == 1.0; }, 5000);
+        return game.switchTo(screen) && QTest::qWaitFor([&] { return firstSavedTile(game) && game.item("savedList")->opacity() == 1.0; }, testTimeout::ms(5000));
     }
     if (screen == QLatin1String("CreateSquad")) {
         clubFixture::saveSquad(QStringLiteral("Weekend XI"), QStringLiteral("4-4-2"), clubFixture::catalogueIds(QStringLiteral("r"), 11));
@@ -217,7 +218,7 @@ bool openScreen(screenHarness &game, const QString &screen)
         if (!game.switchTo(screen))
             return false;
         return QTest::qWaitFor([&] { return formation(game) && formation(game)->opacity() == 1.0 && openSlotsFromTheTop(game).size() == 11; },
-                               5000);
+                               testTimeout::ms(5000));
     }
     if (screen == QLatin1String("SelectSBC")) {
         // every challenge of the first sub-category solved: showing its list completes it
@@ -233,7 +234,7 @@ bool openScreen(screenHarness &game, const QString &screen)
         if (!game.switchTo(screen))
             return false;
         return QTest::qWaitFor([&] { return formation(game) && formation(game)->opacity() == 1.0 && !openSlotsFromTheTop(game).isEmpty(); },
-                               5000);
+                               testTimeout::ms(5000));
     }
     return false;
 }
@@ -304,7 +305,7 @@ private Q_SLOTS:
         for (qsizetype k = opened.size() - 1; k >= 0; --k) {
             const layer &top = layers().at(opened.at(k));
             pressBack(game);
-            QVERIFY2(QTest::qWaitFor([&] { return !top.shown(game); }, 3000), qPrintable(opened.at(k) + " stays open"));
+            QVERIFY2(QTest::qWaitFor([&] { return !top.shown(game); }, testTimeout::ms(3000)), qPrintable(opened.at(k) + " stays open"));
             game.wait(0.3);
             // only it: what lies under it is still there, and so is the screen
             for (qsizetype under = 0; under < k; ++under)
@@ -324,7 +325,7 @@ private Q_SLOTS:
                 QVERIFY2(!layers().at(name).shown(game), qPrintable(name));
         } else if (step == screen) {
             // the challenge list goes one level up
-            QVERIFY(QTest::qWaitFor([&] { return listLevel(game) == level - 1; }, 3000));
+            QVERIFY(QTest::qWaitFor([&] { return listLevel(game) == level - 1; }, testTimeout::ms(3000)));
             QCOMPARE(screenSwitcher::instance()->currentScreen(), screen);
         } else {
             QVERIFY(game.waitForScreen(step));

@@ -12,6 +12,7 @@
 #include "screenTest.h"
 #include "shell/dailyGift.h"
 #include "shell/dailyGiftPanel.h"
+#include "testTimeout.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -38,14 +39,14 @@ int openHome(const QString &userDir, const QDate &date, const QString &shownLog)
     // the day's first visit shows the maker's other games first: put away as a player does
     if (!homeScreen::putAwayNews(game))
         return 7;
-    if (!gift || !QTest::qWaitFor([&] { return gift->decisions() > 0; }, 10000))
+    if (!gift || !QTest::qWaitFor([&] { return gift->decisions() > 0; }, testTimeout::ms(10000)))
         return 3;
     if (gift->failed())
         return 4;
     if (gift->day() == 0)
         return 0;
     QQuickItem *panel = game.item(QStringLiteral("giftPanel"));
-    if (!QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() > 0; }, 10000))
+    if (!QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() > 0; }, testTimeout::ms(10000)))
         return 5;
     QFile log(shownLog);
     if (!log.open(QIODevice::Append | QIODevice::Text))
@@ -121,7 +122,7 @@ private Q_SLOTS:
             whole.setProcessChannelMode(QProcess::ForwardedChannels);
             whole.start(QCoreApplication::applicationFilePath(),
                         {"--open-home", userDir, date.toString(Qt::ISODate), shownLog});
-            QVERIFY(whole.waitForFinished(60000));
+            QVERIFY(whole.waitForFinished(testTimeout::ms(60000)));
             visitUs = int(clock.nsecsElapsed() / 1000);
             QCOMPARE(whole.exitStatus(), QProcess::NormalExit);
             QCOMPARE(whole.exitCode(), 0);

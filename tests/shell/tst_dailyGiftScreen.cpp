@@ -8,6 +8,7 @@
 #include "shell/dailyGift.h"
 #include "shell/dailyGiftPanel.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -46,7 +47,7 @@ QString dayLabelOf(QQuickItem *tile)
     return QString();
 }
 
-bool panelOpen(screenHarness &game)
+[[nodiscard]] bool panelOpen(screenHarness &game)
 {
     QQuickItem *panel = game.item("giftPanel");
     return panel && panel->isVisible() && qFuzzyCompare(panel->opacity(), 1.0);
@@ -114,18 +115,18 @@ private Q_SLOTS:
         const QString before = keysText();
         if (firstStart) {
             // the name first: no gift while the prompt is open
-            QTRY_VERIFY(game.item("clubNameInput") && game.item("clubNameInput")->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(game.item("clubNameInput") && game.item("clubNameInput")->isVisible(), testTimeout::ms(5000));
             QVERIFY(!game.item("giftPanel")->isVisible());
             QCOMPARE(keysText(), QString("-1/-1/"));
             QVERIFY(game.tap("clubNameCancel"));
         }
         // the day's first visit shows the maker's other games: the gift waits until they are put away
-        QTRY_VERIFY(gift->waiting());
+        QTRY_VERIFY_WITH_TIMEOUT(gift->waiting(), testTimeout::ms(5000));
         QVERIFY(!game.item("giftPanel")->isVisible());
         QCOMPARE(gift->decisions(), 0);
         QCOMPARE(keysText(), before);
         QVERIFY(homeScreen::putAwayNews(game));
-        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game), testTimeout::ms(10000));
         QVERIFY(!gift->waiting());
         QCOMPARE(gift->day(), day);
         QCOMPARE(game.item("giftDayText")->property("text").toString(), QString("DAY %1 OF 7").arg(day));
@@ -138,7 +139,7 @@ private Q_SLOTS:
         // seven days, TODAY on today's, and today's in the middle of the calendar
         QQuickItem *calendar = game.item("giftCalendar");
         QList<QQuickItem *> tiles;
-        QTRY_COMPARE((tiles = tilesOf(calendar)).size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT((tiles = tilesOf(calendar)).size(), 7, testTimeout::ms(5000));
         QStringList labels;
         for (QQuickItem *tile : tiles)
             labels << dayLabelOf(tile);
@@ -147,7 +148,7 @@ private Q_SLOTS:
             expected << (d == day ? QString("TODAY") : QString("DAY %1").arg(d));
         QCOMPARE(labels, expected);
         QQuickItem *todays = tiles[day - 1];
-        QTRY_COMPARE(todays->mapToItem(calendar, QPointF(todays->width() / 2, 0)).x(), calendar->width() / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(todays->mapToItem(calendar, QPointF(todays->width() / 2, 0)).x(), calendar->width() / 2, testTimeout::ms(5000));
         QCOMPARE(todays->property("kind").toString(),
                  day == 7 ? QString("player") : (day % 2 == 0 || day == 5) ? QString("pack") : QString("coins"));
         if (!shot.isEmpty())
@@ -160,7 +161,7 @@ private Q_SLOTS:
             QTest::keyClick(game.window(), Qt::Key_Escape);
         else
             QVERIFY(game.tapAt(game.item("giftPanel"), QPointF(game.item("giftPanel")->width() / 2, -60)));
-        QTRY_VERIFY(!game.item("giftPanel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item("giftPanel")->isVisible(), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QString("StartScene"));
         QVERIFY(game.tap("clubButton"));
         QVERIFY(game.waitForScreen("MyClub"));
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(game.switchTo("StartScene"));
         dailyGiftPanel *again = controllerOf(game);
         QVERIFY(again && again != gift);
-        QTRY_COMPARE(again->decisions(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(again->decisions(), 1, testTimeout::ms(5000));
         QCOMPARE(again->day(), 0);
         QVERIFY(!game.item("giftPanel")->isVisible());
         QCOMPARE(settingsStore::getString(keys::myPacks), inventory);
@@ -188,10 +189,10 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         dailyGiftPanel *gift = controllerOf(game);
         QVERIFY(gift);
-        QTRY_VERIFY(game.item("clubNameInput") && game.item("clubNameInput")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("clubNameInput") && game.item("clubNameInput")->isVisible(), testTimeout::ms(5000));
         QVERIFY(game.tap("clubNameOk"));
         QVERIFY(homeScreen::putAwayNews(game));
-        QTRY_COMPARE(gift->decisions(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(gift->decisions(), 1, testTimeout::ms(5000));
         QCOMPARE(gift->day(), 0);
         QVERIFY(!gift->failed());
         QVERIFY(!game.item("giftPanel")->isVisible());
@@ -216,9 +217,9 @@ private Q_SLOTS:
         dailyGiftPanel *gift = controllerOf(game);
         QVERIFY(gift);
         QVERIFY(homeScreen::putAwayNews(game));
-        QTRY_COMPARE(gift->decisions(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(gift->decisions(), 1, testTimeout::ms(5000));
         QVERIFY(gift->failed());
-        QTRY_COMPARE(windowShow::instance()->showing(), dailyGiftPanel::failedNotice);
+        QTRY_COMPARE_WITH_TIMEOUT(windowShow::instance()->showing(), dailyGiftPanel::failedNotice, testTimeout::ms(5000));
         QVERIFY(!game.item("giftPanel")->isVisible());
         QCOMPARE(gift->day(), 0);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString());
@@ -227,7 +228,7 @@ private Q_SLOTS:
         mend();
         QVERIFY(game.switchTo("MyClub"));
         QVERIFY(game.switchTo("StartScene"));
-        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game), testTimeout::ms(10000));
         QVERIFY(controllerOf(game));
         QCOMPARE(controllerOf(game)->day(), 4);
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("3"));

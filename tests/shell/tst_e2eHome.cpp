@@ -8,6 +8,7 @@
 #include "homeScreen.h"
 #include "screenTest.h"
 #include "shell/music.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,13 +18,13 @@
 namespace {
 const QDate firstDay(2026, 3, 9);
 
-bool standsOpen(screenHarness &game, const char *name)
+[[nodiscard]] bool standsOpen(screenHarness &game, const char *name)
 {
     QQuickItem *item = game.item(QString::fromLatin1(name));
     return item && item->isVisible() && item->opacity() > 0.99;
 }
 
-bool isGone(screenHarness &game, const char *name)
+[[nodiscard]] bool isGone(screenHarness &game, const char *name)
 {
     QQuickItem *item = game.item(QString::fromLatin1(name));
     return !item || !item->isVisible();
@@ -45,38 +46,38 @@ private Q_SLOTS:
             QVERIFY(game.loaded());
 
             // the name prompt comes first, alone
-            QTRY_VERIFY(standsOpen(game, "clubNameInput"));
+            QTRY_VERIFY_WITH_TIMEOUT(standsOpen(game, "clubNameInput"), testTimeout::ms(5000));
             QVERIFY(isGone(game, "giftPanel"));
             QVERIFY(game.tap(QStringLiteral("clubNameInput")));
             for (const char c : QByteArrayLiteral("Night Owls"))
                 QTest::keyClick(game.window(), c);
             QTest::keyClick(game.window(), Qt::Key_Return);
-            QTRY_VERIFY(isGone(game, "clubNameInput"));
-            QTRY_COMPARE(game.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Night Owls"));
+            QTRY_VERIFY_WITH_TIMEOUT(isGone(game, "clubNameInput"), testTimeout::ms(5000));
+            QTRY_COMPARE_WITH_TIMEOUT(game.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Night Owls"), testTimeout::ms(5000));
             QCOMPARE(settingsStore::getString(keys::clubName), QStringLiteral("Night Owls"));
 
             // then the maker's other games, then day 1 of the calendar, given and marked today
             QVERIFY(homeScreen::putAwayNews(game));
-            QTRY_VERIFY_WITH_TIMEOUT(standsOpen(game, "giftPanel"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(standsOpen(game, "giftPanel"), testTimeout::ms(10000));
             QCOMPARE(game.item(QStringLiteral("giftDayText"))->property("text").toString(), QStringLiteral("DAY 1 OF 7"));
             QCOMPARE(settingsStore::getInt(keys::currentGiftDay), 1);
             QCOMPARE(settingsStore::getInt(keys::giftDay), firstDay.dayOfYear());
             game.screenshot(QStringLiteral("e2eHome-gift"));
             QVERIFY(game.tap(QStringLiteral("giftClose")));
-            QTRY_VERIFY(isGone(game, "giftPanel"));
+            QTRY_VERIFY_WITH_TIMEOUT(isGone(game, "giftPanel"), testTimeout::ms(5000));
 
             // the music plays until the player switches it off in the settings
             QVERIFY(music::exists());
-            QTRY_VERIFY(music::instance()->musicPlaying());
+            QTRY_VERIFY_WITH_TIMEOUT(music::instance()->musicPlaying(), testTimeout::ms(5000));
             QVERIFY(game.tap(QStringLiteral("settingsButton")));
-            QTRY_VERIFY(standsOpen(game, "settingsPanel"));
+            QTRY_VERIFY_WITH_TIMEOUT(standsOpen(game, "settingsPanel"), testTimeout::ms(5000));
             QVERIFY(game.tap(QStringLiteral("musicButton")));
-            QTRY_COMPARE(game.item(QStringLiteral("musicButton"))->property("picture").toString(), QStringLiteral("musicOff"));
-            QTRY_VERIFY(!music::instance()->musicPlaying());
+            QTRY_COMPARE_WITH_TIMEOUT(game.item(QStringLiteral("musicButton"))->property("picture").toString(), QStringLiteral("musicOff"), testTimeout::ms(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(!music::instance()->musicPlaying(), testTimeout::ms(5000));
             game.screenshot(QStringLiteral("e2eHome-musicOff"));
             // the back key puts the settings away and the home screen stays
             QTest::keyClick(game.window(), Qt::Key_Escape);
-            QTRY_VERIFY(isGone(game, "settingsPanel"));
+            QTRY_VERIFY_WITH_TIMEOUT(isGone(game, "settingsPanel"), testTimeout::ms(5000));
             QCOMPARE(game.screen()->objectName(), QStringLiteral("StartScene"));
         }
 
@@ -84,7 +85,7 @@ private Q_SLOTS:
         gameClock::setToday(firstDay);
         screenHarness again(QStringLiteral("StartScene"), dir.path());
         QVERIFY(again.loaded());
-        QTRY_COMPARE(again.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Night Owls"));
+        QTRY_COMPARE_WITH_TIMEOUT(again.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Night Owls"), testTimeout::ms(5000));
         again.wait(1.0);
         QVERIFY(!music::instance()->musicPlaying());
         QVERIFY(isGone(again, "clubNameInput"));
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(isGone(again, "giftPanel"));
         QCOMPARE(settingsStore::getInt(keys::currentGiftDay), 1);
         QVERIFY(again.tap(QStringLiteral("settingsButton")));
-        QTRY_VERIFY(standsOpen(again, "settingsPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(standsOpen(again, "settingsPanel"), testTimeout::ms(5000));
         QCOMPARE(again.item(QStringLiteral("musicButton"))->property("picture").toString(), QStringLiteral("musicOff"));
         QCOMPARE(again.item(QStringLiteral("soundButton"))->property("picture").toString(), QStringLiteral("soundOn"));
     }

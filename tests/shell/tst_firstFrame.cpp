@@ -4,6 +4,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "shell/music.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -30,15 +31,15 @@ private Q_SLOTS:
         }
         screenHarness game(QStringLiteral("StartScene"), dir.path());
         QVERIFY(game.loaded());
-        QTRY_VERIFY_WITH_TIMEOUT(firstFrame::instance()->drawn(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!music::soundsHeld(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstFrame::instance()->drawn(), testTimeout::ms(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!music::soundsHeld(), testTimeout::ms(20000));
         for (const char *name : {"settingsPanel", "newAppPanel", "adBannerStrip", "adInterstitial"}) {
-            QTRY_VERIFY2_WITH_TIMEOUT(game.item(QString::fromLatin1(name)), name, 20000);
+            QTRY_VERIFY2_WITH_TIMEOUT(game.item(QString::fromLatin1(name)), name, testTimeout::ms(20000));
             QVERIFY2(!game.item(QString::fromLatin1(name))->isVisible(), name); // made, not shown
         }
         // and the settings still open on a tap
         QVERIFY(game.tap(QStringLiteral("settingsButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("settingsPanel"))->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("settingsPanel"))->isVisible(), testTimeout::ms(20000));
     }
 
     // after the run's first window has drawn its frame, a later window does not wait again

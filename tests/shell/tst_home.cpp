@@ -8,6 +8,7 @@
 #include "data/settingsStore.h"
 #include "data/timeSource.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 #include "writeLock.h"
 
 #include <QDesktopServices>
@@ -23,13 +24,13 @@ homeButtons *controller(screenHarness &game)
     return qobject_cast<homeButtons *>(game.find(QStringLiteral("homeButtons")));
 }
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && panel->isVisible() && panel->opacity() > 0.99 && qFuzzyCompare(panel->scale(), 1.0);
 }
 
-bool panelGone(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelGone(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
     return panel && !panel->isVisible();
@@ -45,7 +46,7 @@ void seenToday()
 }
 
 // The home screen opened again (through the club screen), as the player comes back to it.
-bool visitAgain(screenHarness &game)
+[[nodiscard]] bool visitAgain(screenHarness &game)
 {
     return game.switchTo(QStringLiteral("MyClub")) && game.switchTo(QStringLiteral("StartScene"));
 }
@@ -88,7 +89,7 @@ private Q_SLOTS:
             pictures << picture->property("source").toUrl().toString();
             labels << label->property("text").toString();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 7, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 7, testTimeout::ms(60000));
         QCOMPARE(shown.mid(0, 7), (QList<int>{1, 2, 3, 4, 7, 1, 2}));
         QCOMPARE(neverWhole, QList<int>());
         QCOMPARE(pictures.value(1), QStringLiteral("qrc:/RegularPacks/pack2.png"));
@@ -116,10 +117,10 @@ private Q_SLOTS:
             QQuickItem *picture = game.item(QStringLiteral("pack2"));
             QVERIFY(picture);
             QCOMPARE(picture->opacity(), 0.0);
-            QTRY_VERIFY_WITH_TIMEOUT(picture->opacity() > 0.99 && picture->scale() > 0.499, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(picture->opacity() > 0.99 && picture->scale() > 0.499, testTimeout::ms(10000));
             game.screenshot(QStringLiteral("StartScene"));
             // it then shrinks to 0.4 as it fades away
-            QTRY_VERIFY_WITH_TIMEOUT(picture->opacity() < 0.5, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(picture->opacity() < 0.5, testTimeout::ms(10000));
             QVERIFY(picture->scale() < 0.5);
         }
         timeSource::setScale(scale);
@@ -148,7 +149,7 @@ private Q_SLOTS:
             QCOMPARE(home->musicPicture(), QStringLiteral("musicOn"));
 
             QVERIFY(game.tap(QStringLiteral("settingsButton")));
-            QTRY_VERIFY(panelOpen(game, QStringLiteral("settingsPanel")));
+            QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game, QStringLiteral("settingsPanel")), testTimeout::ms(5000));
             QQuickItem *sound = game.item(QStringLiteral("soundButton"));
             QQuickItem *musicSwitch = game.item(QStringLiteral("musicButton"));
             QCOMPARE(sound->property("picture").toString(), QStringLiteral("soundOn"));
@@ -157,14 +158,14 @@ private Q_SLOTS:
 
             // sound off: the picture, the key, and no click from then on
             QVERIFY(game.tap(QStringLiteral("soundButton")));
-            QTRY_COMPARE(sound->property("picture").toString(), QStringLiteral("soundOff"));
+            QTRY_COMPARE_WITH_TIMEOUT(sound->property("picture").toString(), QStringLiteral("soundOff"), testTimeout::ms(5000));
             QCOMPARE(settingsStore::getInt(keys::soundOff, -1), 1);
             QCOMPARE(musicSwitch->property("picture").toString(), QStringLiteral("musicOn"));
             const int clicks = m->timesStarted(music::buttonClickSource);
 
             // music off: it stops at once; the tap makes no click with the sound off
             QVERIFY(game.tap(QStringLiteral("musicButton")));
-            QTRY_COMPARE(musicSwitch->property("picture").toString(), QStringLiteral("musicOff"));
+            QTRY_COMPARE_WITH_TIMEOUT(musicSwitch->property("picture").toString(), QStringLiteral("musicOff"), testTimeout::ms(5000));
             QCOMPARE(settingsStore::getInt(keys::musicOff, -1), 1);
             QVERIFY(!m->musicPlaying());
             QCOMPARE(m->timesStarted(music::buttonClickSource), clicks);
@@ -173,29 +174,29 @@ private Q_SLOTS:
             // music on again, then off for the next start
             const int starts = m->timesStarted(music::backgroundSource);
             QVERIFY(game.tap(QStringLiteral("musicButton")));
-            QTRY_VERIFY(m->musicPlaying());
+            QTRY_VERIFY_WITH_TIMEOUT(m->musicPlaying(), testTimeout::ms(5000));
             QCOMPARE(settingsStore::getInt(keys::musicOff, -1), 0);
             QCOMPARE(m->timesStarted(music::backgroundSource), starts + 1);
             QVERIFY(game.tap(QStringLiteral("musicButton")));
-            QTRY_VERIFY(!m->musicPlaying());
+            QTRY_VERIFY_WITH_TIMEOUT(!m->musicPlaying(), testTimeout::ms(5000));
 
             // sound on again: the clicks come back
             QVERIFY(game.tap(QStringLiteral("soundButton")));
-            QTRY_COMPARE(sound->property("picture").toString(), QStringLiteral("soundOn"));
+            QTRY_COMPARE_WITH_TIMEOUT(sound->property("picture").toString(), QStringLiteral("soundOn"), testTimeout::ms(5000));
             QCOMPARE(settingsStore::getInt(keys::soundOff, -1), 0);
             QVERIFY(m->timesStarted(music::buttonClickSource) > clicks);
 
             // the back key puts the panel away first; the home screen stays
             QTest::keyClick(game.window(), Qt::Key_Escape);
-            QTRY_VERIFY(panelGone(game, QStringLiteral("settingsPanel")));
+            QTRY_VERIFY_WITH_TIMEOUT(panelGone(game, QStringLiteral("settingsPanel")), testTimeout::ms(5000));
             game.wait(0.5);
             QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("StartScene"));
 
             // open again and close with its button
             QVERIFY(game.tap(QStringLiteral("settingsButton")));
-            QTRY_VERIFY(panelOpen(game, QStringLiteral("settingsPanel")));
+            QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game, QStringLiteral("settingsPanel")), testTimeout::ms(5000));
             QVERIFY(game.tap(QStringLiteral("settingsClose")));
-            QTRY_VERIFY(panelGone(game, QStringLiteral("settingsPanel")));
+            QTRY_VERIFY_WITH_TIMEOUT(panelGone(game, QStringLiteral("settingsPanel")), testTimeout::ms(5000));
         }
 
         // started again on the same files: the music stays off and its switch shows it
@@ -210,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!m->musicPlaying());
         QCOMPARE(m->timesStarted(music::backgroundSource), starts);
         QVERIFY(again.tap(QStringLiteral("settingsButton")));
-        QTRY_VERIFY(panelOpen(again, QStringLiteral("settingsPanel")));
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(again, QStringLiteral("settingsPanel")), testTimeout::ms(5000));
         QCOMPARE(again.item(QStringLiteral("musicButton"))->property("picture").toString(), QStringLiteral("musicOff"));
     }
 
@@ -237,7 +238,7 @@ private Q_SLOTS:
         screenHarness game(QStringLiteral("StartScene"), dir.path());
         QVERIFY(game.loaded());
         QVERIFY(game.tap(QStringLiteral("settingsButton")));
-        QTRY_VERIFY(panelOpen(game, QStringLiteral("settingsPanel")));
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game, QStringLiteral("settingsPanel")), testTimeout::ms(5000));
         const bool playing = music::instance()->musicPlaying();
         windowShow::instance()->clearHistory();
         {
@@ -245,14 +246,14 @@ private Q_SLOTS:
             QVERIFY(lock.held());
             QVERIFY(game.tap(button));
         }
-        QTRY_COMPARE(windowShow::instance()->lastToast(), QStringLiteral("The setting could not be saved, try again!"));
+        QTRY_COMPARE_WITH_TIMEOUT(windowShow::instance()->lastToast(), QStringLiteral("The setting could not be saved, try again!"), testTimeout::ms(5000));
         QCOMPARE(game.item(button)->property("picture").toString(), picture);
         QVERIFY(!settingsStore::hasKey(key));
         QCOMPARE(music::instance()->musicPlaying(), playing);
 
         // once the file is free the same tap works
         QVERIFY(game.tap(button));
-        QTRY_VERIFY(game.item(button)->property("picture").toString() != picture);
+        QTRY_VERIFY_WITH_TIMEOUT(game.item(button)->property("picture").toString() != picture, testTimeout::ms(5000));
         QCOMPARE(settingsStore::getInt(key, -1), 1);
     }
 
@@ -290,9 +291,9 @@ private Q_SLOTS:
             const QString panel = panelButton.isEmpty() ? QStringLiteral("newAppPanel") : QStringLiteral("settingsPanel");
             if (!panelButton.isEmpty())
                 QVERIFY(game.tap(panelButton));
-            QTRY_VERIFY(panelOpen(game, panel));
+            QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game, panel), testTimeout::ms(5000));
             QVERIFY(game.tap(button));
-            QTRY_COMPARE(book.opened.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(book.opened.size(), 1, testTimeout::ms(5000));
             QCOMPARE(book.opened.first(), expected);
             QVERIFY(book.opened.first().isValid());
             // the page opens beside the game: the panel stays
@@ -339,12 +340,12 @@ private Q_SLOTS:
                 continue;
             }
             QVERIFY2(home->newAppShowing(), qPrintable(when));
-            QTRY_VERIFY(panelOpen(game, QStringLiteral("newAppPanel")));
+            QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game, QStringLiteral("newAppPanel")), testTimeout::ms(5000));
             if (i == 0)
                 game.screenshot(QStringLiteral("StartScene-newApp"));
             QSignalSpy closed(home, &homeButtons::newAppClosed);
             QVERIFY(game.tap(QStringLiteral("newAppClose")));
-            QTRY_VERIFY(panelGone(game, QStringLiteral("newAppPanel")));
+            QTRY_VERIFY_WITH_TIMEOUT(panelGone(game, QStringLiteral("newAppPanel")), testTimeout::ms(5000));
             QCOMPARE(closed.count(), 1);
             QVERIFY(!home->newAppShowing());
         }
@@ -359,19 +360,19 @@ private Q_SLOTS:
         homeButtons *home = controller(game);
         QVERIFY(home);
         QSignalSpy closed(home, &homeButtons::newAppClosed);
-        QTRY_VERIFY(panelOpen(game, QStringLiteral("clubNameDialogPanel")));
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game, QStringLiteral("clubNameDialogPanel")), testTimeout::ms(5000));
         QVERIFY(home->newAppShowing()); // due: the gift waits already
         game.wait(0.7);
         QVERIFY(panelGone(game, QStringLiteral("newAppPanel")));
 
         QVERIFY(game.tap(QStringLiteral("clubNameCancel")));
-        QTRY_VERIFY(panelGone(game, QStringLiteral("clubNameDialogPanel")));
-        QTRY_VERIFY(panelOpen(game, QStringLiteral("newAppPanel")));
+        QTRY_VERIFY_WITH_TIMEOUT(panelGone(game, QStringLiteral("clubNameDialogPanel")), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(game, QStringLiteral("newAppPanel")), testTimeout::ms(5000));
         QVERIFY(home->newAppShowing());
         QCOMPARE(closed.count(), 0);
 
         QTest::keyClick(game.window(), Qt::Key_Escape);
-        QTRY_VERIFY(panelGone(game, QStringLiteral("newAppPanel")));
+        QTRY_VERIFY_WITH_TIMEOUT(panelGone(game, QStringLiteral("newAppPanel")), testTimeout::ms(5000));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!home->newAppShowing());
         QCOMPARE(screenSwitcher::instance()->currentScreen(), QStringLiteral("StartScene"));
@@ -400,7 +401,7 @@ private Q_SLOTS:
         screenHarness game(QStringLiteral("StartScene"), dir.path());
         QVERIFY(game.loaded());
         QVERIFY(screenSwitcher::instance()->hasScreen(screen));
-        QTRY_VERIFY(game.item(button) && game.item(button)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(game.item(button) && game.item(button)->isVisible(), testTimeout::ms(5000));
         QVERIFY(game.tap(button));
         QVERIFY(game.waitForScreen(screen));
         QTest::keyClick(game.window(), Qt::Key_Escape);

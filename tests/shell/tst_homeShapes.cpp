@@ -13,6 +13,7 @@
 #include "homeGift.h"
 #include "homeScreen.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -20,18 +21,18 @@
 #include <QTest>
 
 namespace {
-bool standing(screenHarness &game, const QString &name)
+[[nodiscard]] bool standing(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
-    return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0; }, 10000);
+    return panel && QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0; }, testTimeout::ms(10000));
 }
-bool gone(screenHarness &game, const QString &name)
+[[nodiscard]] bool gone(screenHarness &game, const QString &name)
 {
     QQuickItem *panel = game.item(name);
-    return panel && QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000);
+    return panel && QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(10000));
 }
 
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -109,12 +110,12 @@ private Q_SLOTS:
                 if (state == QLatin1String("StartScene-banner")) {
                     QVERIFY(adsStartup::start());
                     QQuickItem *banner = game.item(QStringLiteral("adBanner"));
-                    QTRY_VERIFY(banner->isVisible() && banner->height() > 0);
-                    QTRY_VERIFY(game.item(QStringLiteral("adBannerStrip"))->isVisible());
+                    QTRY_VERIFY_WITH_TIMEOUT(banner->isVisible() && banner->height() > 0, testTimeout::ms(5000));
+                    QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("adBannerStrip"))->isVisible(), testTimeout::ms(5000));
                     // the stage stands wholly above the strip, the strip wholly in the window
                     QQuickItem *stage = game.item(QStringLiteral("stage"));
-                    QTRY_VERIFY(stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height())).bottom()
-                                <= banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height())).top() + 0.5);
+                    QTRY_VERIFY_WITH_TIMEOUT(stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height())).bottom()
+                                <= banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height())).top() + 0.5, testTimeout::ms(5000));
                     QQuickItem *strip = game.item(QStringLiteral("adBannerStrip"));
                     const QRectF stripRect = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
                     QVERIFY2(QRectF(0, 0, window.width(), window.height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(stripRect),
@@ -124,7 +125,7 @@ private Q_SLOTS:
                                                                     QStringLiteral("clubButton"), QStringLiteral("version")});
                 } else if (state == QLatin1String("StartScene")) {
                     // the showcase's first round has begun
-                    QTRY_VERIFY(game.item(QStringLiteral("pack2"))->opacity() > 0.5);
+                    QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("pack2"))->opacity() > 0.5, testTimeout::ms(5000));
                     wrong = blocksOnStage::check(game, QStringList{QStringLiteral("settingsButton"), QStringLiteral("clubName"),
                                                                     QStringLiteral("packShowcase"), QStringLiteral("packsButton"),
                                                                     QStringLiteral("clubButton"), QStringLiteral("version")});
@@ -142,10 +143,10 @@ private Q_SLOTS:
                     QVERIFY(adsStartup::start());
                     adManager *ads = adManager::instance();
                     QVERIFY(ads);
-                    QTRY_VERIFY(ads->IsInterstitialLoaded());
+                    QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
                     ads->ShowInterstitial();
                     QQuickItem *ad = game.item(QStringLiteral("adInterstitial"));
-                    QTRY_VERIFY(ad->isVisible() && ad->opacity() == 1.0);
+                    QTRY_VERIFY_WITH_TIMEOUT(ad->isVisible() && ad->opacity() == 1.0, testTimeout::ms(5000));
                     // the page fills the window's shorter side and stands wholly in it
                     QQuickItem *close = game.item(QStringLiteral("interstitialClose"));
                     QQuickItem *title = game.item(QStringLiteral("interstitialTitle"));
@@ -204,7 +205,7 @@ private Q_SLOTS:
             game.key(Qt::Key_Return);
             QVERIFY(standing(game, QStringLiteral("settingsPanel")));
             // the focus went into the panel, and Tab stays there
-            QTRY_VERIFY(game.item(QStringLiteral("settingsPanel"))->isAncestorOf(game.focused()));
+            QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("settingsPanel"))->isAncestorOf(game.focused()), testTimeout::ms(5000));
         }
         QVERIFY(game.tabTo(control));
         QVERIFY2(ringShown(game.focused()) || ringShown(game.focused()->parentItem()), qPrintable(control + " shows no ring"));
@@ -214,13 +215,13 @@ private Q_SLOTS:
             QVERIFY(standing(game, effect));
         } else if (effect.endsWith(QLatin1String("Off"))) {
             QCOMPARE(pictureBefore, effect.left(effect.size() - 3) + QStringLiteral("On"));
-            QTRY_COMPARE(game.item(control)->property("picture").toString(), effect);
+            QTRY_COMPARE_WITH_TIMEOUT(game.item(control)->property("picture").toString(), effect, testTimeout::ms(5000));
             QVERIFY(game.focusIsOn(game.item(control)));
         } else if (effect == QLatin1String("address")) {
-            QTRY_COMPARE(addresses.opened.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(addresses.opened.size(), 1, testTimeout::ms(5000));
         } else if (effect == QLatin1String("closed")) {
             QVERIFY(gone(game, QStringLiteral("settingsPanel")));
-            QTRY_VERIFY(game.focusIsOn(game.item(QStringLiteral("settingsButton"))));
+            QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item(QStringLiteral("settingsButton"))), testTimeout::ms(5000));
         } else {
             QVERIFY(game.waitForScreen(effect));
         }
@@ -238,11 +239,11 @@ private Q_SLOTS:
         QVERIFY(game.tap(QStringLiteral("settingsButton")));
         QVERIFY(standing(game, QStringLiteral("settingsPanel")));
         QQuickItem *panel = game.item(QStringLiteral("settingsPanel"));
-        QTRY_VERIFY(panel->isAncestorOf(game.focused()));
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isAncestorOf(game.focused()), testTimeout::ms(5000));
         QVERIFY(game.focusIsOn(game.item(QStringLiteral("soundButton"))));
         QVERIFY(!ringShown(game.focused()));
         game.key(Qt::Key_Tab);
-        QTRY_VERIFY(game.focusIsOn(game.item(QStringLiteral("musicButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item(QStringLiteral("musicButton"))), testTimeout::ms(5000));
         QVERIFY(ringShown(game.focused()));
     }
 
@@ -264,7 +265,7 @@ private Q_SLOTS:
         for (const auto &[panel, button] : {std::pair{QStringLiteral("newAppPanel"), QStringLiteral("newAppClose")},
                                             std::pair{QStringLiteral("giftPanel"), QStringLiteral("giftClose")}}) {
             QVERIFY2(standing(game, panel), qPrintable(panel));
-            QTRY_VERIFY(game.item(panel)->isAncestorOf(game.focused()));
+            QTRY_VERIFY_WITH_TIMEOUT(game.item(panel)->isAncestorOf(game.focused()), testTimeout::ms(5000));
             QVERIFY(game.tabTo(button));
             QVERIFY2(ringShown(game.focused()), qPrintable(button));
             game.key(Qt::Key(press));
@@ -287,7 +288,7 @@ private Q_SLOTS:
         QQuickItem *showcase = game.item(QStringLiteral("packShowcase"));
         QVERIFY(home && pack && showcase);
         // a round well on its way, its pack fully up
-        QTRY_VERIFY_WITH_TIMEOUT(pack->opacity() > 0.9 && showcase->property("fading").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pack->opacity() > 0.9 && showcase->property("fading").toBool(), testTimeout::ms(15000));
         const QString shown = home->property("packLabel").toString();
         QList<double> fades;
         QObject::connect(pack, &QQuickItem::opacityChanged, pack, [&] { fades << pack->opacity(); });

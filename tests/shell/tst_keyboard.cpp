@@ -5,6 +5,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -12,7 +13,7 @@
 #include <QTest>
 
 namespace {
-bool inside(const QQuickItem *item, const QQuickItem *scope)
+[[nodiscard]] bool inside(const QQuickItem *item, const QQuickItem *scope)
 {
     for (; item; item = item->parentItem())
         if (item == scope)
@@ -21,7 +22,7 @@ bool inside(const QQuickItem *item, const QQuickItem *scope)
 }
 
 // The ring drawn for the focused control (a FocusRing somewhere in or under it) is showing.
-bool ringShown(const QQuickItem *focused)
+[[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
         return false;
@@ -32,17 +33,17 @@ bool ringShown(const QQuickItem *focused)
     return false;
 }
 // A new club's first visit asks for its name: typed and confirmed with Enter, by keys alone.
-bool nameTheClub(screenHarness &game, const QString &name)
+[[nodiscard]] bool nameTheClub(screenHarness &game, const QString &name)
 {
     QQuickItem *dialog = game.item(QStringLiteral("clubNameDialogPanel"));
-    if (!dialog || !QTest::qWaitFor([&] { return dialog->isVisible() && dialog->opacity() == 1.0; }, 5000))
+    if (!dialog || !QTest::qWaitFor([&] { return dialog->isVisible() && dialog->opacity() == 1.0; }, testTimeout::ms(5000)))
         return false;
     if (!game.tabTo(QStringLiteral("clubNameInput")))
         return false;
     for (const QChar c : name)
         QTest::keyClick(game.window(), c.toLatin1());
     game.key(Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
+    return QTest::qWaitFor([&] { return !dialog->isVisible(); }, testTimeout::ms(5000));
 }
 } // namespace
 
@@ -55,7 +56,7 @@ private Q_SLOTS:
     {
         screenHarness game(QStringLiteral("MyClub"));
         QVERIFY(nameTheClub(game, QStringLiteral("Keys United")));
-        QTRY_COMPARE(game.item("clubName")->property("text").toString(), QStringLiteral("Keys United"));
+        QTRY_COMPARE_WITH_TIMEOUT(game.item("clubName")->property("text").toString(), QStringLiteral("Keys United"), testTimeout::ms(5000));
         const QStringList buttons{"savedPacksButton", "myPlayersButton", "renameButton", "resetButton"};
         for (const QString &name : buttons) {
             QVERIFY2(game.tabTo(name), qPrintable(name));
@@ -64,9 +65,9 @@ private Q_SLOTS:
         // the arrows walk the same way, back and forth
         QVERIFY(game.focusIsOn(game.item("resetButton")));
         game.key(Qt::Key_Up);
-        QTRY_VERIFY(game.focusIsOn(game.item("renameButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item("renameButton")), testTimeout::ms(5000));
         game.key(Qt::Key_Down);
-        QTRY_VERIFY(game.focusIsOn(game.item("resetButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item("resetButton")), testTimeout::ms(5000));
         // Shift+Tab goes back past the first to the back button
         QVERIFY(game.tabTo(QStringLiteral("backButton"), true));
     }
@@ -87,18 +88,18 @@ private Q_SLOTS:
         game.key(Qt::Key(press));
         QQuickItem *dialog = game.item(QStringLiteral("deleteClubDialogPanel"));
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->isVisible() && dialog->opacity() == 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && dialog->opacity() == 1.0, testTimeout::ms(5000));
         // the dialog has the focus, and Tab never leaves it
-        QTRY_VERIFY(inside(game.focused(), dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(inside(game.focused(), dialog), testTimeout::ms(5000));
         for (int i = 0; i < 6; ++i) {
             game.key(Qt::Key_Tab);
             QVERIFY2(inside(game.focused(), dialog), qPrintable(QString("press %1 left the dialog").arg(i + 1)));
         }
         QVERIFY(game.tabTo(QStringLiteral("deleteNo")));
         game.key(Qt::Key(press));
-        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), testTimeout::ms(5000));
         // back where it was, and the club is still there
-        QTRY_VERIFY(game.focusIsOn(game.item("resetButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item("resetButton")), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QStringLiteral("MyClub"));
     }
 
@@ -107,17 +108,17 @@ private Q_SLOTS:
         screenHarness game(QStringLiteral("MyPlayers"));
         QVERIFY(game.loaded());
         QQuickItem *key = nullptr;
-        QTRY_VERIFY((key = game.item(QStringLiteral("classKey_r"))));
+        QTRY_VERIFY_WITH_TIMEOUT((key = game.item(QStringLiteral("classKey_r"))), testTimeout::ms(5000));
         QVERIFY(game.tabTo(key));
-        QTRY_VERIFY(ringShown(key));
+        QTRY_VERIFY_WITH_TIMEOUT(ringShown(key), testTimeout::ms(5000));
         // a click on the header, away from every control: the focus stays, its ring goes
         QVERIFY(game.tapAt(game.item(QStringLiteral("ownedTotal"))));
-        QTRY_VERIFY(!ringShown(key));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringShown(key), testTimeout::ms(5000));
         QVERIFY(game.focusIsOn(key));
         // and comes back with the next key
         game.key(Qt::Key_Tab);
         game.key(Qt::Key_Tab, Qt::ShiftModifier);
-        QTRY_VERIFY(ringShown(key));
+        QTRY_VERIFY_WITH_TIMEOUT(ringShown(key), testTimeout::ms(5000));
     }
 
     void escapeClosesTheDialogFirst()
@@ -128,9 +129,9 @@ private Q_SLOTS:
         game.key(Qt::Key_Return);
         QQuickItem *field = game.item(QStringLiteral("clubNameInput"));
         QVERIFY(field);
-        QTRY_VERIFY(field->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(field->isVisible(), testTimeout::ms(5000));
         game.key(Qt::Key_Escape);
-        QTRY_VERIFY(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item(QStringLiteral("clubNameDialogPanel"))->isVisible(), testTimeout::ms(5000));
         QCOMPARE(game.screen()->objectName(), QStringLiteral("MyClub"));
         game.key(Qt::Key_Escape);
         QVERIFY(game.waitForScreen(QStringLiteral("StartScene")));
@@ -158,10 +159,10 @@ private Q_SLOTS:
         screenHarness game(QStringLiteral("MyClub"));
         QVERIFY(game.resize(window.width(), window.height()));
         QQuickItem *area = game.item(QStringLiteral("stage"));
-        QTRY_COMPARE(area->size().toSize(), stage);
-        QTRY_VERIFY2(qAbs(area->scale() - scale) < 1e-6, qPrintable(QString::number(area->scale())));
+        QTRY_COMPARE_WITH_TIMEOUT(area->size().toSize(), stage, testTimeout::ms(5000));
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(area->scale() - scale) < 1e-6, qPrintable(QString::number(area->scale())), testTimeout::ms(5000));
         // the screen fills the stage, whichever shape it has
-        QTRY_COMPARE(game.screen()->size().toSize(), stage);
+        QTRY_COMPARE_WITH_TIMEOUT(game.screen()->size().toSize(), stage, testTimeout::ms(5000));
         const QRectF onWindow = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
         QVERIFY(onWindow.left() > -0.5 && onWindow.top() > -0.5);
         QVERIFY(onWindow.right() < window.width() + 0.5 && onWindow.bottom() < window.height() + 0.5);
@@ -174,16 +175,16 @@ private Q_SLOTS:
         {
             screenHarness game(QStringLiteral("MyClub"), userDir);
             QVERIFY(game.resize(1280, 720));
-            QTRY_COMPARE(settingsStore::getString(keys::windowGeometry).section(',', 2), QStringLiteral("1280,720"));
+            QTRY_COMPARE_WITH_TIMEOUT(settingsStore::getString(keys::windowGeometry).section(',', 2), QStringLiteral("1280,720"), testTimeout::ms(5000));
             game.key(Qt::Key_F11);
-            QTRY_COMPARE(settingsStore::getInt(keys::windowFullScreen), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(settingsStore::getInt(keys::windowFullScreen), 1, testTimeout::ms(5000));
             game.key(Qt::Key_F11);
-            QTRY_COMPARE(settingsStore::getInt(keys::windowFullScreen), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(settingsStore::getInt(keys::windowFullScreen), 0, testTimeout::ms(5000));
             QCOMPARE(game.window()->visibility(), QWindow::Windowed);
         }
         screenHarness again(QStringLiteral("MyClub"), userDir);
         QCOMPARE(again.window()->size(), QSize(1280, 720));
-        QTRY_VERIFY(again.item("stage")->width() > again.item("stage")->height());
+        QTRY_VERIFY_WITH_TIMEOUT(again.item("stage")->width() > again.item("stage")->height(), testTimeout::ms(5000));
     }
 
     void aDamagedPlaceIsNotTakenBack_data()
@@ -206,7 +207,7 @@ private Q_SLOTS:
             screenHarness game(QStringLiteral("MyClub"), userDir);
             QVERIFY(game.loaded());
             // once the window has written where it stands, a damaged value in its place
-            QTRY_VERIFY(!settingsStore::getString(keys::windowGeometry).isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!settingsStore::getString(keys::windowGeometry).isEmpty(), testTimeout::ms(5000));
             settingsStore::setString(keys::windowGeometry, saved);
         }
         screenHarness again(QStringLiteral("MyClub"), userDir);

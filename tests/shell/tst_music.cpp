@@ -3,6 +3,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "app/survivors.h"
+#include "testTimeout.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -52,7 +53,7 @@ private Q_SLOTS:
         m->packOpening();
         m->goodPlayer();
         music::click();
-        QTest::qWait(100);
+        QTest::qWait(testTimeout::ms(100));
         QCOMPARE(m->timesStarted(music::buttonClickSource), clicks);
         QCOMPARE(m->timesStarted(music::packOpeningSource), packs);
         QCOMPARE(m->timesStarted(music::goodPlayerSource), 0);
@@ -73,7 +74,7 @@ private Q_SLOTS:
         m->goodPlayer();
         QCOMPARE(started.count(), 0);
         // 1.5 game seconds at the tests' time scale
-        QVERIFY(started.wait(2000));
+        QVERIFY(started.wait(testTimeout::ms(2000)));
         QCOMPARE(started.first().first().toInt(), int(music::goodPlayerSource));
         QCOMPARE(m->timesStarted(music::goodPlayerSource), 1);
     }

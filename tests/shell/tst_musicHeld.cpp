@@ -3,6 +3,7 @@
 #include "data/gameClock.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "testTimeout.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -72,13 +73,13 @@ private Q_SLOTS:
         screenHarness game(QStringLiteral("StartScene"), dir.path());
         QVERIFY(game.loaded());
         QVERIFY(game.window());
-        QTRY_VERIFY_WITH_TIMEOUT(!music::soundsHeld(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!music::soundsHeld(), testTimeout::ms(20000));
         music *m = music::instance();
         QVERIFY(m->hasSources());
         QVERIFY(m->musicPlaying());
         const int clicks = m->timesStarted(music::buttonClickSource);
         QVERIFY(game.tap(QStringLiteral("settingsButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(m->timesStarted(music::buttonClickSource) > clicks, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m->timesStarted(music::buttonClickSource) > clicks, testTimeout::ms(20000));
     }
 };
 

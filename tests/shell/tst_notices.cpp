@@ -1,6 +1,7 @@
 // Notices asked for in a row: the toast shows them one after the other on screen, each faded in,
 // held and faded out in full before the next; repeats do not stack up.
 #include "screenTest.h"
+#include "testTimeout.h"
 #include "toastWatch.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -10,7 +11,7 @@
 #include <QTest>
 
 namespace {
-bool toastFree()
+[[nodiscard]] bool toastFree()
 {
     return windowShow::instance()->showing().isEmpty() && windowShow::instance()->waiting().isEmpty();
 }
@@ -48,7 +49,7 @@ private Q_SLOTS:
         settingsStore::setInt(keys::newClub, 1);
         toastWatch watch(game);
         QVERIFY(watch.found());
-        QVERIFY(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
         windowShow::instance()->clearHistory();
         QObject *life = game.find("toastLife");
@@ -65,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(windowShow::instance()->waiting(), shown.mid(1));
         QCOMPARE(repeats.count(), again);
 
-        QVERIFY2(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }, 10000), qPrintable(watch.describe()));
+        QVERIFY2(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }, testTimeout::ms(10000)), qPrintable(watch.describe()));
         QCOMPARE(watch.texts(), shown);
         // each came in full and left before the next one took the box
         QVERIFY2(watch.allFull(), qPrintable(watch.describe()));
@@ -79,13 +80,13 @@ private Q_SLOTS:
         screenHarness game;
         settingsStore::setInt(keys::newClub, 1);
         toastWatch watch(game);
-        QVERIFY(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }));
+        QVERIFY(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }, testTimeout::ms(5000)));
         watch.forget();
         windowShow::instance()->showToastOnUiThread("Pack Deleted!");
-        QVERIFY(QTest::qWaitFor([&] { return !watch.seen().isEmpty() && watch.seen().last().fullTimes > 0; }));
+        QVERIFY(QTest::qWaitFor([&] { return !watch.seen().isEmpty() && watch.seen().last().fullTimes > 0; }, testTimeout::ms(5000)));
         // asked while the first is on screen: it waits for it
         windowShow::instance()->showToastOnUiThread("Pack Loaded!");
-        QVERIFY2(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }, 10000), qPrintable(watch.describe()));
+        QVERIFY2(QTest::qWaitFor([&] { return toastFree() && !watch.onScreen(); }, testTimeout::ms(10000)), qPrintable(watch.describe()));
         QCOMPARE(watch.texts(), (QStringList{"Pack Deleted!", "Pack Loaded!"}));
         QVERIFY2(watch.allFull() && !watch.cut(), qPrintable(watch.describe()));
     }

@@ -2,6 +2,7 @@
 #include "shell/panelControl.h"
 #include "screenTest.h"
 #include "data/timeSource.h"
+#include "testTimeout.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -98,7 +99,7 @@ private Q_SLOTS:
         // a second show while open does nothing and plays no sound
         QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
         QCOMPARE(clicks(), before + 1);
-        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }, testTimeout::ms(5000)));
         QCOMPARE(dialog->opacity(), 1.0);
         QCOMPARE(dialog->scale(), 1.0);
         QCOMPARE(dialog->property("offsetY").toDouble(), 0.0);
@@ -106,7 +107,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(dialog, "closePanel", Q_ARG(QVariant, 0));
         QCOMPARE(clicks(), before + 2);
         QVERIFY(dialog->isVisible()); // still closing
-        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, testTimeout::ms(5000)));
         QCOMPARE(dialog->scale(), 0.7); // back to its design scale
         QCOMPARE(dialog->property("offsetY").toDouble(), 100.0);
     }
@@ -123,10 +124,10 @@ private Q_SLOTS:
         QQmlEngine::setObjectOwnership(host.get(), QQmlEngine::CppOwnership);
         for (int round = 1; round <= 2; ++round) {
             QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
-            QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }, testTimeout::ms(5000)));
             QCOMPARE(host->property("closes").toInt(), round - 1);
             QMetaObject::invokeMethod(dialog, "closePanel", Q_ARG(QVariant, 0));
-            QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, testTimeout::ms(5000)));
             QCOMPARE(host->property("closes").toInt(), round);
         }
     }
@@ -137,12 +138,12 @@ private Q_SLOTS:
         QQuickItem *dialog = nullptr;
         auto host = makeDialog(game, dialog);
         QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
-        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }, testTimeout::ms(5000)));
         QMetaObject::invokeMethod(dialog, "closePanel", Q_ARG(QVariant, 0));
         const int before = clicks();
         QMetaObject::invokeMethod(dialog, "showPanel", Q_ARG(QVariant, 0));
         QCOMPARE(clicks(), before);
-        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, testTimeout::ms(5000)));
     }
 
     // A controller may ask for its dialog while the screen is still being made (the club name's
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(handle.shown(), opens);
         QVERIFY(!handle.showPending());
         if (opens) {
-            QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }, testTimeout::ms(5000)));
             QCOMPARE(dialog->opacity(), 1.0);
         }
     }
@@ -191,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         handle.show();
         QVERIFY(dialog->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("moving").toBool(); }, testTimeout::ms(5000)));
         const int before = clicks();
         handle.hide();
         QVERIFY(!dialog->isVisible());
@@ -221,8 +222,8 @@ private Q_SLOTS:
             QCOMPARE(early, 0.0);                                   // still waiting
         QVERIFY(dialog->scale() > 0.75);                            // growing at once
         QVERIFY(dialog->property("offsetY").toDouble() < 90.0);     // rising at once
-        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() > 0.0; }, 400));
-        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() == 1.0; }, 1200));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() > 0.0; }, testTimeout::ms(400)));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() == 1.0; }, testTimeout::ms(1200)));
         timeSource::setScale(scale);
     }
 };

@@ -15,6 +15,7 @@
 #include "data/playerRow.h"
 #include "data/timeSource.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -91,7 +92,7 @@ class tst_createSquad : public QObject
     FillSquadPlayerScroll *fill = nullptr;
 
     // A fresh game on the squad editor, the formation placed and faded in.
-    bool openEditor(const QString &formationName = QStringLiteral("4-4-2"))
+    [[nodiscard]] bool openEditor(const QString &formationName = QStringLiteral("4-4-2"))
     {
         game.reset();
         game = std::make_unique<screenHarness>(QStringLiteral("CreateSquad"));
@@ -102,7 +103,7 @@ class tst_createSquad : public QObject
         fill = game->screen()->findChild<FillSquadPlayerScroll *>();
         if (!builder || !chooser || !fill)
             return false;
-        if (!QTest::qWaitFor([&] { return formation() != nullptr; }, 3000))
+        if (!QTest::qWaitFor([&] { return formation() != nullptr; }, testTimeout::ms(3000)))
             return false;
         if (builder->dropdownTextFormation() != formationName) {
             builder->setDropdownTextFormation(formationName);
@@ -111,11 +112,11 @@ class tst_createSquad : public QObject
         return waitFadedIn();
     }
 
-    bool waitFadedIn()
+    [[nodiscard]] bool waitFadedIn()
     {
         return QTest::qWaitFor([&] {
             return formation() && formation()->opacity() == 1.0 && builder->lines() && builder->lines()->active();
-        }, 3000);
+        }, testTimeout::ms(3000));
     }
 
     QQuickItem *formation() { return squadScreen::formationIn(game->item(QStringLiteral("mySquad"))); }
@@ -131,7 +132,7 @@ class tst_createSquad : public QObject
         chooser->setClickedSlot(slotItem->property("slotIndex").toInt());
         QSignalSpy shown(builder, &squadBuilderCreate::chemistryShown);
         chooser->onPlayerChosen(id);
-        QVERIFY(shown.wait(2000));
+        QVERIFY(shown.wait(testTimeout::ms(2000)));
     }
 
     QString idIn(const QString &slotName)
@@ -212,7 +213,7 @@ class tst_createSquad : public QObject
     {
         if (!game->tap(QStringLiteral("saveButton")))
             return false;
-        if (!QTest::qWaitFor([&] { return dialogShown(QStringLiteral("saveSquadPanel")); }, 2000))
+        if (!QTest::qWaitFor([&] { return dialogShown(QStringLiteral("saveSquadPanel")); }, testTimeout::ms(2000)))
             return false;
         if (!game->tapAt(game->item(QStringLiteral("squadNameInput"))))
             return false;
@@ -265,7 +266,7 @@ private Q_SLOTS:
         builder->setDropdownTextFormation(QStringLiteral("4-3-3"));
         builder->loadFormation();
         QVERIFY(waitFadedIn());
-        QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }, testTimeout::ms(2000)));
         QCOMPARE(game->item(QStringLiteral("mySquad"))->childItems().size(), 1);
         QCOMPARE(formation()->objectName(), QStringLiteral("4-3-3"));
         const QList<QQuickItem *> slotList = slotItems();
@@ -312,21 +313,21 @@ private Q_SLOTS:
         QVERIFY(popup);
         if (way == QLatin1String("tap")) {
             QVERIFY(game->tap(QStringLiteral("formationDropdown")));
-            QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(2000)));
             QQuickItem *entry = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), chosen)); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), chosen)); }, testTimeout::ms(2000)));
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
             QVERIFY(game->tapAt(entry));
         } else {
             QVERIFY(game->tabTo(QStringLiteral("formationDropdown")));
             game->key(Qt::Key_Space);
-            QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(2000)));
             const int steps = builder->formationNames().indexOf(chosen) - builder->formationNames().indexOf("4-4-2");
             for (int i = 0; i < qAbs(steps); ++i)
                 game->key(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
             game->key(Qt::Key_Return);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, testTimeout::ms(2000)));
         QVERIFY(waitFadedIn());
         game->wait(0.5);
 
@@ -370,20 +371,20 @@ private Q_SLOTS:
         const QImage before = grabSlot();
 
         QVERIFY(game->tapAt(slot));
-        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, testTimeout::ms(2000)));
         QVERIFY(game->tap(QStringLiteral("searchButton")));
         QQuickItem *card = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (card = game->item("result-" + back.id)) && card->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return (card = game->item("result-" + back.id)) && card->isVisible(); }, testTimeout::ms(2000)));
         QVERIFY(game->tapAt(card));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
-        QTRY_VERIFY(!squadScreen::loaderOf(slot)->Name().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
+        QTRY_VERIFY_WITH_TIMEOUT(!squadScreen::loaderOf(slot)->Name().isEmpty(), testTimeout::ms(5000));
         game->wait(0.5);
         QVERIFY(grabSlot() != before);
 
         QVERIFY(game->tapAt(slot));
-        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, testTimeout::ms(2000)));
         QVERIFY(game->tap(QStringLiteral("clearSlotButton")));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.5);
         QCOMPARE(idIn(QStringLiteral("CB-1")), QString());
         // no text of the slot's card shows anything but the position
@@ -449,7 +450,7 @@ private Q_SLOTS:
             builder = game->screen()->findChild<squadBuilderCreate *>();
             chooser = game->screen()->findChild<playerChooserScript *>();
             QVERIFY(builder && chooser);
-            QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty() && idIn("GK") == keepers.at(0).id; }, 3000));
+            QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty() && idIn("GK") == keepers.at(0).id; }, testTimeout::ms(3000)));
             QVERIFY(waitFadedIn());
             QCOMPARE(builder->squadNameSelected(), opened);
         }
@@ -457,7 +458,7 @@ private Q_SLOTS:
             place(QStringLiteral("GK"), keepers.at(1).id);
             QVERIFY(saveByTaps(savedFirst));
             QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Squad saved!"));
-            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
         }
         place(QStringLiteral("GK"), keepers.at(2).id);
         const QString before = storedKeeper(name);
@@ -467,7 +468,7 @@ private Q_SLOTS:
         QQuickItem *question = game->item(QStringLiteral("replaceSquadDialogPanel"));
         QVERIFY(question);
         if (asks) {
-            QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("replaceSquadDialogPanel")); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("replaceSquadDialogPanel")); }, testTimeout::ms(2000)));
             game->screenshot(QStringLiteral("CreateSquad-replace"));
             // nothing is written while the question stands
             QCOMPARE(storedKeeper(name), before);
@@ -485,7 +486,7 @@ private Q_SLOTS:
                 QVERIFY(game->focusIsOn(game->item(QStringLiteral("replaceSquadYes"))));
                 game->key(Qt::Key_Return);
             }
-            QVERIFY(QTest::qWaitFor([&] { return !question->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !question->isVisible(); }, testTimeout::ms(2000)));
         } else {
             game->wait(0.6);
             QVERIFY(!question->isVisible());
@@ -493,7 +494,7 @@ private Q_SLOTS:
         if (written) {
             QCOMPARE(windowShow::instance()->history(), QStringList{QStringLiteral("Squad saved!")});
             QCOMPARE(storedKeeper(name), keepers.at(2).id);
-            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
             QCOMPARE(builder->selectedSquadToLoad(), name);
         } else {
             // the other squad stays as it was, and the name can be changed in the box still open
@@ -522,7 +523,7 @@ private Q_SLOTS:
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
         QVERIFY(game->tap(QStringLiteral("searchButton")));
         QQuickItem *card = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (card = game->item("result-" + strikers.first().id)) && card->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return (card = game->item("result-" + strikers.first().id)) && card->isVisible(); }, testTimeout::ms(2000)));
 
         // the pass waits long enough here for the steps below to come before it
         const double scale = timeSource::scale();
@@ -552,7 +553,7 @@ private Q_SLOTS:
         QVERIFY(next && next->isVisible());
         QVERIFY(game->tapAt(next));
         QCOMPARE(idIn(QStringLiteral("ST-2")), offered.first());
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(3000)));
     }
 
     void savingReplacesASquadOfTheSameName()
@@ -565,11 +566,11 @@ private Q_SLOTS:
         own(line->strangerBack.id);
         place(QStringLiteral("GK"), line->keeper.id);
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, testTimeout::ms(2000)));
         builder->setSquadNameSelected(QStringLiteral("Weekend XI"));
         builder->saveSquad();
         QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Squad saved!"));
-        QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
         QCOMPARE(savedSquads().size(), std::size_t(1));
 
         place(QStringLiteral("CB-1"), line->sameClubBack.id);
@@ -619,7 +620,7 @@ private Q_SLOTS:
             place(QStringLiteral("GK"), keeper.first().id);
         }
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, testTimeout::ms(2000)));
         windowShow::instance()->clearHistory();
         builder->setSquadNameSelected(name);
         builder->saveSquad();
@@ -630,7 +631,7 @@ private Q_SLOTS:
             game->wait(0.8);
             QVERIFY(saveDialog()->isVisible());
         } else {
-            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
         }
     }
 
@@ -640,13 +641,13 @@ private Q_SLOTS:
     {
         QVERIFY(openEditor());
         builder->saveSquadPre();
-        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return saveDialog()->opacity() == 1.0; }, testTimeout::ms(2000)));
         const QString target = squadBuilderCreate::backScreen();
         QCOMPARE(target, screenSwitcher::instance()->hasScreen("SquadBuilderMain") ? QStringLiteral("SquadBuilderMain")
                                                                                   : QStringLiteral("StartScene"));
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !saveDialog() || !saveDialog()->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !saveDialog() || !saveDialog()->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.3);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
@@ -660,13 +661,13 @@ private Q_SLOTS:
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
         QVERIFY(panel && panel->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         // the slot's position became the position filter
         QCOMPARE(chooser->dropdownPosition()->currentText(), QStringLiteral("ST"));
         QVERIFY(chooser->dropdownPosition()->active());
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
@@ -690,15 +691,15 @@ private Q_SLOTS:
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
         if (!slot.isEmpty()) {
             QVERIFY(game->tapAt(slotNamed(slot)));
-            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         }
         QPointer<QObject> popup = game->find(list)->property("popup").value<QObject *>();
         QVERIFY(popup);
         QVERIFY(game->tap(list));
-        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(2000)));
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->property("visible").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->property("visible").toBool(); }, testTimeout::ms(2000)));
         game->wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
@@ -707,7 +708,7 @@ private Q_SLOTS:
         QCOMPARE(panel->isVisible(), !slot.isEmpty());
         if (!slot.isEmpty()) {
             QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
-            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
             QCOMPARE(game->screen()->objectName(), QStringLiteral("CreateSquad"));
         }
         QTest::keyClick(static_cast<QWindow *>(game->window()), Qt::Key_Escape);
@@ -721,20 +722,20 @@ private Q_SLOTS:
         QVERIFY(openEditor());
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         auto *popup = game->find(QStringLiteral("formationDropdown"))->property("popup").value<QObject *>();
         QVERIFY(game->tap(QStringLiteral("formationDropdown")));
-        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(2000)));
         QQuickItem *entry = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), QStringLiteral("4-3-3"))); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return (entry = visibleEntry(game->window()->contentItem(), QStringLiteral("4-3-3"))); }, testTimeout::ms(2000)));
         // a player's second tap comes later than a double click would
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QVERIFY(game->tapAt(entry));
-        QVERIFY(QTest::qWaitFor([&] { return formation() && formation()->objectName() == QStringLiteral("4-3-3"); }, 2000));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return formation() && formation()->objectName() == QStringLiteral("4-3-3"); }, testTimeout::ms(2000)));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         QVERIFY(waitFadedIn());
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("CM-2"))));
-        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         QCOMPARE(chooser->clickedSlotName(), QStringLiteral("CM-2"));
         QCOMPARE(chooser->dropdownPosition()->currentText(), QStringLiteral("CM"));
         // the title names the position as the player knows it, not the slot
@@ -758,7 +759,7 @@ private Q_SLOTS:
         QQuickItem *st1 = slotNamed(QStringLiteral("ST-1"));
         const QPoint st1Point = st1->mapToScene(QPointF(st1->width() / 2, st1->height() / 2)).toPoint();
         QTest::mouseDClick(game->window(), Qt::LeftButton, Qt::NoModifier, st1Point);
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         game->wait(0.3);
         QVERIFY(!zoom->isVisible());
         QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-1"));
@@ -807,7 +808,7 @@ private Q_SLOTS:
         // a result card that lies over a slot, tapped where the two overlap
         QString chosen, under;
         QPointF overlap;
-        QVERIFY(QTest::qWaitFor([&] { return game->item(QStringLiteral("result-") + fill->ids().first()) != nullptr; }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return game->item(QStringLiteral("result-") + fill->ids().first()) != nullptr; }, testTimeout::ms(1000)));
         for (const QString &id : fill->ids()) {
             QQuickItem *card = game->item(QStringLiteral("result-") + id);
             if (!card || !card->isVisible() || !under.isEmpty())
@@ -828,7 +829,7 @@ private Q_SLOTS:
         QTest::mouseClick(game->window(), Qt::LeftButton, Qt::NoModifier, overlap.toPoint());
         QCOMPARE(idIn(QStringLiteral("ST-1")), chosen);
         QCOMPARE(idIn(under), QString());
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game->wait(0.3);
         QVERIFY(!zoom->isVisible());
         QVERIFY(!panel->isVisible());
@@ -852,9 +853,9 @@ private Q_SLOTS:
         // scrolling the strip to its end loads the other five
         auto *strip = qobject_cast<QQuickItem *>(game->find(QStringLiteral("resultStrip")));
         QVERIFY(strip);
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, testTimeout::ms(2000)));
         QMetaObject::invokeMethod(strip, "positionViewAtEnd");
-        QVERIFY(QTest::qWaitFor([&] { return fill->count() == 15; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return fill->count() == 15; }, testTimeout::ms(2000)));
         QCOMPARE(settingsStore::getInt(keys::maxSearch), 10);
         QVERIFY(fill->isFilling());
         // a second scroll to the end loads nothing more
@@ -875,11 +876,11 @@ private Q_SLOTS:
         const QString chosen = fill->ids().at(2);
         QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, 2), Q_ARG(int, 0));
         QQuickItem *card = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (card = game->item(QStringLiteral("result-") + chosen)) && card->isVisible(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return (card = game->item(QStringLiteral("result-") + chosen)) && card->isVisible(); }, testTimeout::ms(1000)));
         QVERIFY(game->tapAt(card));
         QCOMPARE(idIn(QStringLiteral("ST-2")), chosen);
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         QCOMPARE(fill->count(), 0);
         QVERIFY(builder->rating() > 0);
     }
@@ -896,7 +897,7 @@ private Q_SLOTS:
         QCOMPARE(fill->count(), 10);
         auto *strip = qobject_cast<QQuickItem *>(game->find(QStringLiteral("resultStrip")));
         QVERIFY(strip);
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentWidth").toDouble() > strip->width(); }, testTimeout::ms(2000)));
         const double before = strip->property("contentX").toDouble();
         const QPointF at = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2));
         const auto turn = [&](int angle) {
@@ -905,16 +906,16 @@ private Q_SLOTS:
             QCoreApplication::sendEvent(game->window(), &wheel);
         };
         turn(-120); // one notch down: along the strip
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() > before; }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() > before; }, testTimeout::ms(1000)));
         for (int i = 0; i < 40 && fill->count() < 15; ++i) {
             turn(-120);
-            QTest::qWait(5);
+            QTest::qWait(testTimeout::ms(5));
         }
         QCOMPARE(fill->count(), 15);
         // back to the start, and never past it
         for (int i = 0; i < 60; ++i)
             turn(120);
-        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() == strip->property("originX").toDouble(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() == strip->property("originX").toDouble(); }, testTimeout::ms(1000)));
     }
 
     void aCardIsNeverOfferedTwice()
@@ -930,7 +931,7 @@ private Q_SLOTS:
         const QString first = fill->ids().at(0);
         const QString fifth = fill->ids().at(4);
         chooser->onPlayerChosen(first);
-        QVERIFY(QTest::qWaitFor([&] { return !game->item(QStringLiteral("playerChooser"))->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !game->item(QStringLiteral("playerChooser"))->isVisible(); }, testTimeout::ms(2000)));
         place(QStringLiteral("ST-2"), fifth);
 
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("LM"))));
@@ -1041,7 +1042,7 @@ private Q_SLOTS:
             QVERIFY(bar && number && track);
             QCOMPARE(number->property("text").toString(), QString::number(value));
             QCOMPARE(bar->property("color").value<QColor>().name(), colour);
-            QVERIFY(QTest::qWaitFor([&] { return qAbs(bar->width() - (track->width() - 4) * value / 100.0) < 0.5; }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return qAbs(bar->width() - (track->width() - 4) * value / 100.0) < 0.5; }, testTimeout::ms(2000)));
         }
     }
     void cleanupTestCase() { game.reset(); }
@@ -1078,7 +1079,7 @@ private Q_SLOTS:
         chooser->setClickedSlot(slotNamed(QStringLiteral("CB-1"))->property("slotIndex").toInt());
         QSignalSpy shown(builder, &squadBuilderCreate::chemistryShown);
         chooser->ClearPlayer();
-        QVERIFY(shown.wait(2000));
+        QVERIFY(shown.wait(testTimeout::ms(2000)));
         QCOMPARE(idIn(QStringLiteral("CB-1")), QString());
         QVERIFY(squadScreen::positionLabelOf(slotNamed(QStringLiteral("CB-1")))->isVisible());
         QCOMPARE(lineColour(0), QColor(Qt::red));
@@ -1118,7 +1119,7 @@ private Q_SLOTS:
         place(QStringLiteral("ST-2"), striker.id);
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         QQuickItem *zoom = game->item(QStringLiteral("zoomPanel"));
         QVERIFY(zoom && !zoom->isVisible());
         // with the search open, a tap on another slot shows that slot's card large
@@ -1137,14 +1138,14 @@ private Q_SLOTS:
         QVERIFY(openEditor());
         QVERIFY(game->tapAt(slotNamed(QStringLiteral("CM-1"))));
         QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
-        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(2000)));
         windowShow::instance()->clearHistory();
         QVERIFY(game->tap(QStringLiteral("clubFilterBox")));
-        QVERIFY(QTest::qWaitFor([&] { return !windowShow::instance()->history().isEmpty(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !windowShow::instance()->history().isEmpty(); }, testTimeout::ms(2000)));
         QCOMPARE(windowShow::instance()->history(), QStringList{QStringLiteral("Choose league first!")});
         auto *box = game->find(QStringLiteral("clubFilterBox"));
         auto *popup = box->property("popup").value<QObject *>();
-        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, testTimeout::ms(2000)));
     }
 
     // On every formation, a squad put together slot by slot shows on its gauges what the rules
@@ -1231,9 +1232,9 @@ private Q_SLOTS:
         builder = game->screen()->findChild<squadBuilderCreate *>();
         QVERIFY(builder);
         // no path is made of the stored name: the squad lands on the default formation
-        QVERIFY(QTest::qWaitFor([&] { return formation() != nullptr; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return formation() != nullptr; }, testTimeout::ms(3000)));
         QCOMPARE(formation()->objectName(), QStringLiteral("4-4-2"));
-        QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->loadPlayers().isEmpty(); }, testTimeout::ms(2000)));
         QCOMPARE(idIn(QStringLiteral("GK")), keeper.id);
         QCOMPARE(builder->rating(), 55);
         QCOMPARE(builder->chemistry(), 40);

@@ -10,6 +10,7 @@
 #include "data/settingsStore.h"
 #include "squad/squadBuilderCreate.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -61,7 +62,7 @@ private Q_SLOTS:
         auto *fill = game.screen()->findChild<FillSquadPlayerScroll *>();
         const auto formation = [&] { return squadScreen::formationIn(game.item(QStringLiteral("mySquad"))); };
         QVERIFY(builder && fill);
-        QVERIFY(QTest::qWaitFor([&] { return builder->lines() && builder->lines()->active(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return builder->lines() && builder->lines()->active(); }, testTimeout::ms(3000)));
         QCOMPARE(builder->dropdownTextFormation(), QStringLiteral("4-4-2"));
 
         // the back four and the keeper from one league and nation, the midfield from the same
@@ -92,7 +93,7 @@ private Q_SLOTS:
             QQuickItem *slotItem = nullptr;
             slotItem = squadScreen::slotNamed(formation(), slotName);
             QVERIFY(slotItem);
-            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
             QVERIFY(game.tapAt(slotItem));
             QVERIFY(panel->isVisible());
             QVERIFY(game.tap(QStringLiteral("searchButton")));
@@ -103,11 +104,11 @@ private Q_SLOTS:
                 QCOMPARE(playerController::loadPlayer(offered).front().at(3).value_or(QString()),
                          squadScreen::positionLabelOf(slotItem)->property("text").toString());
             QQuickItem *card = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (card = game.item("result-" + id)) && card->isVisible(); }, 1000));
+            QVERIFY(QTest::qWaitFor([&] { return (card = game.item("result-" + id)) && card->isVisible(); }, testTimeout::ms(1000)));
             QVERIFY(game.tapAt(card));
             QCOMPARE(squadScreen::loaderOf(slotItem)->playerId(), id);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
         game.wait(0.6);
 
         // every card in position: the back five and the midfield link strongly among themselves,
@@ -128,7 +129,7 @@ private Q_SLOTS:
         // save it under a typed name
         QVERIFY(game.tap(QStringLiteral("saveButton")));
         QQuickItem *dialog = game.item(QStringLiteral("saveSquadPanel"));
-        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() == 1.0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->opacity() == 1.0; }, testTimeout::ms(2000)));
         game.screenshot(QStringLiteral("CreateSquad-save"));
         QQuickItem *field = game.item(QStringLiteral("squadNameInput"));
         QVERIFY(game.tapAt(field));
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(builder->squadNameSelected(), QStringLiteral("Sunday League"));
         QVERIFY(game.tap(QStringLiteral("saveConfirm")));
         QCOMPARE(windowShow::instance()->lastToast(), QStringLiteral("Squad saved!"));
-        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, testTimeout::ms(2000)));
 
         dbAccess db;
         db.OpenStaticDB(dbAccess::savedFile());
@@ -160,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return formation() && builder->loadPlayers().isEmpty()
                                              && !squadScreen::slotsOf(formation()).isEmpty()
                                              && squadScreen::loaderOf(squadScreen::slotsOf(formation()).first())->hasPlayer(); },
-                                3000));
+                                testTimeout::ms(3000)));
         QCOMPARE(settingsStore::getString(keys::choosenSquad), QString());
         QCOMPARE(builder->selectedSquadToLoad(), QStringLiteral("Sunday League"));
         QCOMPARE(builder->squadNameSelected(), QStringLiteral("Sunday League"));

@@ -9,6 +9,7 @@
 #include "homeScreen.h"
 #include "keysSquad.h"
 #include "shell/windowShow.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -35,12 +36,12 @@ private Q_SLOTS:
         QVERIFY(game.resize(window.width(), window.height()));
         // a new club's first start asks for its name: typed, and Enter
         QQuickItem *nameDialog = game.item(QStringLiteral("clubNameDialogPanel"));
-        if (nameDialog && QTest::qWaitFor([&] { return nameDialog->isVisible() && nameDialog->opacity() == 1.0; }, 3000)) {
+        if (nameDialog && QTest::qWaitFor([&] { return nameDialog->isVisible() && nameDialog->opacity() == 1.0; }, testTimeout::ms(3000))) {
             QVERIFY(game.tabTo(QStringLiteral("clubNameInput")));
             for (const QChar c : QStringLiteral("Keys FC"))
                 QTest::keyClick(game.window(), c.toLatin1());
             game.key(Qt::Key_Return);
-            QTRY_VERIFY(!nameDialog->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!nameDialog->isVisible(), testTimeout::ms(5000));
         }
         QVERIFY(homeScreen::putAwayNews(game));
         QVERIFY(homeGift::putAway(game));

@@ -13,6 +13,7 @@
 #include "shell/windowShow.h"
 #include "squad/squadBuilderCreate.h"
 #include "squad/squadModel.h"
+#include "testTimeout.h"
 
 #include <QRegularExpression>
 #include <QWheelEvent>
@@ -61,7 +62,7 @@ QStringList storedPlayers(const QString &name)
     return players;
 }
 
-bool shownInside(screenHarness &game, QQuickItem *target)
+[[nodiscard]] bool shownInside(screenHarness &game, QQuickItem *target)
 {
     if (!target || !target->isVisible() || !target->isEnabled() || target->width() <= 0)
         return false;
@@ -69,10 +70,10 @@ bool shownInside(screenHarness &game, QQuickItem *target)
     return r.top() >= 0 && r.bottom() <= game.window()->height() && r.left() >= 0 && r.right() <= game.window()->width();
 }
 
-bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
+[[nodiscard]] bool tapWhenShown(screenHarness &game, const QString &name, int timeoutMs = 20000)
 {
     QQuickItem *target = nullptr;
-    return QTest::qWaitFor([&] { return shownInside(game, target = game.item(name)); }, timeoutMs) && game.tapAt(target);
+    return QTest::qWaitFor([&] { return shownInside(game, target = game.item(name)); }, testTimeout::ms(timeoutMs)) && game.tapAt(target);
 }
 
 // A turn of the mouse wheel down over the item, as a player scrolls a list to what is below.
@@ -88,7 +89,7 @@ void wheelDownOver(screenHarness &game, QQuickItem *list)
 
 // Taps the button again while it has not done its work yet (a tap while it glides in is lost),
 // closing an advertisement that stands over the screen first.
-bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
+[[nodiscard]] bool tapUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(
         [&] {
@@ -108,15 +109,15 @@ bool tapUntil(screenHarness &game, const QString &name, const std::function<bool
             game.wait(0.25);
             return done();
         },
-        timeoutMs);
+        testTimeout::ms(timeoutMs));
 }
 
-bool panelOpen(screenHarness &game, const QString &name)
+[[nodiscard]] bool panelOpen(screenHarness &game, const QString &name)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *panel = game.item(name);
         return panel && panel->isVisible() && panel->opacity() >= 1.0 && panel->scale() >= 0.999;
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 
 squadBuilderCreate *editorWithItsSquad(screenHarness &game)
@@ -125,7 +126,7 @@ squadBuilderCreate *editorWithItsSquad(screenHarness &game)
     if (!builder || !QTest::qWaitFor([&] {
             const QStringList ids = builder->squad()->playerIds();
             return builder->squad()->slotCount() == 11 && ids.size() == 11 && !ids.contains(QString());
-        }, 15000))
+        }, testTimeout::ms(15000)))
         return nullptr;
     return builder;
 }
@@ -158,7 +159,7 @@ private Q_SLOTS:
         squadBuilderCreate *builder = editorWithItsSquad(game);
         QVERIFY(builder);
         QVERIFY(game.tap(QStringLiteral("saveButton")));
-        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("saveSquadPanel"))->opacity() == 1.0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("saveSquadPanel"))->opacity() == 1.0; }, testTimeout::ms(5000)));
         QCOMPARE(game.item(QStringLiteral("squadNameInput"))->property("text").toString(), seedName);
         QVERIFY(game.tap(QStringLiteral("squadNameInput")));
         clearField(game);
@@ -167,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(builder->squadNameSelected(), kept);
         QCOMPARE(game.item(QStringLiteral("squadNameInputLimit"))->isVisible(), kept != typed);
         QVERIFY(game.tap(QStringLiteral("saveConfirm")));
-        QVERIFY(QTest::qWaitFor([&] { return windowShow::instance()->history().contains(QStringLiteral("Squad saved!")); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return windowShow::instance()->history().contains(QStringLiteral("Squad saved!")); }, testTimeout::ms(10000)));
         QCOMPARE(savedColumn(QStringLiteral("SELECT squadName FROM savedSquads WHERE squadName = ?"), {kept}), QStringList{kept});
         QCOMPARE(storedPlayers(kept), players);
         {
@@ -180,13 +181,13 @@ private Q_SLOTS:
         // the hub lists it; EDIT SQUAD opens that very squad
         QVERIFY(game.switchTo(QStringLiteral("SquadBuilderMain")));
         QQuickItem *tile = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (tile = game.item(QStringLiteral("savedTile"))) && tile->isVisible(); }, 5000));
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, childNamed(tile, QStringLiteral("tileName")), kept, &why); }, 5000),
+        QVERIFY(QTest::qWaitFor([&] { return (tile = game.item(QStringLiteral("savedTile"))) && tile->isVisible(); }, testTimeout::ms(5000)));
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, childNamed(tile, QStringLiteral("tileName")), kept, &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
-        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("savedList"))->opacity() >= 1.0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("savedList"))->opacity() >= 1.0; }, testTimeout::ms(5000)));
         game.screenshot(shotName(QStringLiteral("SquadBuilderMain")));
         QVERIFY(game.tapAt(tile));
-        QVERIFY(QTest::qWaitFor([&] { return shownInside(game, game.item(QStringLiteral("showButton"))); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return shownInside(game, game.item(QStringLiteral("showButton"))); }, testTimeout::ms(5000)));
         QVERIFY(tapWhenShown(game, QStringLiteral("showButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("CreateSquad")));
         builder = editorWithItsSquad(game);
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(tapWhenShown(game, QStringLiteral("playMatchButton")));
         QVERIFY(panelOpen(game, QStringLiteral("matchSetupDialog")) || game.item(QStringLiteral("matchStartButton")));
         auto *choice = game.item(QStringLiteral("squad1"))->property("contentItem").value<QQuickItem *>();
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, choice, kept, &why); }, 5000), qPrintable(why));
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, choice, kept, &why); }, testTimeout::ms(5000)), qPrintable(why));
         {
             // and ends before the drop-down's arrow
             auto *arrow = game.item(QStringLiteral("squad1"))->property("indicator").value<QQuickItem *>();
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(game.waitForScreen(QStringLiteral("PreMatch"), 10000));
         // the list hands over the bare name; the preparation finds the squad by all of it
         QCOMPARE(settingsStore::getString(keys::team1), kept);
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("t1Text")), kept, &why); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("t1Text")), kept, &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
         game.screenshot(shotName(QStringLiteral("PreMatch")));
 
@@ -226,13 +227,13 @@ private Q_SLOTS:
             game.wait(0.5);
             game.tapAt(game.item(QStringLiteral("playButton")));
             return false;
-        }, 30000));
+        }, testTimeout::ms(30000)));
         QVERIFY(tapWhenShown(game, QStringLiteral("playButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("Match"), 10000));
         const teamHandOver team1 = matchHandOver::parseTeam(settingsStore::getString(keys::team1));
         QCOMPARE(team1.name, kept);
         QVERIFY(team1.hasFigures);
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("t1Text")), kept, &why); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("t1Text")), kept, &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
         game.screenshot(shotName(QStringLiteral("Match")));
 
@@ -250,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(result);
         QCOMPARE(result->team1Name, kept);
         QCOMPARE(result->team2Name, matchHandOver::parseTeam(settingsStore::getString(keys::team2)).name);
-        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("winScore")), kept.left(20), &why); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return showsName(game, game.item(QStringLiteral("winScore")), kept.left(20), &why); }, testTimeout::ms(5000)),
                  qPrintable(why));
         game.screenshot(shotName(QStringLiteral("WinPanel")));
 

@@ -12,6 +12,7 @@
 #include "shell/richText.h"
 #include "shell/windowShow.h"
 #include "squad/squadList.h"
+#include "testTimeout.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -105,16 +106,16 @@ private:
     QTemporaryDir m_folder;
 };
 
-bool fullyOpen(QQuickItem *panel)
+[[nodiscard]] bool fullyOpen(QQuickItem *panel)
 {
     return panel && panel->isVisible() && panel->opacity() == 1.0 && !panel->property("moving").toBool();
 }
 
 // Opens a drop-down by a tap and taps the option with that text.
-bool choose(screenHarness &game, const QString &box, const QString &option)
+[[nodiscard]] bool choose(screenHarness &game, const QString &box, const QString &option)
 {
     QObject *popup = game.find(box)->property("popup").value<QObject *>();
-    if (!popup || !game.tap(box) || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 3000))
+    if (!popup || !game.tap(box) || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(3000)))
         return false;
     QQuickItem *entry = nullptr;
     const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *root) -> QQuickItem * {
@@ -126,11 +127,11 @@ bool choose(screenHarness &game, const QString &box, const QString &option)
         }
         return nullptr;
     };
-    if (!QTest::qWaitFor([&] { return (entry = find(game.window()->contentItem())); }, 3000))
+    if (!QTest::qWaitFor([&] { return (entry = find(game.window()->contentItem())); }, testTimeout::ms(3000)))
         return false;
     // a player's second tap comes later than a double click would
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    return game.tapAt(entry) && QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 3000);
+    return game.tapAt(entry) && QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, testTimeout::ms(3000));
 }
 } // namespace
 
@@ -189,7 +190,7 @@ private Q_SLOTS:
         const int switches = screenSwitcher::instance()->switchCount();
         QTest::keyClick(game.window(), Qt::Key_Escape);
         QVERIFY(!panel->property("visible").toBool()); // hidden at once
-        QTest::qWait(50);
+        QTest::qWait(testTimeout::ms(50));
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches); // and the screen stays
 
         QTest::keyClick(game.window(), Qt::Key_Escape);
@@ -220,7 +221,7 @@ private Q_SLOTS:
             QCOMPARE(db.InsertIntoPackSave("Lucky", {"r1", "r2"}, "1200"), 1);
         }
         QVERIFY(game.switchTo("SquadBuilderMain"));
-        QTRY_VERIFY_WITH_TIMEOUT(game.item("savedList")->opacity() == 1.0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("savedList")->opacity() == 1.0, testTimeout::ms(5000));
         const QList<QQuickItem *> tiles = tilesOf(game);
         QCOMPARE(tiles.size(), 2);
         const QStringList expected[] = {{"Weekend XI", "4-4-2", "84", "72"},
@@ -244,7 +245,7 @@ private Q_SLOTS:
         game.screenshot("SquadBuilderMain-tiles");
 
         QVERIFY(game.switchTo("ShowPacks"));
-        QTRY_VERIFY_WITH_TIMEOUT(!tilesOf(game).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tilesOf(game).isEmpty(), testTimeout::ms(5000));
         QQuickItem *rating = childNamed(tilesOf(game).front(), "tileRating");
         QVERIFY(!rating || !rating->isVisible());
         QCOMPARE(childNamed(tilesOf(game).front(), "tileDetail")->property("text").toString(), QString("1200"));
@@ -270,7 +271,7 @@ private Q_SLOTS:
 
         QVERIFY(game.tap("playMatchButton"));
         QQuickItem *panel = game.item("matchSetupDialogPanel");
-        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(panel); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(panel); }, testTimeout::ms(3000)));
         QCOMPARE(game.find("squad1")->property("model").toStringList(), QStringList({"Weekend XI", "All Stars"}));
         QCOMPARE(game.find("squad1")->property("currentText").toString(), QString("Weekend XI"));
         QStringList names;
@@ -292,7 +293,7 @@ private Q_SLOTS:
                  qPrintable(caption));
         QQuickItem *strip = childNamed(game.item("rewardPreview"), "parentScroll");
         QVERIFY(strip);
-        QTRY_COMPARE(strip->property("count").toInt(), int(expectedItems(rows.front()).size()));
+        QTRY_COMPARE_WITH_TIMEOUT(strip->property("count").toInt(), int(expectedItems(rows.front()).size()), testTimeout::ms(5000));
         QVERIFY(!script->dropped()); // a preview grants nothing
         QCOMPARE(settingsStore::getString(keys::myPacks), QString());
         game.wait(0.5);
@@ -328,23 +329,23 @@ private Q_SLOTS:
         auto *script = game.find("rewardPreview")->property("script").value<rewardsPanelScript *>();
         QObject *hub = game.find("squadBuilderMain");
         QVERIFY(game.tap("playMatchButton"));
-        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("matchSetupDialogPanel")); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("matchSetupDialogPanel")); }, testTimeout::ms(3000)));
 
         QVERIFY(choose(game, "squad2", name));
-        QTRY_COMPARE(hub->property("squad2Index").toInt(), int(index));
+        QTRY_COMPARE_WITH_TIMEOUT(hub->property("squad2Index").toInt(), int(index), testTimeout::ms(5000));
         QCOMPARE(shownItems(script), expectedItems(row));
         QCOMPARE(hub->property("rewardText").toString(), "REWARD FOR WIN AGAINST: <color=yellow>" + name.toUpper() + "</color>");
-        QTRY_VERIFY(game.item("rewardText")->property("text").toString().contains(
-            "<font color=\"yellow\">" + name.toUpper().toHtmlEscaped() + "</font>"));
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("rewardText")->property("text").toString().contains(
+            "<font color=\"yellow\">" + name.toUpper().toHtmlEscaped() + "</font>"), testTimeout::ms(5000));
         QQuickItem *strip = childNamed(game.item("rewardPreview"), "parentScroll");
-        QTRY_COMPARE(strip->property("count").toInt(), int(expectedItems(row).size()));
+        QTRY_COMPARE_WITH_TIMEOUT(strip->property("count").toInt(), int(expectedItems(row).size()), testTimeout::ms(5000));
         QCOMPARE(game.item("squad2Rating")->property("text").toString(), entryText(row, 13));
         QCOMPARE(game.item("squad2Chemistry")->property("text").toString(), entryText(row, 14));
 
         QVERIFY(choose(game, "squad2", entryText(rows.front(), 0)));
-        QTRY_COMPARE(hub->property("squad2Index").toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(hub->property("squad2Index").toInt(), 0, testTimeout::ms(5000));
         QCOMPARE(shownItems(script), expectedItems(rows.front()));
-        QTRY_COMPARE(strip->property("count").toInt(), int(expectedItems(rows.front()).size()));
+        QTRY_COMPARE_WITH_TIMEOUT(strip->property("count").toInt(), int(expectedItems(rows.front()).size()), testTimeout::ms(5000));
         QCOMPARE(settingsStore::getString(keys::myPacks), QString());
     }
 
@@ -377,7 +378,7 @@ private Q_SLOTS:
         QVERIFY(game.switchTo("SquadBuilderMain"));
         QVERIFY(game.tap("playMatchButton"));
         QQuickItem *panel = game.item("matchSetupDialogPanel");
-        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(panel); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(panel); }, testTimeout::ms(3000)));
         QCOMPARE(game.find("squad2")->property("currentText").toString(), preset);
 
         windowShow::instance()->clearHistory();
@@ -385,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(game.tap("matchStartButton"));
         const QString notice = "Squad '" + named + "' is not completed!\nMake sure player is set to every position!";
         QCOMPARE(windowShow::instance()->history(), QStringList{notice});
-        QTRY_COMPARE(game.item("toastText")->property("text").toString(), notice);
+        QTRY_COMPARE_WITH_TIMEOUT(game.item("toastText")->property("text").toString(), notice, testTimeout::ms(5000));
         game.wait(0.5);
         QCOMPARE(screenSwitcher::instance()->switchCount(), switches);
         QVERIFY(fullyOpen(panel));
@@ -400,7 +401,7 @@ private Q_SLOTS:
         QVERIFY(game.switchTo("SquadBuilderMain"));
         QCOMPARE(game.find("squad1")->property("count").toInt(), 0);
         QVERIFY(game.tap("playMatchButton"));
-        QTRY_COMPARE(game.item("toastText")->property("text").toString(), QString("Create squad before you try to play match!"));
+        QTRY_COMPARE_WITH_TIMEOUT(game.item("toastText")->property("text").toString(), QString("Create squad before you try to play match!"), testTimeout::ms(5000));
         game.wait(0.8);
         QVERIFY(!game.item("matchSetupDialogPanel")->isVisible());
         QVERIFY(!game.find("squadBuilderMain")->property("playPanel").value<QObject *>()->property("showPending").toBool());
@@ -425,7 +426,7 @@ private Q_SLOTS:
             saveCompleteSquad(opponent, 3);
         QVERIFY(game.switchTo("SquadBuilderMain"));
         QVERIFY(game.tap("playMatchButton"));
-        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("matchSetupDialogPanel")); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("matchSetupDialogPanel")); }, testTimeout::ms(3000)));
         QVERIFY(choose(game, "squad1", "All Stars"));
         QVERIFY(choose(game, "squad2", opponent));
         windowShow::instance()->clearHistory();
@@ -463,21 +464,21 @@ private Q_SLOTS:
         for (const QString &what : opens) {
             if (what == "setup") {
                 QVERIFY(game.tap("playMatchButton"));
-                QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("matchSetupDialogPanel")); }, 3000));
+                QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("matchSetupDialogPanel")); }, testTimeout::ms(3000)));
             } else if (what == "list") {
                 QVERIFY(game.tap("squad2"));
-                QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 3000));
+                QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(3000)));
                 game.screenshot("SquadBuilderMain-opponents");
             } else {
-                QTRY_VERIFY_WITH_TIMEOUT(game.item("savedList")->opacity() == 1.0, 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(game.item("savedList")->opacity() == 1.0, testTimeout::ms(5000));
                 QVERIFY(game.tapAt(game.item("savedTile")));
-                QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("showOrDeleteDialogPanel")); }, 3000));
+                QVERIFY(QTest::qWaitFor([&] { return fullyOpen(game.item("showOrDeleteDialogPanel")); }, testTimeout::ms(3000)));
             }
         }
         const int switches = screenSwitcher::instance()->switchCount();
         for (qsizetype k = opens.size() - 1; k >= 0; --k) {
             QTest::keyClick(game.window(), Qt::Key_Escape);
-            QVERIFY2(QTest::qWaitFor([&] { return !shown(opens[k]); }, 3000), qPrintable(opens[k]));
+            QVERIFY2(QTest::qWaitFor([&] { return !shown(opens[k]); }, testTimeout::ms(3000)), qPrintable(opens[k]));
             for (qsizetype earlier = 0; earlier < k; ++earlier)
                 QVERIFY2(shown(opens[earlier]), qPrintable(opens[earlier]));
         }

@@ -10,6 +10,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "keysSquad.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -28,7 +29,7 @@ void seedSquads(int perPosition = 4)
     clubFixture::saveSquad(savedName, QStringLiteral("4-4-2"), eleven);
 }
 
-bool shownFully(screenHarness &game, const QString &name)
+[[nodiscard]] bool shownFully(screenHarness &game, const QString &name)
 {
     return QTest::qWaitFor([&] {
         QQuickItem *item = game.item(name);
@@ -37,26 +38,26 @@ bool shownFully(screenHarness &game, const QString &name)
         if (item->property("listOpen").isValid())
             return item->property("listOpen").toBool();
         return item->opacity() == 1.0 && !item->property("moving").toBool();
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 
-bool editorReady(screenHarness &game)
+[[nodiscard]] bool editorReady(screenHarness &game)
 {
     return game.waitForScreen(QStringLiteral("CreateSquad"), 10000) && QTest::qWaitFor([&] {
         squadBuilderCreate *builder = keysSquad::builderOf(game);
         QQuickItem *formation = keysSquad::formationOf(game);
         return builder && builder->lines() && builder->lines()->active() && formation && formation->opacity() == 1.0;
-    }, 15000);
+    }, testTimeout::ms(15000));
 }
 
 // Opens the hub (its list faded in) or the editor (on the saved squad, or a new one).
-bool open(screenHarness &game, const QString &screen)
+[[nodiscard]] bool open(screenHarness &game, const QString &screen)
 {
     if (screen == QLatin1String("SquadBuilderMain"))
         return game.switchTo(screen) && QTest::qWaitFor([&] {
             QQuickItem *list = game.item(QStringLiteral("savedList"));
             return list && list->opacity() == 1.0 && game.item(QStringLiteral("savedTileKey"));
-        }, 10000);
+        }, testTimeout::ms(10000));
     settingsStore::setString(keys::choosenSquad, screen == QLatin1String("CreateSquad") ? savedName : QString());
     return game.switchTo(QStringLiteral("CreateSquad")) && editorReady(game);
 }
@@ -242,13 +243,13 @@ private Q_SLOTS:
         QVERIFY2(!accessibleControls::nameOf(game.focused()).isEmpty(), qPrintable(control + " has no name"));
         game.key(Qt::Key(press));
         if (control == QLatin1String("positionFilterClearKey"))
-            QTRY_VERIFY(game.item(QStringLiteral("positionFilterHint"))->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("positionFilterHint"))->isVisible(), testTimeout::ms(5000));
         else if (control == QLatin1String("qualityFilterBox"))
-            QTRY_VERIFY(game.item(control)->property("listOpen").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(game.item(control)->property("listOpen").toBool(), testTimeout::ms(5000));
         else if (control == QLatin1String("clearSlotButton"))
-            QTRY_VERIFY(squadScreen::loaderOf(slot)->playerId().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(squadScreen::loaderOf(slot)->playerId().isEmpty(), testTimeout::ms(5000));
         else
-            QTRY_VERIFY(!chooser->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!chooser->isVisible(), testTimeout::ms(5000));
     }
 
     // the search's found cards: Tab walks along the strip, scrolling it, and Enter places the card
@@ -271,20 +272,20 @@ private Q_SLOTS:
         QVERIFY2(found.size() >= 8, qPrintable(found.join(' ')));
         QQuickItem *strip = game.item(QStringLiteral("resultStrip"));
         const QString last = QStringLiteral("resultKey-") + found.constLast();
-        QTRY_VERIFY(game.item(last));
+        QTRY_VERIFY_WITH_TIMEOUT(game.item(last), testTimeout::ms(5000));
         QVERIFY(!controlsOnStage::inView(game, game.item(last), strip));
         QVERIFY(game.tabTo(last));
         QVERIFY(controlsOnStage::ringShown(game.focused()));
-        QTRY_VERIFY2(controlsOnStage::inView(game, game.item(last), strip), "the strip does not follow the focus");
+        QTRY_VERIFY2_WITH_TIMEOUT(controlsOnStage::inView(game, game.item(last), strip), "the strip does not follow the focus", testTimeout::ms(5000));
         // the arrows walk the strip as Tab does
         const QString before = QStringLiteral("resultKey-") + found.at(found.size() - 2);
         game.key(Qt::Key_Left);
-        QTRY_VERIFY2(game.focusIsOn(game.item(before)), "Left does not go to the card before");
+        QTRY_VERIFY2_WITH_TIMEOUT(game.focusIsOn(game.item(before)), "Left does not go to the card before", testTimeout::ms(5000));
         game.key(Qt::Key_Right);
-        QTRY_VERIFY2(game.focusIsOn(game.item(last)), "Right does not come back");
+        QTRY_VERIFY2_WITH_TIMEOUT(game.focusIsOn(game.item(last)), "Right does not come back", testTimeout::ms(5000));
         QVERIFY(keysSquad::pickResult(game, slot, found.constLast()));
         // the focus is back on the slot the search was opened from
-        QTRY_VERIFY(game.focusIsOn(slot));
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(slot), testTimeout::ms(5000));
     }
 
     // turning the window mid-edit: the slots, the search's results, its scroll and the focus stay,
@@ -308,12 +309,12 @@ private Q_SLOTS:
         QVERIFY(game.tabTo(slotCards[5]));
         game.key(Qt::Key_Return);
         QVERIFY(game.resize(1280, 720));
-        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible() && chooser->opacity() == 1.0 && !chooser->property("moving").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible() && chooser->opacity() == 1.0 && !chooser->property("moving").toBool(), testTimeout::ms(10000));
         const QStringList found = keysSquad::search(game);
         QVERIFY2(found.size() >= 6, qPrintable(found.join(' ')));
         QVERIFY(game.tabTo(QStringLiteral("resultKey-") + found.at(5)));
         QQuickItem *strip = game.item(QStringLiteral("resultStrip"));
-        QTRY_VERIFY(strip->property("contentX").toDouble() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(strip->property("contentX").toDouble() > 0, testTimeout::ms(5000));
 
         const auto slotIds = [&] {
             QStringList ids;
@@ -344,7 +345,7 @@ private Q_SLOTS:
         }
         // and the edit goes on where it was
         game.key(Qt::Key_Return);
-        QTRY_COMPARE(squadScreen::loaderOf(slotCards[5])->playerId(), found.at(5));
+        QTRY_COMPARE_WITH_TIMEOUT(squadScreen::loaderOf(slotCards[5])->playerId(), found.at(5), testTimeout::ms(5000));
     }
 };
 

@@ -3,13 +3,14 @@
 // first start too): a test that goes on through the home menu puts it away as a player does,
 // with its close button. Nothing to do when it is not there.
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTest>
 
 namespace homeScreen {
 
-inline bool putAwayNews(screenHarness &game, int timeoutMs = 5000)
+[[nodiscard]] inline bool putAwayNews(screenHarness &game, int timeoutMs = 5000)
 {
     QObject *home = game.find(QStringLiteral("homeButtons"));
     if (!home)
@@ -17,11 +18,11 @@ inline bool putAwayNews(screenHarness &game, int timeoutMs = 5000)
     if (!home->property("newAppShowing").toBool())
         return true;
     QQuickItem *panel = game.item(QStringLiteral("newAppPanel"));
-    if (!panel || !QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() > 0.99; }, timeoutMs))
+    if (!panel || !QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() > 0.99; }, testTimeout::ms(timeoutMs)))
         return false;
     // one tap: a tap retried could land on the menu after the panel has gone
     return game.tap(QStringLiteral("newAppClose"))
-        && QTest::qWaitFor([&] { return !panel->isVisible() && !home->property("newAppShowing").toBool(); }, timeoutMs);
+        && QTest::qWaitFor([&] { return !panel->isVisible() && !home->property("newAppShowing").toBool(); }, testTimeout::ms(timeoutMs));
 }
 
 } // namespace homeScreen

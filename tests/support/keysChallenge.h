@@ -8,6 +8,7 @@
 #include "challenges/onSelectSBC.h"
 #include "screenTest.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QList>
 #include <QPair>
@@ -17,7 +18,7 @@
 namespace keysChallenge {
 
 // Shown in full: visible, enabled and faded in, it and everything it stands in.
-inline bool fullyShown(const QQuickItem *item)
+[[nodiscard]] inline bool fullyShown(const QQuickItem *item)
 {
     if (!item || !item->isVisible() || !item->isEnabled() || item->width() <= 0)
         return false;
@@ -30,12 +31,11 @@ inline bool fullyShown(const QQuickItem *item)
 inline QQuickItem *waitShown(screenHarness &game, const QString &name, int timeoutMs = 10000)
 {
     QQuickItem *found = nullptr;
-    QTest::qWaitFor([&] { return fullyShown(found = game.item(name)); }, timeoutMs);
-    return fullyShown(found) ? found : nullptr;
+    return QTest::qWaitFor([&] { return fullyShown(found = game.item(name)); }, testTimeout::ms(timeoutMs)) ? found : nullptr;
 }
 
 // Tab to the control (or into the tile) and press Enter.
-inline bool press(screenHarness &game, const QString &name, int timeoutMs = 10000)
+[[nodiscard]] inline bool press(screenHarness &game, const QString &name, int timeoutMs = 10000)
 {
     if (!waitShown(game, name, timeoutMs) || !game.tabTo(name))
         return false;
@@ -44,21 +44,21 @@ inline bool press(screenHarness &game, const QString &name, int timeoutMs = 1000
 }
 
 // The challenge list's level (0 main categories, 1 sub-categories, 2 challenges); -1 off the list.
-inline int level(screenHarness &game)
+[[nodiscard]] inline int level(screenHarness &game)
 {
     const onSelectSBC *list = game.screen() ? game.screen()->findChild<onSelectSBC *>() : nullptr;
     return list ? list->level() : -1;
 }
 
 // Home -> CHALLENGES: the list of main categories.
-inline bool openChallenges(screenHarness &game)
+[[nodiscard]] inline bool openChallenges(screenHarness &game)
 {
     return press(game, QStringLiteral("challengesButton")) && game.waitForScreen(QStringLiteral("SelectSBC"), 10000)
         && waitShown(game, QStringLiteral("sbcList")) != nullptr;
 }
 
 // On the challenge list, Enter on the tile of that id: the next level (or the challenge) opens.
-inline bool pick(screenHarness &game, const QString &itemId)
+[[nodiscard]] inline bool pick(screenHarness &game, const QString &itemId)
 {
     QQuickItem *tile = waitShown(game, itemId);
     if (!tile || !game.tabTo(tile))
@@ -66,11 +66,11 @@ inline bool pick(screenHarness &game, const QString &itemId)
     const int before = level(game);
     game.key(Qt::Key_Return);
     // the list goes a level down, or the challenge screen opens
-    return QTest::qWaitFor([&] { return level(game) != before; }, 5000);
+    return QTest::qWaitFor([&] { return level(game) != before; }, testTimeout::ms(5000));
 }
 
 // From the list's main categories down the path (main, sub-category, challenge) to the challenge.
-inline bool openChallenge(screenHarness &game, const QStringList &path)
+[[nodiscard]] inline bool openChallenge(screenHarness &game, const QStringList &path)
 {
     for (const QString &id : path)
         if (!pick(game, id))
@@ -79,21 +79,21 @@ inline bool openChallenge(screenHarness &game, const QStringList &path)
 }
 
 // On the challenge screen: Enter on the slot, SEARCH, Enter on the card; the card stands in it.
-inline bool fillSlot(screenHarness &game, const QString &slotName, const QString &cardId)
+[[nodiscard]] inline bool fillSlot(screenHarness &game, const QString &slotName, const QString &cardId)
 {
     QQuickItem *chooser = game.item(QStringLiteral("playerChooser"));
-    if (!chooser || !QTest::qWaitFor([&] { return !chooser->isVisible(); }, 5000))
+    if (!chooser || !QTest::qWaitFor([&] { return !chooser->isVisible(); }, testTimeout::ms(5000)))
         return false;
     QQuickItem *slot = nullptr;
     if (!QTest::qWaitFor([&] {
             slot = squadScreen::slotNamed(squadScreen::formationIn(game.item(QStringLiteral("mySquad"))), slotName);
             return fullyShown(slot);
-        }, 10000))
+        }, testTimeout::ms(10000)))
         return false;
     if (!game.tabTo(slot))
         return false;
     game.key(Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return chooser->opacity() == 1.0; }, 5000))
+    if (!QTest::qWaitFor([&] { return chooser->opacity() == 1.0; }, testTimeout::ms(5000)))
         return false;
     if (!press(game, QStringLiteral("searchButton")))
         return false;
@@ -105,11 +105,11 @@ inline bool fillSlot(screenHarness &game, const QString &slotName, const QString
     return QTest::qWaitFor([&] {
         cardLoader *loader = squadScreen::loaderOf(slot);
         return loader && loader->playerId() == cardId && !chooser->isVisible();
-    }, 5000);
+    }, testTimeout::ms(5000));
 }
 
 // SUBMIT, then the rewards' SUBMIT: back on the challenge list.
-inline bool submit(screenHarness &game)
+[[nodiscard]] inline bool submit(screenHarness &game)
 {
     if (!press(game, QStringLiteral("submit")) || !waitShown(game, QStringLiteral("rewardsConfirm")))
         return false;
@@ -117,28 +117,32 @@ inline bool submit(screenHarness &game)
 }
 
 // A completed sub-category shows its reward: COLLECT. Nothing to do when none shows.
-inline bool collect(screenHarness &game, int timeoutMs = 3000)
+[[nodiscard]] inline bool collect(screenHarness &game, int timeoutMs = 3000)
 {
     QQuickItem *panel = game.item(QStringLiteral("completedPanel"));
-    if (!panel || !QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, timeoutMs))
+    if (!panel || !QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() == 1.0; }, testTimeout::ms(timeoutMs)))
         return true;
-    return press(game, QStringLiteral("completedClose")) && QTest::qWaitFor([&] { return !panel->isVisible(); }, 5000);
+    return press(game, QStringLiteral("completedClose")) && QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(5000));
 }
 
 // Escape up the list's levels to the home screen.
-inline bool backHome(screenHarness &game)
+[[nodiscard]] inline bool backHome(screenHarness &game)
 {
-    for (int press = 0; press < 5 && game.screen()->objectName() != QLatin1String("StartScene"); ++press) {
-        waitShown(game, QStringLiteral("sbcList"), 3000);
+    const auto home = [&] { return game.screen() && game.screen()->objectName() == QLatin1String("StartScene"); };
+    for (int press = 0; press < 5 && !home(); ++press) {
+        // every level is the list's, and takes the key once it has faded in
+        if (!waitShown(game, QStringLiteral("sbcList"), 3000))
+            return false;
         game.key(Qt::Key_Escape);
-        QTest::qWaitFor([&] { return game.screen()->objectName() == QLatin1String("StartScene"); }, 1500);
+        if (QTest::qWaitFor(home, testTimeout::ms(1500)))
+            break;
     }
     return game.waitForScreen(QStringLiteral("StartScene"), 5000);
 }
 
 // The whole way: from home to the challenge at `path`, its slots filled as `plan` (slot, card)
 // says, submitted, the reward collected, home again.
-inline bool solveAChallenge(screenHarness &game, const QStringList &path, const QList<QPair<QString, QString>> &plan)
+[[nodiscard]] inline bool solveAChallenge(screenHarness &game, const QStringList &path, const QList<QPair<QString, QString>> &plan)
 {
     if (!openChallenges(game) || !openChallenge(game, path))
         return false;

@@ -5,6 +5,7 @@
 // is Tab (until the focus is on the control) and Enter; nothing is tapped. A saved squad must
 // exist (tests/club/clubFixture.h saveSquad). Each function says whether its step got through.
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -17,7 +18,7 @@ namespace keysMatch {
 inline QQuickItem *waitForControl(screenHarness &game, const QString &name, int timeoutMs = 20000)
 {
     QQuickItem *found = nullptr;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         found = game.item(name);
         if (!found || !found->isVisible() || !found->isEnabled() || found->width() <= 0)
             return false;
@@ -25,12 +26,12 @@ inline QQuickItem *waitForControl(screenHarness &game, const QString &name, int 
             if (p->opacity() < 1.0)
                 return false;
         return true;
-    }, timeoutMs);
-    return found && found->isVisible() && found->isEnabled() ? found : nullptr;
+    }, testTimeout::ms(timeoutMs));
+    return shown ? found : nullptr;
 }
 
 // Tab to the control and press Enter on it.
-inline bool press(screenHarness &game, const QString &name, int timeoutMs = 20000)
+[[nodiscard]] inline bool press(screenHarness &game, const QString &name, int timeoutMs = 20000)
 {
     if (!waitForControl(game, name, timeoutMs) || !game.tabTo(name))
         return false;
@@ -38,35 +39,34 @@ inline bool press(screenHarness &game, const QString &name, int timeoutMs = 2000
     return true;
 }
 
-// An advertisement over the match goes with Escape once it can be closed.
-inline void closeAdvert(screenHarness &game)
+// An advertisement over the match goes with Escape once it can be closed; false while one still stands.
+[[nodiscard]] inline bool closeAdvert(screenHarness &game)
 {
     QQuickItem *advert = game.item(QStringLiteral("adInterstitial"));
     if (!advert || !advert->isVisible())
-        return;
+        return true;
     QQuickItem *close = game.item(QStringLiteral("interstitialClose"));
-    if (close && QTest::qWaitFor([&] { return close->isEnabled(); }, 20000))
+    if (close && QTest::qWaitFor([&] { return close->isEnabled(); }, testTimeout::ms(20000)))
         game.key(Qt::Key_Escape);
-    QTest::qWaitFor([&] { return !advert->isVisible(); }, 5000);
+    return QTest::qWaitFor([&] { return !advert->isVisible(); }, testTimeout::ms(5000));
 }
 
 // Presses a control until `done` holds: again when a press came while the screen still faded in
 // or an advertisement stood over it.
-inline bool pressUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 90000)
+[[nodiscard]] inline bool pressUntil(screenHarness &game, const QString &name, const std::function<bool()> &done, int timeoutMs = 90000)
 {
     return QTest::qWaitFor([&] {
         if (done())
             return true;
-        closeAdvert(game);
-        if (waitForControl(game, name, 200) && game.tabTo(name))
+        if (closeAdvert(game) && waitForControl(game, name, 200) && game.tabTo(name))
             game.key(Qt::Key_Return);
         game.wait(0.25);
         return done();
-    }, timeoutMs);
+    }, testTimeout::ms(timeoutMs));
 }
 
 // Home -> SQUADS -> PLAY MATCH: the set-up is open.
-inline bool openTheSetUp(screenHarness &game)
+[[nodiscard]] inline bool openTheSetUp(screenHarness &game)
 {
     if (!press(game, QStringLiteral("squadsButton")) || !game.waitForScreen(QStringLiteral("SquadBuilderMain"), 10000))
         return false;
@@ -77,14 +77,14 @@ inline bool openTheSetUp(screenHarness &game)
 
 // In the open set-up, the drop-down `box` ("squad1" or "squad2") set to its entry `index` by keys:
 // Space opens it, the arrows walk its list, Enter takes the entry.
-inline bool choose(screenHarness &game, const QString &box, int index)
+[[nodiscard]] inline bool choose(screenHarness &game, const QString &box, int index)
 {
     QQuickItem *combo = waitForControl(game, box, 10000);
     if (!combo || !game.tabTo(box))
         return false;
     game.key(Qt::Key_Space);
     QObject *popup = qvariant_cast<QObject *>(combo->property("popup"));
-    if (!popup || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000))
+    if (!popup || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testTimeout::ms(5000)))
         return false;
     const auto highlighted = [&] { return combo->property("highlightedIndex").toInt(); };
     for (int step = 0; step < 200 && highlighted() != index; ++step)
@@ -92,12 +92,12 @@ inline bool choose(screenHarness &game, const QString &box, int index)
     if (highlighted() != index)
         return false;
     game.key(Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000)
+    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, testTimeout::ms(5000))
         && combo->property("currentIndex").toInt() == index;
 }
 
 // The set-up's START, then the preparation: NEXT (the opponent) and PLAY; the match is on.
-inline bool startAndPrepare(screenHarness &game)
+[[nodiscard]] inline bool startAndPrepare(screenHarness &game)
 {
     if (!press(game, QStringLiteral("matchStartButton")) || !game.waitForScreen(QStringLiteral("PreMatch"), 10000))
         return false;
@@ -112,7 +112,7 @@ inline bool startAndPrepare(screenHarness &game)
 
 // The match by keys: fast forward, RESUME at half time, CONTINUE at the final whistle; the result
 // panel is open.
-inline bool playItOut(screenHarness &game)
+[[nodiscard]] inline bool playItOut(screenHarness &game)
 {
     if (!press(game, QStringLiteral("fastForward")))
         return false;
@@ -128,18 +128,19 @@ inline bool playItOut(screenHarness &game)
 }
 
 // The result's CONTINUE back to the squads, and Escape home.
-inline bool closeTheResultAndGoHome(screenHarness &game)
+[[nodiscard]] inline bool closeTheResultAndGoHome(screenHarness &game)
 {
     if (!press(game, QStringLiteral("winContinue")) || !game.waitForScreen(QStringLiteral("SquadBuilderMain"), 10000))
         return false;
-    waitForControl(game, QStringLiteral("playMatchButton"), 10000);
+    if (!waitForControl(game, QStringLiteral("playMatchButton"), 10000))
+        return false;
     game.key(Qt::Key_Escape);
     return game.waitForScreen(QStringLiteral("StartScene"), 10000);
 }
 
 // The whole way from the home screen against the set-up's opponent `opponentIndex` (0 is the
 // easiest) and back home.
-inline bool playAMatch(screenHarness &game, int opponentIndex = 0)
+[[nodiscard]] inline bool playAMatch(screenHarness &game, int opponentIndex = 0)
 {
     return openTheSetUp(game) && choose(game, QStringLiteral("squad2"), opponentIndex) && startAndPrepare(game)
         && playItOut(game) && closeTheResultAndGoHome(game);

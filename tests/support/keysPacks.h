@@ -4,6 +4,7 @@
 // name (Enter confirms) and back home. Each step waits for what the player would wait for and
 // says false when the screen never gets there.
 #include "screenTest.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,9 +12,9 @@
 
 namespace keysPacks {
 
-inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
+[[nodiscard]] inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    return QTest::qWaitFor(condition, testTimeout::ms(timeoutMs));
 }
 
 // The named tile of the store once the store has faded in and the tile is made.
@@ -30,7 +31,7 @@ inline QQuickItem *storeTile(screenHarness &game, const QString &packId)
 }
 
 // Home -> store, by Tab and Enter on OPEN PACKS.
-inline bool openTheStore(screenHarness &game)
+[[nodiscard]] inline bool openTheStore(screenHarness &game)
 {
     if (!game.tabTo(QStringLiteral("packsButton")))
         return false;
@@ -40,7 +41,7 @@ inline bool openTheStore(screenHarness &game)
 }
 
 // Store -> the pack's opening screen, by Tab to the pack's tile and Enter.
-inline bool choosePack(screenHarness &game, const QString &packId = QStringLiteral("1"))
+[[nodiscard]] inline bool choosePack(screenHarness &game, const QString &packId = QStringLiteral("1"))
 {
     QQuickItem *tile = storeTile(game, packId);
     if (!tile || !game.tabTo(tile))
@@ -51,7 +52,7 @@ inline bool choosePack(screenHarness &game, const QString &packId = QStringLiter
 
 // The opening screen: Enter on the pack tears it; once the walk-out is over, Enter on the card
 // shows the results.
-inline bool tearThePack(screenHarness &game)
+[[nodiscard]] inline bool tearThePack(screenHarness &game)
 {
     if (!game.tabTo(QStringLiteral("fullPack")))
         return false;
@@ -59,7 +60,7 @@ inline bool tearThePack(screenHarness &game)
     QObject *script = game.find(QStringLiteral("packScript"));
     return script && waitFor([&] { return script->property("torn").toBool(); });
 }
-inline bool revealTheResults(screenHarness &game)
+[[nodiscard]] inline bool revealTheResults(screenHarness &game)
 {
     QObject *draw = game.find(QStringLiteral("loadPlayerImage"));
     if (!draw || !waitFor([&] { return draw->property("tappable").toBool(); }))
@@ -72,7 +73,7 @@ inline bool revealTheResults(screenHarness &game)
 
 // The results: once every card is out, SAVE PACK, the name typed, Enter; true once the dialog
 // has closed with the pack kept.
-inline bool savePack(screenHarness &game, const QString &name)
+[[nodiscard]] inline bool savePack(screenHarness &game, const QString &name)
 {
     QObject *results = game.find(QStringLiteral("loadPlayerImageFull"));
     if (!results || !waitFor([&] { return results->property("buttonsEnabled").toBool(); }))
@@ -92,7 +93,7 @@ inline bool savePack(screenHarness &game, const QString &name)
 }
 
 // Back home with Escape: the results go on to the next pack (or the store), which goes home.
-inline bool comeBackHome(screenHarness &game)
+[[nodiscard]] inline bool comeBackHome(screenHarness &game)
 {
     for (int step = 0; step < 3; ++step) {
         if (game.screen() && game.screen()->objectName() == QLatin1String("StartScene"))
@@ -106,7 +107,7 @@ inline bool comeBackHome(screenHarness &game)
 }
 
 // The whole way, from the free home screen and back to it.
-inline bool openAPackAndSaveIt(screenHarness &game, const QString &name = QStringLiteral("Keys Pack"))
+[[nodiscard]] inline bool openAPackAndSaveIt(screenHarness &game, const QString &name = QStringLiteral("Keys Pack"))
 {
     return openTheStore(game) && choosePack(game) && tearThePack(game) && revealTheResults(game)
         && savePack(game, name) && comeBackHome(game);

@@ -11,6 +11,7 @@
 #include "squad/LineRendererScript.h"
 #include "squad/squadBuilderCreate.h"
 #include "squadScreen.h"
+#include "testTimeout.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,16 +20,16 @@
 
 namespace keysSquad {
 
-inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
+[[nodiscard]] inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    return QTest::qWaitFor(condition, testTimeout::ms(timeoutMs));
 }
 
 // A visible, enabled control of that name, fully shown (not fading in); null when none comes.
 inline QQuickItem *shownControl(screenHarness &game, const QString &name, int timeoutMs = 15000)
 {
     QQuickItem *found = nullptr;
-    waitFor([&] {
+    const bool shown = waitFor([&] {
         found = game.item(name);
         if (!found || !found->isVisible() || !found->isEnabled() || found->width() <= 0)
             return false;
@@ -37,10 +38,10 @@ inline QQuickItem *shownControl(screenHarness &game, const QString &name, int ti
                 return false;
         return true;
     }, timeoutMs);
-    return found && found->isVisible() && found->isEnabled() ? found : nullptr;
+    return shown ? found : nullptr;
 }
 
-inline bool press(screenHarness &game, const QString &name)
+[[nodiscard]] inline bool press(screenHarness &game, const QString &name)
 {
     if (!shownControl(game, name) || !game.tabTo(name))
         return false;
@@ -94,7 +95,7 @@ inline QQuickItem *formationOf(screenHarness &game)
 }
 
 // Home -> SQUADS -> NEW SQUAD: the editor is open with its template placed.
-inline bool openTheEditor(screenHarness &game)
+[[nodiscard]] inline bool openTheEditor(screenHarness &game)
 {
     if (!press(game, QStringLiteral("squadsButton")) || !game.waitForScreen(QStringLiteral("SquadBuilderMain"), 10000))
         return false;
@@ -108,7 +109,7 @@ inline bool openTheEditor(screenHarness &game)
 
 // The formation drop-down set to the named template: Space opens it, the arrows walk its list,
 // Enter takes the entry; true once the new template is on the pitch.
-inline bool chooseFormation(screenHarness &game, const QString &formation)
+[[nodiscard]] inline bool chooseFormation(screenHarness &game, const QString &formation)
 {
     squadBuilderCreate *builder = builderOf(game);
     QQuickItem *box = shownControl(game, QStringLiteral("formationDropdown"));
@@ -137,7 +138,7 @@ inline bool chooseFormation(screenHarness &game, const QString &formation)
 }
 
 // The search opened on a slot: Tab to it and Enter; true once the search has come up.
-inline bool openTheSearch(screenHarness &game, QQuickItem *slot)
+[[nodiscard]] inline bool openTheSearch(screenHarness &game, QQuickItem *slot)
 {
     QQuickItem *chooser = game.item(QStringLiteral("playerChooser"));
     if (!slot || !chooser || !waitFor([&] { return !chooser->isVisible(); }) || !game.tabTo(slot))
@@ -147,17 +148,18 @@ inline bool openTheSearch(screenHarness &game, QQuickItem *slot)
 }
 
 // In the open search: Tab to SEARCH and Enter; the found cards' ids (none when nothing came).
-inline QStringList search(screenHarness &game)
+[[nodiscard]] inline QStringList search(screenHarness &game)
 {
     auto *fill = game.screen() ? game.screen()->findChild<FillSquadPlayerScroll *>() : nullptr;
     if (!fill || !press(game, QStringLiteral("searchButton")))
         return {};
-    waitFor([&] { return !fill->ids().isEmpty(); }, 5000);
+    if (!waitFor([&] { return !fill->ids().isEmpty(); }, 5000))
+        return {};
     return fill->ids();
 }
 
 // In the search with results: Tab to the found card and Enter; true once it plays in the slot.
-inline bool pickResult(screenHarness &game, QQuickItem *slot, const QString &playerId)
+[[nodiscard]] inline bool pickResult(screenHarness &game, QQuickItem *slot, const QString &playerId)
 {
     const QString key = QStringLiteral("resultKey-") + playerId;
     if (!waitFor([&] { return game.item(key) != nullptr; }) || !game.tabTo(key))
@@ -169,7 +171,7 @@ inline bool pickResult(screenHarness &game, QQuickItem *slot, const QString &pla
 }
 
 // One slot filled by keys with the first card the search finds for it; its id, "" when it failed.
-inline QString fillSlot(screenHarness &game, QQuickItem *slot)
+[[nodiscard]] inline QString fillSlot(screenHarness &game, QQuickItem *slot)
 {
     if (!openTheSearch(game, slot))
         return {};
@@ -180,7 +182,7 @@ inline QString fillSlot(screenHarness &game, QQuickItem *slot)
 }
 
 // Every slot of the formation, in slot order.
-inline bool fillEverySlot(screenHarness &game)
+[[nodiscard]] inline bool fillEverySlot(screenHarness &game)
 {
     for (QQuickItem *slot : squadScreen::slotsOf(formationOf(game)))
         if (fillSlot(game, slot).isEmpty())
@@ -189,7 +191,7 @@ inline bool fillEverySlot(screenHarness &game)
 }
 
 // SAVE, the name typed, Enter; true once the dialog has closed with the squad kept.
-inline bool saveAs(screenHarness &game, const QString &name)
+[[nodiscard]] inline bool saveAs(screenHarness &game, const QString &name)
 {
     QQuickItem *dialog = game.item(QStringLiteral("saveSquadPanel"));
     if (!dialog || !press(game, QStringLiteral("saveButton")))
@@ -209,7 +211,7 @@ inline bool saveAs(screenHarness &game, const QString &name)
 }
 
 // Escape until the home screen is open.
-inline bool comeBackHome(screenHarness &game)
+[[nodiscard]] inline bool comeBackHome(screenHarness &game)
 {
     for (int step = 0; step < 3; ++step) {
         if (game.screen() && game.screen()->objectName() == QLatin1String("StartScene"))
@@ -223,7 +225,7 @@ inline bool comeBackHome(screenHarness &game)
 }
 
 // The whole way, from the free home screen and back to it.
-inline bool buildAndSaveASquad(screenHarness &game, const QString &name = QStringLiteral("Keys Eleven"),
+[[nodiscard]] inline bool buildAndSaveASquad(screenHarness &game, const QString &name = QStringLiteral("Keys Eleven"),
                                const QString &formation = QStringLiteral("4-3-3"))
 {
     return openTheEditor(game) && chooseFormation(game, formation) && fillEverySlot(game) && saveAs(game, name)

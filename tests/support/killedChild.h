@@ -1,6 +1,8 @@
 #pragma once
 // One run of a kill test: a child process started with the given arguments, killed with SIGKILL at
 // a random moment unless it finished first, and waited for.
+#include "testTimeout.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QProcess>
@@ -44,14 +46,14 @@ struct killedChild
         // the child's warnings go where this test's own go; its standard output is kept
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(program, arguments);
-        if (!child.waitForStarted()) {
+        if (!child.waitForStarted(testTimeout::ms(30000))) {
             result.failure = QStringLiteral("the child did not start");
             return result;
         }
         if (!when.afterLine.isEmpty()) {
             const QByteArray line = when.afterLine + '\n';
             while (!(result.output.startsWith(line) || result.output.contains('\n' + line))) {
-                if (!child.waitForReadyRead(finishMs))
+                if (!child.waitForReadyRead(testTimeout::ms(finishMs)))
                     break; // it ended (or hung) without the line: judged below
                 result.output += child.readAllStandardOutput();
             }
@@ -64,10 +66,10 @@ struct killedChild
             if (child.state() == QProcess::Running)
                 ::kill(pid_t(child.processId()), SIGKILL);
         }
-        if (!child.waitForFinished(finishMs)) {
+        if (!child.waitForFinished(testTimeout::ms(finishMs))) {
             result.failure = QStringLiteral("the child did not finish");
             child.kill();
-            child.waitForFinished(finishMs);
+            child.waitForFinished(testTimeout::ms(finishMs));
             return result;
         }
         result.output += child.readAllStandardOutput();

@@ -4,6 +4,7 @@
 #include "app/inputMode.h"
 #include "app/screenSwitcher.h"
 #include "data/timeSource.h"
+#include "testTimeout.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -34,11 +35,20 @@ void screenHarness::start(const QString &firstScreen)
         return;
     const auto roots = m_engine.rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    if (m_window) {
-        m_window->show();
-        QTest::qWaitForWindowExposed(m_window);
-        waitForScreen(screenSwitcher::canonicalName(firstScreen));
+    if (!m_window)
+        return;
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window, testTimeout::ms(5000))) {
+        qWarning("the game's window never came on the screen");
+        return;
     }
+    // a start may lead on to another screen (the results of a pack torn before the game was killed)
+    const QString first = screenSwitcher::canonicalName(firstScreen);
+    if (!waitForScreen(first) && !screen()) {
+        qWarning("the game's window never opened a screen (%s first)", qPrintable(first));
+        return;
+    }
+    m_started = true;
 }
 
 screenHarness::~screenHarness()
@@ -158,7 +168,7 @@ bool screenHarness::resize(int width, int height)
             return m_window->width() == width && m_window->height() == height && stage
                 && (stage->width() > stage->height()) == landscape;
         },
-        5000);
+        testTimeout::ms(5000));
 }
 
 bool screenHarness::switchTo(const QString &name, int timeoutMs)
@@ -166,7 +176,7 @@ bool screenHarness::switchTo(const QString &name, int timeoutMs)
     const int before = screenSwitcher::instance()->switchCount();
     if (!screenSwitcher::instance()->switchTo(name))
         return false;
-    return QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }, timeoutMs)
+    return QTest::qWaitFor([&] { return screenSwitcher::instance()->switchCount() > before; }, testTimeout::ms(timeoutMs))
         && waitForScreen(screenSwitcher::canonicalName(name), timeoutMs);
 }
 
@@ -177,7 +187,7 @@ bool screenHarness::waitForScreen(const QString &name, int timeoutMs)
             QQuickItem *open = screen();
             return open && open->objectName() == name && screenSwitcher::instance()->currentScreen() == name;
         },
-        timeoutMs);
+        testTimeout::ms(timeoutMs));
 }
 
 QString screenHarness::screenshot(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the real game window offscreen for a screen test, finds items by objectName, taps them
 // and saves screenshots into $ZEMBRA_SCREENSHOTS when it is set.
+// Its time limits (timeoutMs) are the usual ones; it stretches them by testTimeout::ms() itself.
 #include "testEnvironment.h"
 
 #include <QPointF>
@@ -21,7 +22,8 @@ public:
     screenHarness(const QString &firstScreen, const QString &userDir);
     ~screenHarness();
 
-    [[nodiscard]] bool loaded() const { return m_window != nullptr; }
+    // The window is up, on the screen, with its first screen (or the one the start led on to) open.
+    [[nodiscard]] bool loaded() const { return m_started; }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
     [[nodiscard]] testEnvironment &environment() { return m_environment; }
@@ -44,11 +46,11 @@ public:
     bool tabTo(const QString &objectName, bool backwards = false, int maxPresses = 120);
     bool tabTo(const QQuickItem *target, bool backwards = false, int maxPresses = 120);
     // Resizes the window as a player drags it and waits until the stage has its new shape.
-    bool resize(int width, int height);
+    [[nodiscard]] bool resize(int width, int height);
     // Switches by name (any case) and waits until the new screen is open.
-    bool switchTo(const QString &name, int timeoutMs = 5000);
+    [[nodiscard]] bool switchTo(const QString &name, int timeoutMs = 5000);
     // Waits until the open screen is the named one (case as the game spells it).
-    bool waitForScreen(const QString &name, int timeoutMs = 5000);
+    [[nodiscard]] bool waitForScreen(const QString &name, int timeoutMs = 5000);
     // Saves a PNG of the window as <name>.png in $ZEMBRA_SCREENSHOTS; returns the path or "".
     QString screenshot(const QString &name);
     // An item made from a piece of QML (QtQuick and Zembra imported), as if it sat beside the
@@ -65,4 +67,5 @@ private:
     testEnvironment m_environment;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
+    bool m_started = false;
 };

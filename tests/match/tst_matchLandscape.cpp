@@ -180,6 +180,46 @@ private Q_SLOTS:
         }
     }
 
+    // A commentary row is as tall as its text with the bubble's padding around it, on the side
+    // of a phone and of a desktop window alike, so the list shows as many lines as fit.
+    void aCommentaryRowIsAsTallAsItsText_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("540x960") << QSize(540, 960);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+    }
+    void aCommentaryRowIsAsTallAsItsText()
+    {
+        QFETCH(QSize, size);
+        matchOnWindow m(11);
+        QVERIFY(m.open());
+        QVERIFY(turn(*m.game, size));
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->rows()->count() >= 6, 20000);
+        m.game->wait(1); // the last rows have risen into place
+        QQuickItem *list = m.game->item("commentary");
+        QList<QQuickItem *> rows;
+        for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems())
+            if (item->objectName().startsWith("commentaryRow") && item->isVisible())
+                rows << item;
+        int measured = 0;
+        for (QQuickItem *row : rows) {
+            const QString kind = row->property("kind").toString();
+            if (kind != QLatin1String("line") && kind != QLatin1String("neutral"))
+                continue;
+            QQuickItem *text = row->findChild<QQuickItem *>("rowText");
+            QVERIFY(text && text->height() > 0);
+            const double padding = row->findChild<QQuickItem *>("bubble")->property("padding").toDouble();
+            QVERIFY2(row->height() <= text->height() + 2 * padding + 1,
+                     qPrintable(QString("%1 is %2 tall for %3 of text: \"%4\"")
+                                    .arg(row->objectName()).arg(row->height()).arg(text->height())
+                                    .arg(text->property("text").toString())));
+            QVERIFY(row->height() >= text->height());
+            ++measured;
+        }
+        QVERIFY2(measured >= 3, qPrintable(QString::number(measured)));
+        m.game->screenshot("Match-rows-" + sizeName(size));
+    }
+
     // The tactic slider by keys: Tab reaches it with its ring, Left and Right move it a step
     // each (the match takes the tactic), Up and Down go on to the next control.
     void theSliderByKeys_data()

@@ -18,6 +18,7 @@
 #include "controlsOnStage.h"
 #include "scriptedRandom.h"
 #include "squadScreen.h"
+#include "textsOnWindow.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
@@ -382,6 +383,53 @@ private Q_SLOTS:
 
     // The preparation at every shape, and its controls by keys: the two views, the slider and the
     // start, each with its ring, Enter doing what a tap does.
+    // On the preparation's pitch every player's name on his card reads whole, 11 pixels or
+    // more on the window, for the player's squad and the opponent's, upright and wide.
+    void thePreparationsNamesRead_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("opponent");
+        for (const QSize size : {QSize(540, 960), QSize(1280, 720)}) {
+            QTest::newRow(qPrintable(sizeName(size) + " my squad")) << size << false;
+            QTest::newRow(qPrintable(sizeName(size) + " the opponent")) << size << true;
+        }
+    }
+    void thePreparationsNamesRead()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, opponent);
+        screenHarness game(QStringLiteral("MyClub"));
+        QVERIFY(game.loaded());
+        const QList<preMatchFixture::squadRecord> all = preMatchFixture::presets();
+        QVERIFY(all.size() >= 2);
+        preMatchFixture::saveSquad(mySquad, all.at(1), "80", "70");
+        settingsStore::setString(keys::team1, mySquad);
+        settingsStore::setString(keys::team2, all.at(0).name);
+        scriptedRandom random(QList<int>{1});
+        random.install();
+        QVERIFY(turn(game, size));
+        QVERIFY(game.switchTo(QStringLiteral("PreMatch")));
+        auto *prep = game.screen()->findChild<preMatchMain *>();
+        QVERIFY(prep);
+        QTRY_VERIFY_WITH_TIMEOUT(prep->ready(), 10000);
+        if (opponent) {
+            QVERIFY(game.tap(QStringLiteral("squadTwoButton")));
+            QTRY_VERIFY(prep->showingOpponent());
+        }
+        QQuickItem *formation = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((formation = squadScreen::formationIn(game.item("mySquad"))) && formation->opacity() == 1.0
+                                     && squadScreen::slotsOf(formation).size() == 11, 10000);
+        QStringList wrong;
+        for (QQuickItem *slot : squadScreen::slotsOf(formation)) {
+            QQuickItem *name = slot->findChild<QQuickItem *>(QStringLiteral("playerName"));
+            QVERIFY(name);
+            QTRY_VERIFY(!name->property("text").toString().isEmpty());
+            wrong << textsOnWindow::unreadable(name, 11);
+        }
+        game.screenshot(QStringLiteral("PreMatch-names-%1%2").arg(sizeName(size), opponent ? "-opponent" : ""));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    }
+
     void thePreparationAtEveryShapeAndByKeys()
     {
         screenHarness game(QStringLiteral("MyClub"));

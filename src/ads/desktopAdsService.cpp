@@ -90,7 +90,7 @@ QList<QVariantMap> desktopAdsService::promotions()
          {QStringLiteral("title"), QStringLiteral("DAILY GIFT")},
          {QStringLiteral("text"), QStringLiteral("A new gift waits on the home screen every day. Seven days, seven gifts!")}},
         packPromotion(10, QStringLiteral("JUMBO GOLD PACK"),
-                      QStringLiteral("Twelve players in one pack. Find it in the pack store!")),
+                      QStringLiteral("Twelve players in one pack. Win it with the daily gift and in squad challenges!")),
         {{QStringLiteral("kind"), QStringLiteral("challenge")},
          {QStringLiteral("title"), QStringLiteral("SQUAD CHALLENGES")},
          {QStringLiteral("text"), QStringLiteral("Build the squad, meet the objectives and win players and packs!")}},

@@ -63,13 +63,14 @@ ComboBox {
         required property string modelData
         required property int index
         width: control.popup.width
-        height: control.rowHeight
+        // a long name wraps onto more lines and its row grows: every name reads whole
+        height: Math.max(control.rowHeight, implicitContentHeight + topPadding + bottomPadding)
         highlighted: control.highlightedIndex === row.index
         contentItem: GameText {
             text: row.modelData
             color: row.index === control.currentIndex ? Theme.gold : Theme.text
             font.pixelSize: control.rowFontSize
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle { color: row.highlighted ? Theme.panelEdge : Theme.panel }

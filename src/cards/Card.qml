@@ -23,6 +23,10 @@ Item {
     // The walk-out uncovers a card part by part: when set, five opacities, for the face with the
     // player picture, the flag, the name, the badge, and rating, position, lines and stats.
     property var uncover: null
+    // A card drawn small (a squad shrunk onto a pitch) can give its name more room: above 1 the
+    // name is that much larger, takes two lines and the card's lower part, so that it still reads.
+    property real nameScale: 1
+    readonly property bool bigName: compact && nameScale > 1
 
     readonly property real designWidth: compact ? 178 : 330
     readonly property real designHeight: compact ? 178 * 300 / 240 : 330 * 500 / 360
@@ -166,10 +170,10 @@ Item {
         Text {
             objectName: "playerName"
             z: 2
-            x: card.compact ? 10 : 22
+            x: card.compact ? (card.bigName ? -8 : 10) : 22
             width: parent.width - 2 * x
-            y: card.compact ? 156 : 310
-            height: card.compact ? 30 : 40
+            y: card.compact ? (card.bigName ? 144 : 156) : 310
+            height: card.compact ? (card.bigName ? 80 : 30) : 40
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: cardLoader.playerNameText
@@ -178,9 +182,12 @@ Item {
             color: cardLoader.textColor
             font.family: Theme.condensed
             font.bold: true
-            font.pixelSize: card.compact ? 22 : 32
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: card.compact ? 12 : 18
+            font.pixelSize: (card.compact ? 22 : 32) * (card.bigName ? card.nameScale : 1)
+            fontSizeMode: card.bigName ? Text.Fit : Text.HorizontalFit
+            minimumPixelSize: (card.compact ? 12 : 18) * (card.bigName ? card.nameScale : 1)
+            wrapMode: card.bigName ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: card.bigName ? 3 : 1
+            lineHeight: card.bigName ? 0.85 : 1
             elide: Text.ElideRight
             // a soft edge keeps the name readable over a picture
             style: Text.Outline

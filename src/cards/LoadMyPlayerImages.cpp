@@ -30,7 +30,11 @@ pictureServer::kind serverKind(LoadMyPlayerImages::pictureKind kind)
 constexpr QSize fallbackSlot(256, 256);
 } // namespace
 
-LoadMyPlayerImages::LoadMyPlayerImages(QObject *parent) : QObject(parent) {}
+LoadMyPlayerImages::LoadMyPlayerImages(QObject *parent) : QObject(parent)
+{
+    m_sharpen.setSingleShot(true);
+    connect(&m_sharpen, &QTimer::timeout, this, &LoadMyPlayerImages::sharpen);
+}
 
 LoadMyPlayerImages::~LoadMyPlayerImages()
 {
@@ -95,6 +99,7 @@ void LoadMyPlayerImages::load(pictureKind kind)
     if (kind == Player)
         place();
 
+    m_data[kind].clear();
     if (m_loads[kind]) {
         // the previous player's picture of this kind is no longer wanted
         QNetworkReply *old = m_loads[kind];
@@ -162,7 +167,12 @@ void LoadMyPlayerImages::finish(pictureKind kind, QNetworkReply *reply, bool too
                 // decoded at once: a decode finished on a worker thread a turn later made the player
                 // search lose its found cards now and then
                 const QSize slot = m_slots[kind].isEmpty() ? fallbackSlot : m_slots[kind];
-                decoded(kind, decodePicture(data, slot), reply->url(), bundled);
+                const QImage picture = decodePicture(data, slot);
+                if (!picture.isNull()) {
+                    m_data[kind] = data;
+                    m_decodedFor[kind] = slot;
+                }
+                decoded(kind, picture, reply->url(), bundled);
                 return;
             }
         }
@@ -312,6 +322,29 @@ void LoadMyPlayerImages::setSlot(pictureKind kind, QSize size)
         return;
     m_slots[kind] = size;
     Q_EMIT slotsChanged();
+    // a card that grows (it comes out small, a dialog opens) shows its picture at the size it
+    // stands at once it has stopped growing
+    if (!m_data[kind].isEmpty() && (size.width() > m_decodedFor[kind].width() || size.height() > m_decodedFor[kind].height()))
+        m_sharpen.start(timeSource::ms(sharpenAfterSeconds));
+}
+
+void LoadMyPlayerImages::sharpen()
+{
+    bool sharper = false;
+    for (pictureKind kind : {Player, Nation, Club}) {
+        const QSize slot = m_slots[kind];
+        if (m_data[kind].isEmpty() || m_loads[kind] || slot.isEmpty()
+            || (slot.width() <= m_decodedFor[kind].width() && slot.height() <= m_decodedFor[kind].height()))
+            continue;
+        const QImage picture = decodePicture(m_data[kind], slot);
+        if (picture.isNull())
+            continue;
+        m_images[kind] = picture; // the smaller one is let go
+        m_decodedFor[kind] = slot;
+        sharper = true;
+    }
+    if (sharper)
+        Q_EMIT picturesChanged();
 }
 
 void LoadMyPlayerImages::setFadeOverlay(bool shown)

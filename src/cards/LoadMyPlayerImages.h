@@ -6,7 +6,10 @@
 // properties the card binds to; the fades are the card's animations, asked for by fadeRequested.
 //
 // Each picture is decoded at the pixel size of its slot; the previous picture of a kind is
-// dropped when a new one is shown, so a card holds at most three pictures at any time. A failed,
+// dropped when a new one is shown, so a card holds at most three pictures at any time. A slot that
+// grows past the size its picture was decoded at (a card that comes out small and grows, a dialog
+// that opens) has the picture decoded again at its new size once it has stopped growing, from
+// the downloaded bytes the card keeps: no second download. A failed,
 // refused or timed-out request (one that stalls, or trickles on past the whole transfer's limit)
 // leaves the picture it had; a card that had none yet shows the
 // picture the game ships for that id instead, when there is one. A newer load of the same kind, or
@@ -20,6 +23,7 @@
 #include <QQmlEngine>
 #include <QRectF>
 #include <QSize>
+#include <QTimer>
 #include <array>
 
 class QNetworkAccessManager;
@@ -150,6 +154,8 @@ private:
     void place();
     void setOpacity(pictureKind kind, double value);
     void setSlot(pictureKind kind, QSize size);
+    // Decodes again every picture whose slot grew past the size it was decoded at.
+    void sharpen();
     void cancelOwnLoads();
     void stopFade(pictureKind kind);
     void changePending(int delta);
@@ -170,4 +176,10 @@ private:
     // the requests filling the player, nation and club picture (empty between loads)
     std::array<QPointer<QNetworkReply>, 3> m_loads;
     int m_pending = 0;
+    // the bytes each shown picture was decoded from, and the slot it was decoded for
+    std::array<QByteArray, 3> m_data;
+    std::array<QSize, 3> m_decodedFor;
+    // how long a slot must keep its size before its picture is decoded again
+    static constexpr double sharpenAfterSeconds = 0.1;
+    QTimer m_sharpen;
 };

@@ -9,7 +9,8 @@ Item {
     id: root
     readonly property alias script: script
     readonly property real dayWidth: 220
-    readonly property real dayHeight: 340
+    // a low panel takes lower days
+    property real dayHeight: 340
 
     // the colour the calendar sits on, which its edges fade into
     property color edgeColor: Theme.night
@@ -51,6 +52,6 @@ Item {
             GradientStop { position: 1.0; color: "transparent" }
         }
     }
-    EdgeFade { x: 0 }
-    EdgeFade { x: root.width; rotation: 180; transformOrigin: Item.Left }
+    EdgeFade { objectName: "calendarFadeLeft"; x: 0 }
+    EdgeFade { objectName: "calendarFadeRight"; x: root.width; rotation: 180; transformOrigin: Item.Left }
 }

@@ -37,20 +37,21 @@ Rectangle {
     Text {
         id: className
         objectName: "className"
-        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 12; top: parent.top; topMargin: 16 }
-        height: 52
+        anchors { left: smallCard.right; leftMargin: 14; right: parent.right; rightMargin: 12; top: parent.top; topMargin: 12 }
+        // a long class name ("POTM - Premier League") takes a third line and shrinks a little,
+        // but is never cut short
+        height: 60
         text: tile.modelData.name
         color: Theme.text
         font.family: Theme.condensed
         font.pixelSize: 22
         font.bold: true
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        maximumLineCount: 3
         fontSizeMode: Text.Fit
-        minimumPixelSize: 14
+        minimumPixelSize: 13
         verticalAlignment: Text.AlignVCenter
         lineHeight: 0.9
-        elide: Text.ElideRight
     }
     Text {
         anchors { left: smallCard.right; leftMargin: 14; top: className.bottom; topMargin: 2 }

@@ -25,7 +25,8 @@ Item {
     readonly property bool forSide: kind === "line" || isGoal
     readonly property color sideColor: team1 ? "#1d4f9c" : "#9c2f22"
     readonly property color sideEdge: team1 ? Theme.accent : Theme.warning
-    readonly property int minHeight: 128
+    // a row is as tall as what it says; only a goal keeps room for the scorer's picture
+    readonly property int minHeight: isGoal ? 128 : 0
 
     width: ListView.view ? ListView.view.width : 520
     height: Math.max(minHeight, bubble.height)

@@ -116,6 +116,8 @@ Item {
             FormationInstance {
                 squad: prep.squad
                 painter: prep.lines
+                // the names stay legible on the shrunk squad: at least 11 pixels on the window
+                slotNameScale: 2.5
                 onZoomRequested: (playerId) => zoom.show(playerId)
             }
         }

@@ -1,5 +1,6 @@
 #include "packs/onSelectPack.h"
 
+#include "ads/adManager.h"
 #include "data/devLog.h"
 #include "cards/cardLooks.h"
 #include "packs/packOdds.h"
@@ -60,7 +61,8 @@ void onSelectPack::fillScrollArea()
 {
     QList<storeTile> tiles;
     try {
-        tiles = packStore::fillScrollArea(resourceExists);
+        // the game runs without advertisements when it has no ad manager (--no-ads, or the setting)
+        tiles = packStore::fillScrollArea(resourceExists, adManager::instance() != nullptr);
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "store list:" << e.text();
     }

@@ -14,6 +14,8 @@ struct packEntry
     const char *minRating;
     const char *forcedClass;
     packCatalogue::oddsTable table;
+    // what the store says when the game shows no advertisements (nullptr: the same text)
+    const char *descriptionWithoutAds = nullptr;
 };
 
 using table = packCatalogue::oddsTable;
@@ -26,7 +28,7 @@ const std::array<packEntry, 12> &catalogue()
         {3, "TOTW Pack", "Better odds for Inform players!\nWorse odds for Icon players!", 6, "0", "", table::totw},
         {4, "ICON Pack", "Better odds for Icon players!\nWorse odds for Inform players!", 6, "0", "", table::icon},
         {7, "ZEMBRA Pack", "Best odds for ALL special players!\nAvailable 3x per day after watching video ad!", 8, "0", "",
-         table::special},
+         table::special, "Best odds for ALL special players!\nAvailable 3x per day!"},
         {10, "Jumbo Gold Pack", "Default odds for all player versions!\nBut with 12 players inside!", 12, "0", "",
          table::standard},
         {30, "83+ Inform Player Pack", "At least one 83+ inform player!\nWith 6 players inside!", 6, "83", "i",
@@ -118,6 +120,14 @@ QString packCatalogue::getPackDescription(int i)
 {
     const packEntry *p = findPack(i);
     return p ? QString::fromUtf8(p->description) : packNotFound;
+}
+
+QString packCatalogue::getPackDescription(int i, bool advertisements)
+{
+    const packEntry *p = findPack(i);
+    if (p && !advertisements && p->descriptionWithoutAds)
+        return QString::fromUtf8(p->descriptionWithoutAds);
+    return getPackDescription(i);
 }
 
 QString packCatalogue::getPackShortName(int i)

@@ -38,6 +38,9 @@ public:
     // "ERROR: PACK NOT FOUND" for an id outside the catalogue.
     [[nodiscard]] static QString getPackName(int i);
     [[nodiscard]] static QString getPackDescription(int i);
+    // The description as the store shows it: without advertisements in the game, a pack that is
+    // opened after one (the ZEMBRA Pack) says nothing of the advertisement.
+    [[nodiscard]] static QString getPackDescription(int i, bool advertisements);
     // The name printed on the pack picture: the name without its last five characters (" Pack").
     [[nodiscard]] static QString getPackShortName(int i);
     // Black at 0.8 for the ICON pack, white at 0.8 for every other id.

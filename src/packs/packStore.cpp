@@ -21,7 +21,7 @@ QString yellow(const QString &text)
     return QStringLiteral("<color=yellow>") + text + QStringLiteral("</color>");
 }
 
-storeTile tileFor(const QString &packId, const QString &picture)
+storeTile tileFor(const QString &packId, const QString &picture, bool advertisements)
 {
     const int id = packId.toInt();
     storeTile tile;
@@ -30,7 +30,7 @@ storeTile tileFor(const QString &packId, const QString &picture)
     tile.shortName = packCatalogue::getPackShortName(id);
     tile.labelColor = packCatalogue::getPackTextColor(id);
     tile.name = packCatalogue::getPackName(id);
-    tile.description = packCatalogue::getPackDescription(id);
+    tile.description = packCatalogue::getPackDescription(id, advertisements);
     return tile;
 }
 } // namespace
@@ -132,14 +132,14 @@ QString packStore::backOnText(const QDate &day)
     return QStringLiteral("BACK ON ") + QLocale(QLocale::English).toString(day, format).toUpper();
 }
 
-QList<storeTile> packStore::fillScrollArea(const pictureTest &exists)
+QList<storeTile> packStore::fillScrollArea(const pictureTest &exists, bool advertisements)
 {
     QList<storeTile> tiles;
     for (const auto &[entry, count] : sortedInventory(settingsStore::getString(keys::myPacks, QString()))) {
         const QString picture = inventoryPicture(entry);
         if (!exists(picture))
             continue;
-        storeTile tile = tileFor(entry, picture);
+        storeTile tile = tileFor(entry, picture, advertisements);
         tile.count = count;
         tile.countText = QStringLiteral("x") + yellow(QString::number(count));
         tile.origin = packOrigin::inventory;
@@ -149,7 +149,7 @@ QList<storeTile> packStore::fillScrollArea(const pictureTest &exists)
         const QString picture = regularPicture(i);
         if (!exists(picture))
             continue;
-        storeTile tile = tileFor(QString::number(i), picture);
+        storeTile tile = tileFor(QString::number(i), picture, advertisements);
         if (i == 7) {
             tile.count = packSevenLeft();
             tile.countText = QStringLiteral("x") + yellow(QString::number(tile.count));
@@ -166,10 +166,10 @@ QList<storeTile> packStore::fillScrollArea(const pictureTest &exists)
     return tiles;
 }
 
-QList<storeTile> packStore::openStore(const pictureTest &exists)
+QList<storeTile> packStore::openStore(const pictureTest &exists, bool advertisements)
 {
     storeOpened();
-    return fillScrollArea(exists);
+    return fillScrollArea(exists, advertisements);
 }
 
 openingVerdict packStore::startOpening(const QString &packId)

@@ -60,10 +60,13 @@ public:
 
     // When the store opens: a new day of the year puts pack 7's count back to 0.
     static void storeOpened();
-    // The tiles of the list, inventory first (entries without a picture are left out).
-    [[nodiscard]] static QList<storeTile> fillScrollArea(const pictureTest &exists = deliveredPicture);
+    // The tiles of the list, inventory first (entries without a picture are left out). Without
+    // advertisements in the game the descriptions leave them out too.
+    [[nodiscard]] static QList<storeTile> fillScrollArea(const pictureTest &exists = deliveredPicture,
+                                                         bool advertisements = true);
     // storeOpened, then the list.
-    [[nodiscard]] static QList<storeTile> openStore(const pictureTest &exists = deliveredPicture);
+    [[nodiscard]] static QList<storeTile> openStore(const pictureTest &exists = deliveredPicture,
+                                                    bool advertisements = true);
 
     // Pack 7's openings left today as the store shows them (3 - "PackNumOpen").
     [[nodiscard]] static int packSevenLeft();

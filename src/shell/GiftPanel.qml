@@ -48,9 +48,10 @@ Item {
         id: dialog
         objectName: "giftPanel"
         control: controller.giftPanel
-        // a wide window: the calendar on the left, the hint and COLLECT beside it
+        // a wide window: the calendar across the whole panel with lower days, the hint and
+        // COLLECT side by side under it
         width: Theme.landscape ? 900 : 520
-        height: Theme.landscape ? 480 : 640
+        height: Theme.landscape ? 520 : 640
         anchors.centerIn: parent
 
         Rectangle {
@@ -67,7 +68,7 @@ Item {
 
         Column {
             id: heading
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.landscape ? 20 : 30 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.landscape ? 14 : 30 }
             spacing: 8
 
             GameText {
@@ -102,18 +103,20 @@ Item {
         DailyRewardStrip {
             id: strip
             objectName: "giftCalendar"
-            anchors { left: parent.left; top: heading.bottom; topMargin: Theme.landscape ? 12 : 24; margins: 3 }
-            width: Theme.landscape ? 580 : parent.width - 6
+            anchors { left: parent.left; top: heading.bottom; topMargin: Theme.landscape ? 8 : 24; margins: 3 }
+            // from one edge of the panel to the other, where the days fade out
+            width: parent.width - 6
+            dayHeight: Theme.landscape ? 300 : 340
             edgeColor: "#15284f"
         }
 
         GameText {
             id: giftHint
             objectName: "giftHint"
-            x: Theme.landscape ? strip.x + strip.width + 24 : 36
-            y: Theme.landscape ? strip.y + 70 : strip.y + strip.height + 14
-            width: Theme.landscape ? parent.width - x - 28 : parent.width - 72
-            horizontalAlignment: Text.AlignHCenter
+            x: 36
+            y: Theme.landscape ? giftClose.y + (giftClose.height - height) / 2 : strip.y + strip.height + 14
+            width: Theme.landscape ? giftClose.x - x - 24 : parent.width - 72
+            horizontalAlignment: Theme.landscape ? Text.AlignLeft : Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "Come back tomorrow for the next gift. Miss a day and the week starts over!"
             color: Theme.textDim
@@ -121,9 +124,10 @@ Item {
         }
 
         GameButton {
+            id: giftClose
             objectName: "giftClose"
-            x: Theme.landscape ? giftHint.x + (giftHint.width - width) / 2 : (parent.width - width) / 2
-            anchors { bottom: parent.bottom; bottomMargin: 28 }
+            x: Theme.landscape ? parent.width - width - 36 : (parent.width - width) / 2
+            anchors { bottom: parent.bottom; bottomMargin: Theme.landscape ? 22 : 28 }
             width: Theme.landscape ? 240 : 260
             text: "COLLECT"
             onClicked: controller.closeGift()

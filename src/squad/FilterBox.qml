@@ -50,6 +50,13 @@ Item {
             root.picked()
         }
         popup.onOpened: root.listOpened()
+        // the list stands on the window, outside the stage's scale: it takes the box's width as
+        // the window shows the box, so a wide window's list is as wide as its box
+        popup.onAboutToShow: {
+            const left = box.mapToItem(null, 0, 0)
+            const right = box.mapToItem(null, box.width, 0)
+            box.popup.width = Math.max(box.width, right.x - left.x)
+        }
 
         contentItem: Item {
             Text {
@@ -60,16 +67,25 @@ Item {
                 color: Theme.textDim
                 font: box.font
             }
+            // a long name takes more lines and shrinks to fit the box, never below a size that
+            // reads (the narrower boxes beside a wide window's pitch are drawn larger), and is
+            // never cut short; it has the box's whole height
             Text {
                 objectName: root.objectName + "Caption"
-                anchors { left: parent.left; leftMargin: 10; right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+                anchors { left: parent.left; leftMargin: 4; right: parent.right; rightMargin: 30; top: parent.top; bottom: parent.bottom
+                          topMargin: -3; bottomMargin: -3 }
                 visible: root.filter.active
                 text: root.filter.currentText
                 color: Theme.text
-                font.family: box.font.family
+                font.family: Theme.condensed
                 font.pixelSize: box.font.pixelSize
                 font.bold: true
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
+                maximumLineCount: Theme.landscape ? 3 : 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.landscape ? 9 : 12
+                lineHeight: 0.95
+                verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
             }
             Rectangle {
@@ -102,6 +118,9 @@ Item {
             }
         }
         indicator.visible: !root.filter.active
-        popup.height: Math.min(320, box.count * box.rowHeight + 8)
+        // the clear button stands where the arrow was: the chosen name has the rest of the box
+        rightPadding: root.filter.active ? 4 : box.inset + box.indicator.width + 8
+        // as tall as its rows (a long name's row is taller), at most 320
+        popup.height: Math.min(320, box.popup.contentItem.implicitHeight + 8)
     }
 }

@@ -14,6 +14,8 @@ Item {
     property PlayerChooserScript chooserScript: null
     // the pitch lies on its side: the own goal on the left
     property bool sideways: false
+    // the slots' names drawn larger (Card.nameScale) where the squad is shrunk to fit
+    property real slotNameScale: 1
     readonly property alias squadController: clicks
     // a slot was tapped while no search could open: show its card large
     signal zoomRequested(string playerId)
@@ -52,6 +54,6 @@ Item {
 
     Repeater {
         model: root.squad
-        delegate: SquadSlot { controller: clicks; sideways: root.sideways }
+        delegate: SquadSlot { controller: clicks; sideways: root.sideways; nameScale: root.slotNameScale }
     }
 }

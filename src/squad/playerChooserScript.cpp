@@ -1,8 +1,8 @@
 #include "squad/playerChooserScript.h"
 
-#include "data/dbAccess.h"
 #include "data/devLog.h"
 #include "squad/formationTemplate.h"
+#include "squad/playerSearch.h"
 #include "data/sqliteDb.h"
 #include "squad/squadBuilderCreate.h"
 #include "shell/windowShow.h"
@@ -45,15 +45,8 @@ QString playerChooserScript::qualityLetter(const QString &option)
 void playerChooserScript::componentComplete()
 {
     try {
-        dbAccess db;
-        db.OpenDB(dbAccess::infoFile());
-        m_nations->setOptions(QStringList{searchFilter::any}
-                              + db.MultipleSelectWhere(QStringLiteral("NATIONS"), QStringLiteral("*"), QStringLiteral("ID"),
-                                                       QStringLiteral(" != '"), QStringLiteral("NONE'"), 1));
-        m_league->setOptions(QStringList{searchFilter::any}
-                             + db.MultipleSelectWhere(QStringLiteral("LEAGUES"), QStringLiteral("*"), QStringLiteral("ID"),
-                                                      QStringLiteral(" != '"), QStringLiteral("NONE'"), 1));
-        db.CloseDB();
+        m_nations->setOptions(QStringList{searchFilter::any} + playerSearch::nationNames());
+        m_league->setOptions(QStringList{searchFilter::any} + playerSearch::leagueNames());
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "cannot read the filter options:" << e.text();
     }
@@ -112,15 +105,7 @@ void playerChooserScript::addClubs()
             m_club->reset();
             return;
         }
-        dbAccess db;
-        db.OpenDB(dbAccess::infoFile());
-        const queryResult league = db.SingleSelectWhere(QStringLiteral("LEAGUES"), QStringLiteral("*"), QStringLiteral("NAME"),
-                                                        QStringLiteral("= '"), m_league->currentText() + QLatin1Char('\''));
-        QStringList clubs;
-        if (!league.empty())
-            clubs = db.MultipleSelectWhere(QStringLiteral("CLUBS"), QStringLiteral("*"), QStringLiteral("LEAGUEID"),
-                                           QStringLiteral("= '"), entryText(league.front(), 0) + QLatin1Char('\''), 2);
-        db.CloseDB();
+        const QStringList clubs = playerSearch::clubNames(m_league->currentText());
         if (!clubs.isEmpty()) {
             m_club->setOptions(QStringList{searchFilter::any} + clubs);
             m_club->reset();

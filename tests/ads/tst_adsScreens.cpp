@@ -1,7 +1,11 @@
 #include "ads/adManager.h"
 #include "ads/adsStartup.h"
 #include "ads/desktopAdsService.h"
+#include "challenges/rewardList.h"
+#include "data/dbAccess.h"
 #include "data/gameClock.h"
+#include "packs/packStore.h"
+#include "shell/dailyGift.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/timeSource.h"
@@ -9,7 +13,9 @@
 #include "screenTest.h"
 #include "testTimeout.h"
 
+#include <QMap>
 #include <QQuickItem>
+#include <QSet>
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
@@ -48,6 +54,24 @@ qreal lowestTapTarget(screenHarness &game, QString *name)
         }
     }
     return lowest;
+}
+
+// The packs each place of the game hands out, by the words a promotion names it with.
+QMap<QString, QSet<QString>> packsByPlace()
+{
+    QMap<QString, QSet<QString>> places;
+    for (const storeTile &tile : packStore::fillScrollArea())
+        places[QStringLiteral("pack store")].insert(tile.packId);
+    for (const rewardList &day : rewardList::parseDaily(dailyGift::rewardDaily()))
+        for (const rewardPack &pack : day.packs)
+            places[QStringLiteral("daily gift")].insert(pack.packId);
+    dbAccess info;
+    info.OpenDB(dbAccess::infoFile());
+    for (const QString &packs : info.MultipleSelectWhere("SBC", "*", "id", " != '", "NONE'", 7))
+        for (const rewardPack &pack : rewardList::parse(QString(), QString(), packs).packs)
+            places[QStringLiteral("challenge")].insert(pack.packId);
+    info.CloseDB();
+    return places;
 }
 
 [[nodiscard]] bool interstitialStanding(screenHarness &game)
@@ -110,6 +134,35 @@ private Q_SLOTS:
                  qPrintable(QString("%1 ends at %2, under the banner's top %3").arg(lowestName).arg(lowest).arg(strip.top())));
         if (screen == QLatin1String("SelectPack"))
             game.screenshot("banner");
+    }
+
+    // A pack's promotion sends the player only where that pack is really found: the store lists
+    // the packs it sells, and the others come from the daily gift and the challenges.
+    void aPackPromotionNamesWhereThePackIsFound_data()
+    {
+        QTest::addColumn<QString>("packId");
+        QTest::addColumn<QString>("text");
+        for (const QVariantMap &promotion : desktopAdsService::promotions())
+            if (promotion.value("kind") == QLatin1String("pack"))
+                QTest::newRow(qPrintable(promotion.value("title").toString()))
+                    << promotion.value("packId").toString() << promotion.value("text").toString();
+    }
+    void aPackPromotionNamesWhereThePackIsFound()
+    {
+        QFETCH(QString, packId);
+        QFETCH(QString, text);
+        testEnvironment env; // a new player: an empty inventory, the catalogue as delivered
+        const QMap<QString, QSet<QString>> places = packsByPlace();
+        QCOMPARE(places.keys(), QStringList({"challenge", "daily gift", "pack store"}));
+        QStringList named;
+        for (auto place = places.cbegin(); place != places.cend(); ++place) {
+            if (!text.contains(place.key(), Qt::CaseInsensitive))
+                continue;
+            named << place.key();
+            QVERIFY2(place.value().contains(packId),
+                     qPrintable(QString("pack %1 is not found in the %2: \"%3\"").arg(packId, place.key(), text)));
+        }
+        QVERIFY2(!named.isEmpty(), qPrintable("the promotion says nowhere where to find it: " + text));
     }
 
     void theBannerShowsPromotionsAndTakesATap()

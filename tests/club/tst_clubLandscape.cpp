@@ -12,6 +12,7 @@
 #include "data/settingsStore.h"
 #include "testTimeout.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -61,6 +62,24 @@ void seedClub()
         return pack && QTest::qWaitFor([&] { return pack->property("touchable").toBool(); }, testTimeout::ms(20000));
     }
     return true;
+}
+
+// What is wrong with a card's face: its decoded picture smaller than it is painted on the window
+// (the player sees it blown up, blocky), or no picture at all; "" when it is sharp.
+QString faceDrawnAtItsSize(const QQuickItem *card)
+{
+    const QQuickItem *picture = card ? card->findChild<QQuickItem *>(QStringLiteral("playerPicture")) : nullptr;
+    if (!picture)
+        return QStringLiteral("no picture");
+    const QImage image = picture->property("image").value<QImage>();
+    const QSize shown = picture->property("shownSize").toSize();
+    if (image.isNull() || shown.isEmpty())
+        return QStringLiteral("nothing shown");
+    const QSize painted = image.size().scaled(shown, Qt::KeepAspectRatio);
+    if (image.width() + 1 < painted.width() || image.height() + 1 < painted.height())
+        return QStringLiteral("%1: a %2x%3 picture painted at %4x%5")
+            .arg(card->objectName()).arg(image.width()).arg(image.height()).arg(painted.width()).arg(painted.height());
+    return QString();
 }
 
 [[nodiscard]] bool panelOpen(screenHarness &game, const QString &panel)
@@ -247,6 +266,42 @@ private Q_SLOTS:
             QVERIFY(game.waitForScreen(leadsTo, 10000));
         else
             QVERIFY2(panelOpen(game, leadsTo), qPrintable(leadsTo + " does not open"));
+    }
+
+    // A saved pack's cards, and the card shown large, are painted from pictures made at the size
+    // they are shown at, in an upright and in a wide window.
+    void cardFacesAreDrawnAtTheirSize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("large");
+        for (const QSize size : {QSize(540, 960), QSize(1280, 720)}) {
+            const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(name + ", the pack's cards")) << size << false;
+            QTest::newRow(qPrintable(name + ", a card shown large")) << size << true;
+        }
+    }
+    void cardFacesAreDrawnAtTheirSize()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, large);
+        screenHarness game;
+        seedClub();
+        QVERIFY(game.resize(window.width(), window.height()));
+        QVERIFY(open(game, QStringLiteral("LoadSavedPack")));
+        const int cards = 12; // "First Light"
+        QTRY_VERIFY_WITH_TIMEOUT(game.item(QStringLiteral("packCard%1").arg(cards - 1))
+                                     && game.item(QStringLiteral("packCard%1").arg(cards - 1))->property("appear").toDouble() == 1.0,
+                                 testTimeout::ms(10000));
+        game.wait(0.5);
+        if (large) {
+            QVERIFY(game.tap(QStringLiteral("packCard3")));
+            QVERIFY(panelOpen(game, QStringLiteral("zoomPanel")));
+            QTRY_COMPARE_WITH_TIMEOUT(faceDrawnAtItsSize(game.item(QStringLiteral("zoomCard"))), QString(), testTimeout::ms(5000));
+            return;
+        }
+        for (int i = 0; i < cards; ++i)
+            QTRY_COMPARE_WITH_TIMEOUT(faceDrawnAtItsSize(game.item(QStringLiteral("packCard%1").arg(i))), QString(), testTimeout::ms(3000));
+        game.screenshot(QStringLiteral("LoadSavedPack-faces-%1x%2").arg(window.width()).arg(window.height()));
     }
 
     // the window turned while a saved pack's cards come out one by one: the same cards go on

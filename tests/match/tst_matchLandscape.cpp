@@ -19,6 +19,7 @@
 #include "scriptedRandom.h"
 #include "squadScreen.h"
 #include "testTimeout.h"
+#include "textsOnWindow.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
@@ -179,6 +180,46 @@ private Q_SLOTS:
             QVERIFY2(accessibleControls::unnamed(m.game->screen()).isEmpty(), qPrintable(accessibleControls::unnamed(m.game->screen()).join(", ")));
             m.game->screenshot("Match-" + sizeName(size));
         }
+    }
+
+    // A commentary row is as tall as its text with the bubble's padding around it, on the side
+    // of a phone and of a desktop window alike, so the list shows as many lines as fit.
+    void aCommentaryRowIsAsTallAsItsText_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("540x960") << QSize(540, 960);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+    }
+    void aCommentaryRowIsAsTallAsItsText()
+    {
+        QFETCH(QSize, size);
+        matchOnWindow m(11);
+        QVERIFY(m.open());
+        QVERIFY(turn(*m.game, size));
+        QTRY_VERIFY_WITH_TIMEOUT(m.match->rows()->count() >= 6, testTimeout::ms(20000));
+        m.game->wait(1); // the last rows have risen into place
+        QQuickItem *list = m.game->item("commentary");
+        QList<QQuickItem *> rows;
+        for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems())
+            if (item->objectName().startsWith("commentaryRow") && item->isVisible())
+                rows << item;
+        int measured = 0;
+        for (QQuickItem *row : rows) {
+            const QString kind = row->property("kind").toString();
+            if (kind != QLatin1String("line") && kind != QLatin1String("neutral"))
+                continue;
+            QQuickItem *text = row->findChild<QQuickItem *>("rowText");
+            QVERIFY(text && text->height() > 0);
+            const double padding = row->findChild<QQuickItem *>("bubble")->property("padding").toDouble();
+            QVERIFY2(row->height() <= text->height() + 2 * padding + 1,
+                     qPrintable(QString("%1 is %2 tall for %3 of text: \"%4\"")
+                                    .arg(row->objectName()).arg(row->height()).arg(text->height())
+                                    .arg(text->property("text").toString())));
+            QVERIFY(row->height() >= text->height());
+            ++measured;
+        }
+        QVERIFY2(measured >= 3, qPrintable(QString::number(measured)));
+        m.game->screenshot("Match-rows-" + sizeName(size));
     }
 
     // The tactic slider by keys: Tab reaches it with its ring, Left and Right move it a step
@@ -343,6 +384,53 @@ private Q_SLOTS:
 
     // The preparation at every shape, and its controls by keys: the two views, the slider and the
     // start, each with its ring, Enter doing what a tap does.
+    // On the preparation's pitch every player's name on his card reads whole, 11 pixels or
+    // more on the window, for the player's squad and the opponent's, upright and wide.
+    void thePreparationsNamesRead_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("opponent");
+        for (const QSize size : {QSize(540, 960), QSize(1280, 720)}) {
+            QTest::newRow(qPrintable(sizeName(size) + " my squad")) << size << false;
+            QTest::newRow(qPrintable(sizeName(size) + " the opponent")) << size << true;
+        }
+    }
+    void thePreparationsNamesRead()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, opponent);
+        screenHarness game(QStringLiteral("MyClub"));
+        QVERIFY(game.loaded());
+        const QList<preMatchFixture::squadRecord> all = preMatchFixture::presets();
+        QVERIFY(all.size() >= 2);
+        preMatchFixture::saveSquad(mySquad, all.at(1), "80", "70");
+        settingsStore::setString(keys::team1, mySquad);
+        settingsStore::setString(keys::team2, all.at(0).name);
+        scriptedRandom random(QList<int>{1});
+        random.install();
+        QVERIFY(turn(game, size));
+        QVERIFY(game.switchTo(QStringLiteral("PreMatch")));
+        auto *prep = game.screen()->findChild<preMatchMain *>();
+        QVERIFY(prep);
+        QTRY_VERIFY_WITH_TIMEOUT(prep->ready(), testTimeout::ms(10000));
+        if (opponent) {
+            QVERIFY(game.tap(QStringLiteral("squadTwoButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(prep->showingOpponent(), testTimeout::ms(5000));
+        }
+        QQuickItem *formation = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((formation = squadScreen::formationIn(game.item("mySquad"))) && formation->opacity() == 1.0
+                                     && squadScreen::slotsOf(formation).size() == 11, testTimeout::ms(10000));
+        QStringList wrong;
+        for (QQuickItem *slot : squadScreen::slotsOf(formation)) {
+            QQuickItem *name = slot->findChild<QQuickItem *>(QStringLiteral("playerName"));
+            QVERIFY(name);
+            QTRY_VERIFY_WITH_TIMEOUT(!name->property("text").toString().isEmpty(), testTimeout::ms(5000));
+            wrong << textsOnWindow::unreadable(name, 11);
+        }
+        game.screenshot(QStringLiteral("PreMatch-names-%1%2").arg(sizeName(size), opponent ? "-opponent" : ""));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    }
+
     void thePreparationAtEveryShapeAndByKeys()
     {
         screenHarness game(QStringLiteral("MyClub"));

@@ -47,6 +47,33 @@ private Q_SLOTS:
         QCOMPARE(packStore::sortedInventory(""), (QList<QPair<QString, int>>{{"", 1}}));
     }
 
+    // Without advertisements in the game no tile speaks of one; with them only the ZEMBRA Pack's
+    // does, inventory tiles of the same pack included.
+    void descriptionsFollowTheAdvertisements_data()
+    {
+        QTest::addColumn<bool>("advertisements");
+        QTest::addColumn<QString>("sevenSays");
+        QTest::newRow("shown") << true << "Best odds for ALL special players!\nAvailable 3x per day after watching video ad!";
+        QTest::newRow("off") << false << "Best odds for ALL special players!\nAvailable 3x per day!";
+    }
+    void descriptionsFollowTheAdvertisements()
+    {
+        QFETCH(bool, advertisements);
+        QFETCH(QString, sevenSays);
+        testEnvironment env;
+        gameClock::setToday(QDate(2026, 5, 10));
+        settingsStore::setString(keys::myPacks, "7:10:102");
+        const QList<storeTile> tiles = packStore::openStore(packStore::deliveredPicture, advertisements);
+        QCOMPARE(namesOf(tiles), QStringList({"10", "102", "7", "1", "2", "3", "4", "7"}));
+        for (const storeTile &t : tiles) {
+            if (t.packId == "7")
+                QCOMPARE(t.description, sevenSays);
+            else
+                QCOMPARE(t.description, packCatalogue::getPackDescription(t.packId.toInt()));
+            QCOMPARE(t.description.contains("video ad"), advertisements && t.packId == "7");
+        }
+    }
+
     void anEmptyInventoryShowsTheRegularPacks()
     {
         testEnvironment env;

@@ -1,3 +1,4 @@
+#include "ads/adsStartup.h"
 #include "data/gameClock.h"
 #include "packs/packCatalogue.h"
 #include "packs/packStore.h"
@@ -155,6 +156,27 @@ private Q_SLOTS:
                 yellow += isYellow(shot.pixel(x, y));
         QVERIFY2(yellow > 20, qPrintable(QString::number(yellow)));
         QVERIFY(count->width() < 80); // "<font color=...>" spelled out would be far wider
+    }
+
+    // The ZEMBRA Pack's tile speaks of the advertisement only while the game shows them.
+    void packSevenSaysWhetherAnAdvertisementComesFirst_data()
+    {
+        QTest::addColumn<bool>("advertisements");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("shown") << true << "Best odds for ALL special players!\nAvailable 3x per day after watching video ad!";
+        QTest::newRow("off") << false << "Best odds for ALL special players!\nAvailable 3x per day!";
+    }
+    void packSevenSaysWhetherAnAdvertisementComesFirst()
+    {
+        QFETCH(bool, advertisements);
+        QFETCH(QString, says);
+        screenHarness game;
+        if (!advertisements)
+            settingsStore::setInt(keys::adsOff, 1);
+        QCOMPARE(adsStartup::start(), advertisements);
+        QVERIFY(openStore(game));
+        QCOMPARE(part(game.item("7"), "description")->property("text").toString(), says);
+        adsStartup::stop();
     }
 
     void inventoryPacksComeFirstCounted()

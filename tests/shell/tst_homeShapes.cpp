@@ -7,6 +7,7 @@
 #include "ads/adManager.h"
 #include "ads/adsStartup.h"
 #include "blocksOnStage.h"
+#include "data/gameClock.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/timeSource.h"
@@ -249,6 +250,61 @@ private Q_SLOTS:
 
     // The day's panels by keys: the focus goes into each as it opens, Enter or Space on its
     // button puts it away, and the gift is in the club.
+    // The daily gift's calendar runs across its whole panel, upright and wide, and the days fade
+    // out at the panel's two edges: no day ends in a hard cut inside the panel.
+    void theGiftCalendarSpansItsPanel_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("day");
+        for (const QSize size : {QSize(540, 960), QSize(1280, 720)})
+            for (int day : {1, 2, 4, 7})
+                QTest::addRow("%dx%d day %d", size.width(), size.height(), day) << size << day;
+    }
+    void theGiftCalendarSpansItsPanel()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, day);
+        screenHarness game(QStringLiteral("MyClub"));
+        settingsStore::setString(keys::clubName, QStringLiteral("Wide Wanderers"));
+        // yesterday was the day before: today's gift is that day of the week
+        const QDate today(2026, 5, 10);
+        gameClock::setToday(today);
+        if (day > 1) {
+            settingsStore::setInt(keys::giftDay, today.dayOfYear() - 1);
+            settingsStore::setInt(keys::currentGiftDay, day - 1);
+        }
+        QVERIFY(game.resize(window.width(), window.height()));
+        QVERIFY(game.switchTo(QStringLiteral("StartScene")));
+        QVERIFY(homeScreen::putAwayNews(game));
+        QVERIFY(standing(game, QStringLiteral("giftPanel")));
+        game.wait(1.5); // the strip has slid to today
+        const QRectF panel = blocksOnStage::rectOf(game, game.item(QStringLiteral("giftPanel")));
+        const QRectF calendar = blocksOnStage::rectOf(game, game.item(QStringLiteral("giftCalendar")));
+        const double border = 4;
+        QVERIFY2(calendar.left() <= panel.left() + border && calendar.right() >= panel.right() - border,
+                 qPrintable(blocksOnStage::describe(calendar) + " in the panel " + blocksOnStage::describe(panel)));
+        // each end of the calendar fades the days into it
+        for (const char *name : {"calendarFadeLeft", "calendarFadeRight"}) {
+            QQuickItem *fade = game.item(QString::fromLatin1(name));
+            QVERIFY2(fade && fade->isVisible(), name);
+            const QRectF r = blocksOnStage::rectOf(game, fade);
+            const bool left = QByteArray(name).endsWith("Left");
+            QVERIFY2(r.width() >= 40 && qAbs((left ? r.left() : r.right()) - (left ? calendar.left() : calendar.right())) < 1,
+                     qPrintable(QString(name) + " " + blocksOnStage::describe(r) + " of " + blocksOnStage::describe(calendar)));
+        }
+        // today stands whole inside the calendar, in its middle
+        QQuickItem *strip = game.item(QStringLiteral("dailyStrip"));
+        QQuickItem *todays = nullptr;
+        for (QQuickItem *tile : strip->childItems())
+            if (tile->property("today").toBool())
+                todays = tile;
+        QVERIFY(todays);
+        const QRectF shownToday = blocksOnStage::rectOf(game, todays);
+        QVERIFY2(calendar.contains(shownToday), qPrintable(blocksOnStage::describe(shownToday)));
+        QVERIFY(qAbs(shownToday.center().x() - calendar.center().x()) < 1);
+        game.screenshot(QStringLiteral("StartScene-giftDay%1-%2x%3").arg(day).arg(window.width()).arg(window.height()));
+    }
+
     void newsAndGiftByKeys_data()
     {
         QTest::addColumn<int>("press");

@@ -3,6 +3,7 @@
 #include "cards/cardLoader.h"
 #include "data/dbAccess.h"
 #include "squad/playerChooserScript.h"
+#include "squad/playerSearch.h"
 #include "data/playerController.h"
 #include "app/screenSwitcher.h"
 #include "screenTest.h"
@@ -987,7 +988,8 @@ private Q_SLOTS:
         QVERIFY(league->selectText(leagueName));
         chooser->addClubs();
         QVERIFY(league->active());
-        QCOMPARE(club->options(), QStringList{QStringLiteral("ANY")} + clubs);
+        // the league's clubs, by name
+        QCOMPARE(club->options(), QStringList{QStringLiteral("ANY")} + playerSearch::byName(clubs));
         QVERIFY(chooser->onClubClick());
 
         // a club of that league narrows the search to its cards

@@ -1,9 +1,39 @@
+#include "data/dbAccess.h"
 #include "squad/playerSearch.h"
+#include "testEnvironment.h"
 
+#include <QHash>
 #include <QTest>
 
-// The search strip's paging: which cards of a page become results and when scrolling loads more.
+// The search strip's paging: which cards of a page become results and when scrolling loads more;
+// the names the nation, league and club filters offer.
 namespace {
+// A name as a reader files it: its letters without case or accents.
+QString filedAs(const QString &name)
+{
+    // letters that carry their stroke inside them, as the catalogue's Polish, Danish and
+    // Croatian names have them
+    static const QHash<QChar, QString> bare{{u'ł', "l"}, {u'Ł', "l"}, {u'ø', "o"}, {u'Ø', "o"}, {u'đ', "d"},
+                                             {u'Đ', "d"}, {u'æ', "ae"}, {u'Æ', "ae"}, {u'ß', "ss"}, {u'ı', "i"}};
+    QString letters;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            letters += bare.value(c, QString(c.toCaseFolded()));
+    return letters;
+}
+
+// Every name of a catalogue table's column, straight from the file ("NONE" left out).
+QStringList tableNames(const QString &sql)
+{
+    dbAccess info;
+    info.OpenDB(dbAccess::infoFile());
+    QStringList names;
+    for (const dbRow &row : info.MultipleSelectWhereAll(sql, "*", "ID", " != '", "NONE'"))
+        names << entryText(row, sql == QLatin1String("CLUBS") ? 2 : 1);
+    info.CloseDB();
+    return names;
+}
+
 QStringList ids(int from, int count)
 {
     QStringList list;
@@ -78,7 +108,71 @@ private Q_SLOTS:
         QFETCH(bool, loads);
         QCOMPARE(playerSearch::loadsMore(position, isFilling, shown), loads);
     }
+
+    void namesAreInTheOrderAPlayerReadsThem_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("catalogue order is not name order")
+            << QStringList{"England", "Scotland", "Wales", "Northern Ireland", "Republic of Ireland", "Algeria"}
+            << QStringList{"Algeria", "England", "Northern Ireland", "Republic of Ireland", "Scotland", "Wales"};
+        QTest::newRow("case aside") << QStringList{"eire", "Denmark", "FINLAND"} << QStringList{"Denmark", "eire", "FINLAND"};
+        QTest::newRow("accents aside") << QStringList{"Serie Nazionale", "Série Nacional", "Serie Cadetti", "Segunda Liga"}
+                                       << QStringList{"Segunda Liga", "Serie Cadetti", "Série Nacional", "Serie Nazionale"};
+        QTest::newRow("words by words") << QStringList{"Ligue Nationale Deux", "Ligue Nationale", "Liga Krajowa"}
+                                        << QStringList{"Liga Krajowa", "Ligue Nationale", "Ligue Nationale Deux"};
+        QTest::newRow("alike names keep their order") << QStringList{"Mali", "MALI", "Mali"} << QStringList{"Mali", "MALI", "Mali"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void namesAreInTheOrderAPlayerReadsThem()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, ordered);
+        QCOMPARE(playerSearch::byName(names), ordered);
+    }
+
+    // The lists of the catalogue as delivered: every name of the table, filed by its letters.
+    void theFiltersOfferTheCatalogueByName_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("nations") << "NATIONS";
+        QTest::newRow("leagues") << "LEAGUES";
+        QTest::newRow("clubs of every league") << "CLUBS";
+    }
+    void theFiltersOfferTheCatalogueByName()
+    {
+        QFETCH(QString, list);
+        testEnvironment env;
+        QList<QStringList> lists;
+        if (list == QLatin1String("NATIONS"))
+            lists << playerSearch::nationNames();
+        else if (list == QLatin1String("LEAGUES"))
+            lists << playerSearch::leagueNames();
+        else
+            for (const QString &league : playerSearch::leagueNames())
+                lists << playerSearch::clubNames(league);
+        QStringList all;
+        for (const QStringList &names : lists) {
+            for (qsizetype i = 1; i < names.size(); ++i)
+                QVERIFY2(filedAs(names[i - 1]) <= filedAs(names[i]),
+                         qPrintable(QString("\"%1\" comes before \"%2\"").arg(names[i - 1], names[i])));
+            all << names;
+        }
+        QStringList expected = tableNames(list);
+        QVERIFY(expected.size() > 10);
+        expected.sort();
+        all.sort();
+        QCOMPARE(all, expected);
+    }
+
+    void aNameThatIsNoLeagueHasNoClubs()
+    {
+        testEnvironment env;
+        QCOMPARE(playerSearch::clubNames("Atlantis Premier"), QStringList());
+        QCOMPARE(playerSearch::clubNames("x' OR '1'='1"), QStringList());
+    }
 };
+
 
 QTEST_GUILESS_MAIN(tst_playerSearch)
 #include "tst_playerSearch.moc"

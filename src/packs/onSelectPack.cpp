@@ -5,6 +5,7 @@
 #include "packs/packOdds.h"
 #include "packs/packStore.h"
 #include "data/sqliteDb.h"
+#include "shell/screenWrites.h"
 
 #include <QColor>
 #include <QFile>
@@ -40,7 +41,7 @@ void onSelectPack::componentComplete()
     try {
         packStore::storeOpened();
     } catch (const sqlError &e) {
-        qCWarning(lcPacks) << "store opening:" << e.text();
+        screenWrites::tell(e, QStringLiteral("the day's count of pack 7"));
     }
     fillScrollArea();
 }

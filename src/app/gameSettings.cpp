@@ -3,7 +3,6 @@
 #include "data/devLog.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
-#include "shell/screenWrites.h"
 
 int gameSettings::getInt(const QString &key, int defaultValue) const
 {
@@ -27,12 +26,20 @@ QString gameSettings::getString(const QString &key, const QString &defaultValue)
 
 void gameSettings::setInt(const QString &key, int value)
 {
-    if (screenWrites::setInt(key, value))
+    try {
+        settingsStore::setInt(key, value);
         Q_EMIT changed(key);
+    } catch (const sqlError &e) {
+        qCWarning(lcData) << e.text();
+    }
 }
 
 void gameSettings::setString(const QString &key, const QString &value)
 {
-    if (screenWrites::setString(key, value))
+    try {
+        settingsStore::setString(key, value);
         Q_EMIT changed(key);
+    } catch (const sqlError &e) {
+        qCWarning(lcData) << e.text();
+    }
 }

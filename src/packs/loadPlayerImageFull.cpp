@@ -146,7 +146,7 @@ void loadPlayerImageFull::checkHighScore()
     try {
         showHighScore(packResults::keepHighScore(m_fullScore));
     } catch (const sqlError &e) {
-        screenWrites::tell(e, QStringLiteral("the high score"));
+        qCWarning(lcPacks) << "the high score was not kept:" << e.text();
     }
 }
 

@@ -316,6 +316,13 @@ class tst_failingDisk : public QObject
         m_walks["SelectPack"] = {nothing, {}, {toStore}, true};
         m_walks["SelectPack, a pack tapped"] = {nothing, {toStore}, {packOneRefused}, true};
         // the pack is not torn: it stays whole on the opening screen
+        // a full disk still takes the pack chosen last time, as it is stored already: the opening
+        // screen then cannot keep its draw and says so
+        m_walks["SelectPack, the same pack again"] = {
+            [] { settingsStore::setString(keys::mySelectedPack, QStringLiteral("1")); },
+            {toStore},
+            {{packOne.label, packOne.run, QStringLiteral("SelectPack|PackOpener")}},
+            true};
         m_walks["PackOpener"] = {nothing, {toStore, packOne}, {tap(QStringLiteral("fullPack"), QStringLiteral("PackOpener"))}, true};
         m_walks["ShowPlayers"] = {nothing,
                                   {toStore, packOne, tear},
@@ -475,6 +482,12 @@ private Q_SLOTS:
             QVERIFY2(game.waitForScreen(s.screen, 10000), qPrintable(s.label));
         }
         game.wait(0.5);
+        // the window keeps its place on its own once it has settled: that write is not a screen's
+        const QQuickWindow *window = game.window();
+        QVERIFY(QTest::qWaitFor([&] {
+            return settingsStore::getString(QStringLiteral("windowGeometry"))
+                == QStringLiteral("%1,%2,%3,%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
+        }, 5000));
 
         toastWatch watch(game);
         QVERIFY(watch.found());

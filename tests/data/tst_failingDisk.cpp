@@ -27,6 +27,7 @@
 #include "shell/dailyGiftPanel.h"
 #include "shell/screenWrites.h"
 #include "shell/windowShow.h"
+#include "squadScreen.h"
 #include "toastWatch.h"
 
 #include <QDirIterator>
@@ -354,6 +355,27 @@ class tst_failingDisk : public QObject
                                   {toSquads},
                                   {tap(QStringLiteral("newSquadButton"), QStringLiteral("CreateSquad"))},
                                   false};
+        // a search goes back to the first page of the collection: a page scrolled to before must be
+        // forgotten, which the disk refuses
+        const step searchGoalkeeper{QStringLiteral("the goalkeeper's slot, search"),
+                                    [](screenHarness &g) {
+                                        QQuickItem *panel = g.item(QStringLiteral("playerChooser"));
+                                        QQuickItem *slot = nullptr;
+                                        return QTest::qWaitFor([&] {
+                                                   return (slot = squadScreen::slotNamed(
+                                                               squadScreen::formationIn(g.item(QStringLiteral("mySquad"))),
+                                                               QStringLiteral("GK")));
+                                               }, 10000)
+                                            && tapShown(g, [&] { return slot; }) && panel
+                                            && QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 5000)
+                                            && tapShown(g, QStringLiteral("searchButton"));
+                                    },
+                                    QStringLiteral("CreateSquad")};
+        m_walks["CreateSquad, a search"] = {[] { settingsStore::setInt(keys::maxSearch, 22); },
+                                            {toSquads},
+                                            {tap(QStringLiteral("newSquadButton"), QStringLiteral("CreateSquad")),
+                                             searchGoalkeeper},
+                                            true};
         m_walks["CreateSquad, a squad shown before"] = {
             [] { settingsStore::setString(keys::choosenSquad, QStringLiteral("First XI")); },
             {toSquads},

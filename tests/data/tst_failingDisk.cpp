@@ -37,6 +37,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <atomic>
 #include <functional>
@@ -346,6 +347,29 @@ class tst_failingDisk : public QObject
                                                     {toClub, toClasses},
                                                     {tap(QStringLiteral("classTile_r"), QStringLiteral("MyPlayers"))},
                                                     true};
+        // the wheel down the cards: the next page's place is written as the grid nears its end
+        const step wheelDown{QStringLiteral("the wheel down the cards"),
+                             [](screenHarness &g) {
+                                 QQuickItem *grid = g.item(QStringLiteral("playerList"));
+                                 if (!grid || !QTest::qWaitFor([&] { return seenOpacity(grid) > 0.99; }, 10000))
+                                     return false;
+                                 const int before = refusedStatements;
+                                 const QPointF at = grid->mapToScene(QPointF(grid->width() / 2, grid->height() / 2));
+                                 return QTest::qWaitFor([&] {
+                                     QWheelEvent wheel(at, g.window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                                       Qt::NoModifier, Qt::NoScrollPhase, false);
+                                     QCoreApplication::sendEvent(g.window(), &wheel);
+                                     g.wait(0.1);
+                                     return refusedStatements > before
+                                         || (grid->property("atYEnd").toBool() && !grid->property("moving").toBool());
+                                 }, 10000);
+                             },
+                             QStringLiteral("ShowMyPlayers")};
+        m_walks["ShowMyPlayers, the wheel"] = {
+            [] { clubFixture::own(clubFixture::catalogueIds(QStringLiteral("r"), 40)); },
+            {toClub, toClasses, tap(QStringLiteral("classTile_r"), QStringLiteral("ShowMyPlayers"))},
+            {wheelDown},
+            true};
         m_walks["ShowMyPlayers"] = {nothing,
                                     {toClub, toClasses, tap(QStringLiteral("classTile_r"), QStringLiteral("ShowMyPlayers"))},
                                     {tap(QStringLiteral("backButton"), QStringLiteral("MyPlayers"))},

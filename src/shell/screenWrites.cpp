@@ -101,14 +101,3 @@ bool screenWrites::clear(const QString &key)
     }
     return setString(key, QString());
 }
-
-bool screenWrites::run(const QString &what, const std::function<void()> &writes)
-{
-    try {
-        writes();
-        return true;
-    } catch (const sqlError &e) {
-        tell(e, what);
-        return false;
-    }
-}

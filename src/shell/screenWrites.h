@@ -6,9 +6,6 @@
 // developer log, tell the player with one notice that says what is wrong with the disk, and
 // answer false, so that the screen carries on without the value.
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 class sqlError;
 
@@ -16,7 +13,7 @@ class screenWrites
 {
 public:
     // What a refused write kept from happening, as the notice starts.
-    static const QString notSavedHead;   // the game could not be saved
+    static const QString notSavedHead;      // the game could not be saved
     static const QString packNotOpenedHead; // a pack the store could not hand to the opening
 
     // The notice for a write the disk refused: the head, then what the disk said and what helps
@@ -35,7 +32,4 @@ public:
     // Empties a hand-over text whose readers take a missing key as empty ("clickedSBC",
     // "mainCategory", "choosenSquad"...): nothing is written when it is missing or empty already.
     static bool clear(const QString &key);
-
-    // Runs writes; false (and told) when they threw.
-    static bool run(const QString &what, const std::function<void()> &writes);
 };

@@ -6,16 +6,13 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 
 loadPackOpenScene::loadPackOpenScene(QObject *parent) : QObject(parent) {}
 
 void loadPackOpenScene::componentComplete()
 {
-    try {
-        settingsStore::setInt(keys::timesPlayed, 0);
-    } catch (const sqlError &e) {
-        qCWarning(lcData) << e.text();
-    }
+    screenWrites::setInt(keys::timesPlayed, 0);
 }
 
 namespace {

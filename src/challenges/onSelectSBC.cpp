@@ -5,6 +5,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 #include "shell/windowShow.h"
 
 #include <QFile>
@@ -43,7 +44,8 @@ void onSelectSBC::componentComplete()
         fillScrollAreaMain();
         return;
     }
-    settingsStore::setString(keys::mainCategory, QString());
+    // a disk that refuses this only means the list reopens here once more
+    screenWrites::clear(keys::mainCategory);
     mainSbcClick(m_sbcSolved);
 }
 
@@ -152,8 +154,10 @@ void onSelectSBC::childSbcClick(const QString &id)
         qCWarning(lcChallenges) << "no challenge screen in this build for" << id;
         return;
     }
-    settingsStore::setString(keys::clickedSBC, id);
-    settingsStore::setString(keys::mainCategory, m_clickedMainCategory);
+    // the challenge screen learns the challenge only from the store: without it the list stays
+    if (!screenWrites::setString(keys::clickedSBC, id))
+        return;
+    screenWrites::setString(keys::mainCategory, m_clickedMainCategory);
     screenSwitcher::instance()->switchTo(QStringLiteral("SBC"));
 }
 
@@ -189,7 +193,7 @@ void onSelectSBC::closePanel()
 
 void onSelectSBC::fillScrollAreaMain()
 {
-    settingsStore::setString(keys::mainCategory, QString());
+    screenWrites::clear(keys::mainCategory);
     m_sbcSolved.clear();
     Q_EMIT scrollReset();
     try {
@@ -207,6 +211,8 @@ void onSelectSBC::fillScrollAreaSub()
         const sbcSubList list = sbcCatalogue::subItems(m_subSbc, resourceExists);
         m_items->setItems(list.items);
         m_waiting.append(list.completed);
+        if (list.refusedCode != 0)
+            showNotice(screenWrites::noticeFor(list.refusedCode));
     } catch (const sqlError &e) {
         qCWarning(lcChallenges) << "sub-categories:" << e.text();
     }

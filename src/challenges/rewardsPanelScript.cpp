@@ -6,6 +6,8 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "packs/packCatalogue.h"
+#include "shell/screenWrites.h"
+#include "shell/windowShow.h"
 
 #include <QVariantMap>
 
@@ -176,6 +178,7 @@ bool rewardsPanelScript::grantNow(const rewardList &list)
         return true;
     } catch (const sqlError &e) {
         qCWarning(lcChallenges) << "the rewards were not granted:" << e.text();
+        windowShow::instance()->showToastOnUiThread(screenWrites::noticeFor(e));
         Q_EMIT grantFailed();
         return false;
     }

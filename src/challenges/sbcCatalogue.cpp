@@ -6,6 +6,8 @@
 #include "data/playerController.h"
 #include "packs/packCatalogue.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 const QString iconFolder = QStringLiteral("Sbc/icons/");
@@ -225,6 +227,7 @@ sbcSubList sbcCatalogue::subItems(const queryResult &rows, const resourceCheck &
                 } catch (const sqlError &e) {
                     // nothing of it was kept: the next showing of the list tries again
                     qCWarning(lcChallenges) << "completing" << item.id << "failed:" << e.text();
+                    list.refusedCode = e.code() != 0 ? e.code() : SQLITE_ERROR;
                 }
             }
         }

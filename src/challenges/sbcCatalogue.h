@@ -52,6 +52,7 @@ struct sbcSubList
     queryResult rows;               // the sub-category rows, in query order
     QList<sbcListItem> items;
     QList<sbcCompletion> completed; // paid by this showing, in list order
+    int refusedCode = 0;            // the SQLite error of a completion that could not be kept, 0 when none
 };
 
 class sbcCatalogue

@@ -8,6 +8,7 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 #include "shell/windowShow.h"
 
 #include <QTimer>
@@ -47,11 +48,12 @@ void squadBuilderChallenge::openChallenge()
     QString challengeId;
     try {
         challengeId = settingsStore::getString(keys::clickedSBC);
-        // a later visit starts fresh
-        settingsStore::setString(keys::clickedSBC, QString());
     } catch (const sqlError &e) {
         qCWarning(lcChallenges) << "cannot read the chosen challenge:" << e.text();
     }
+    // a later visit starts fresh
+    if (!challengeId.isEmpty())
+        screenWrites::clear(keys::clickedSBC);
     loadChallenge(challengeId);
 }
 

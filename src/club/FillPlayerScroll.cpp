@@ -9,6 +9,7 @@
 #include "shell/richText.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
+#include "shell/screenWrites.h"
 
 FillPlayerScroll::FillPlayerScroll(QObject *parent) : fadingList(parent) {}
 
@@ -87,13 +88,15 @@ void FillPlayerScroll::onScroll(double normalizedPosition)
 
 void FillPlayerScroll::UpdateNewLocation()
 {
+    int next = 0;
     try {
-        settingsStore::setInt(keys::maxPack, settingsStore::getInt(keys::maxPack) + 10);
+        next = settingsStore::getInt(keys::maxPack) + 10;
     } catch (const sqlError &e) {
         qCWarning(lcClub) << e.text();
         return;
     }
-    UpdatePlayerScroll();
+    if (screenWrites::setInt(keys::maxPack, next))
+        UpdatePlayerScroll();
 }
 
 void FillPlayerScroll::openZoomPanel(const QString &playerId)

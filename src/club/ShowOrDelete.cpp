@@ -8,6 +8,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 
 ShowOrDelete::ShowOrDelete(QObject *parent) : QObject(parent), m_myPanel(new panelControl(this))
 {
@@ -30,23 +31,16 @@ void ShowOrDelete::showPanel()
 
 void ShowOrDelete::showPack()
 {
-    try {
-        settingsStore::setString(keys::choosenPack, m_selected);
-        clubPanels::notice(QStringLiteral("Pack Loaded!"));
-        clubPanels::go(QStringLiteral("LoadSavedPack"));
-    } catch (const sqlError &e) {
-        qCWarning(lcClub) << e.text();
-    }
+    if (!screenWrites::setString(keys::choosenPack, m_selected))
+        return;
+    clubPanels::notice(QStringLiteral("Pack Loaded!"));
+    clubPanels::go(QStringLiteral("LoadSavedPack"));
 }
 
 void ShowOrDelete::showSquad()
 {
-    try {
-        settingsStore::setString(keys::choosenSquad, m_selected);
+    if (screenWrites::setString(keys::choosenSquad, m_selected))
         clubPanels::go(QStringLiteral("CreateSquad"));
-    } catch (const sqlError &e) {
-        qCWarning(lcClub) << e.text();
-    }
 }
 
 void ShowOrDelete::deletePack()
@@ -100,14 +94,9 @@ void ShowOrDelete::backButton()
 
 void ShowOrDelete::onClick()
 {
-    try {
-        settingsStore::setString(keys::mySelectedPlayers, m_tileName);
-        settingsStore::setString(keys::mySelectedPercent, m_percentText);
-        settingsStore::setInt(keys::maxPack, 0);
+    if (screenWrites::setString(keys::mySelectedPlayers, m_tileName)
+        && screenWrites::setString(keys::mySelectedPercent, m_percentText) && screenWrites::setInt(keys::maxPack, 0))
         clubPanels::go(QStringLiteral("ShowMyPlayers"));
-    } catch (const sqlError &e) {
-        qCWarning(lcClub) << e.text();
-    }
 }
 
 void ShowOrDelete::setCanvas(ShowOrDelete *canvas)

@@ -7,6 +7,7 @@
 #include "data/devLog.h"
 #include "data/settingsKeys.h"
 #include "data/sqliteDb.h"
+#include "shell/screenWrites.h"
 
 clubNameScript::clubNameScript(QObject *parent)
     : QObject(parent), m_clubName(keys::defaultClubName), m_namePanel(new panelControl(this))
@@ -20,7 +21,7 @@ void clubNameScript::componentComplete()
         if (clubRules::takeFirstStartPrompt())
             showChangeNameDialog();
     } catch (const sqlError &e) {
-        qCWarning(lcClub) << e.text();
+        screenWrites::tell(e, QStringLiteral("the club-name prompt"));
     }
 }
 
@@ -39,7 +40,7 @@ void clubNameScript::updateClubName()
         if (clubRules::takePromptAfterUpdate())
             showChangeNameDialog();
     } catch (const sqlError &e) {
-        qCWarning(lcClub) << e.text();
+        screenWrites::tell(e, QStringLiteral("the club-name prompt"));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "data/timeSource.h"
+#include "shell/screenWrites.h"
 
 loadSelectedPack::loadSelectedPack(QObject *parent) : QObject(parent) {}
 
@@ -50,7 +51,7 @@ void loadSelectedPack::cardAppearing(int k)
     try {
         adManager::showWhenDue();
     } catch (const sqlError &e) {
-        qCWarning(lcClub) << e.text();
+        screenWrites::tell(e, QStringLiteral("the count of openings since the last advertisement"));
     }
     if (!m_touchable) {
         m_touchable = true;

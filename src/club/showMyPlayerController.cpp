@@ -6,6 +6,7 @@
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
+#include "shell/screenWrites.h"
 
 showMyPlayerController::showMyPlayerController(QObject *parent) : QObject(parent)
 {
@@ -19,10 +20,13 @@ void showMyPlayerController::goBack()
 
 void showMyPlayerController::UpdateNewLocation()
 {
+    int next = 0;
     try {
-        settingsStore::setInt(keys::maxPack, settingsStore::getInt(keys::maxPack) + 10);
-        screenSwitcher::instance()->switchTo(QStringLiteral("ShowMyPlayers"));
+        next = settingsStore::getInt(keys::maxPack) + 10;
     } catch (const sqlError &e) {
         qCWarning(lcClub) << e.text();
+        return;
     }
+    if (screenWrites::setInt(keys::maxPack, next))
+        screenSwitcher::instance()->switchTo(QStringLiteral("ShowMyPlayers"));
 }

@@ -7,6 +7,7 @@
 #include "app/screenSwitcher.h"
 #include "data/sqliteDb.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 #include "shell/windowShow.h"
 
 PackSelected::PackSelected(QObject *parent) : QObject(parent) {}
@@ -23,7 +24,7 @@ void PackSelected::startOpening()
     try {
         verdict = packStore::startOpening(m_packId);
     } catch (const sqlError &e) {
-        qCWarning(lcPacks) << "pack" << m_packId << "cannot be checked:" << e.text();
+        screenWrites::tell(e, QStringLiteral("the new year's count of pack ") + m_packId, screenWrites::packNotOpenedHead);
         return;
     }
     if (!verdict.allowed) {
@@ -52,7 +53,8 @@ void PackSelected::openingNow()
     try {
         packStore::openingNow(m_packId, m_inventory ? packOrigin::inventory : packOrigin::regular);
     } catch (const sqlError &e) {
-        qCWarning(lcPacks) << "pack" << m_packId << "cannot be chosen:" << e.text();
+        // the opening screen learns the pack only from the store: the player stays and is told
+        screenWrites::tell(e, QStringLiteral("the choice of pack ") + m_packId, screenWrites::packNotOpenedHead);
         return;
     }
     screenSwitcher::instance()->switchTo(QStringLiteral("PackOpener"));

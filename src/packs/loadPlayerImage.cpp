@@ -7,6 +7,8 @@
 #include "app/screenSwitcher.h"
 #include "data/sqliteDb.h"
 #include "app/transferObjectScript.h"
+#include "shell/screenWrites.h"
+#include "shell/windowShow.h"
 
 #include <algorithm>
 
@@ -24,6 +26,9 @@ void loadPlayerImage::openScreen()
         m_bestName = playerRow::fromRow(pack.best.row).name;
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the pack was not drawn:" << e.text();
+        // the draw hands its best card over through the store: a disk that refuses it is told now
+        if (screenWrites::diskRefused(e))
+            windowShow::instance()->showToastOnUiThread(screenWrites::noticeFor(e, screenWrites::packNotOpenedHead));
     }
     transferObjectScript::Instance()->setSelectedPlayers(m_selectedPlayers);
     Q_EMIT drawn();
@@ -102,7 +107,7 @@ bool loadPlayerImage::cardTapped(qint64 pendingId)
     try {
         packDraw::revealedCardTapped(m_selectedPack, pendingId);
     } catch (const sqlError &e) {
-        qCWarning(lcPacks) << "the opening was not counted:" << e.text();
+        screenWrites::tell(e, QStringLiteral("the opening of pack ") + m_selectedPack);
     }
     screenSwitcher::instance()->switchTo(QStringLiteral("ShowPlayers"));
     return true;

@@ -15,6 +15,7 @@
 #include "data/sqliteDb.h"
 #include "app/transferObjectScript.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 #include "shell/windowShow.h"
 
 #include <QFile>
@@ -135,7 +136,7 @@ void loadPlayerImageFull::lastCardShown()
     try {
         adManager::showWhenDue();
     } catch (const sqlError &e) {
-        qCWarning(lcPacks) << e.text();
+        screenWrites::tell(e, QStringLiteral("the count of openings since the last advertisement"));
     }
     m_buttonsEnabled = true;
     Q_EMIT buttonsEnabledChanged();
@@ -182,7 +183,7 @@ void loadPlayerImageFull::NewGame()
         try {
             packStore::openingNow(m_packId, packOrigin::regular);
         } catch (const sqlError &e) {
-            qCWarning(lcPacks) << "pack" << m_packId << "cannot be chosen again:" << e.text();
+            screenWrites::tell(e, QStringLiteral("the choice of pack ") + m_packId, screenWrites::packNotOpenedHead);
             return;
         }
     }

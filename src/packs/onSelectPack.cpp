@@ -6,6 +6,7 @@
 #include "packs/packOdds.h"
 #include "packs/packStore.h"
 #include "data/sqliteDb.h"
+#include "shell/screenWrites.h"
 
 #include <QColor>
 #include <QFile>
@@ -41,7 +42,7 @@ void onSelectPack::componentComplete()
     try {
         packStore::storeOpened();
     } catch (const sqlError &e) {
-        qCWarning(lcPacks) << "store opening:" << e.text();
+        screenWrites::tell(e, QStringLiteral("the day's count of pack 7"));
     }
     fillScrollArea();
 }

@@ -6,6 +6,7 @@
 #include "data/sqliteDb.h"
 #include "packs/onSelectPack.h"
 #include "shell/homeButtons.h"
+#include "shell/screenWrites.h"
 #include "shell/windowShow.h"
 
 #include <QDesktopServices>
@@ -61,7 +62,7 @@ void promoPanelController::componentComplete()
     try {
         which = promoRules::takeTodaysPrompt(gameClock::weekdayName());
     } catch (const sqlError &e) {
-        qCWarning(lcShell) << "no prompt today: the settings could not be read:" << e.text();
+        screenWrites::tell(e, QStringLiteral("today's promotion prompt"));
         return;
     }
     showPrompt(which);

@@ -2,6 +2,7 @@
 
 #include "shell/homeRules.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 #include "shell/windowShow.h"
 #include "app/survivors.h"
 #include "data/devLog.h"
@@ -129,7 +130,7 @@ void homeButtons::checkNewApp()
     try {
         show = homeRules::takeNewAppShowing();
     } catch (const sqlError &e) {
-        qCWarning(lcShell) << e.text();
+        screenWrites::tell(e, QStringLiteral("the day of the news panel"));
     }
     if (!show)
         return;

@@ -1,5 +1,6 @@
 list(APPEND ZEMBRA_SCREEN_SOURCES
   shell/windowShow.cpp shell/windowShow.h
+  shell/screenWrites.cpp shell/screenWrites.h
   shell/music.cpp shell/music.h
   shell/panelControl.h
   shell/homeButtons.cpp shell/homeButtons.h

@@ -3,6 +3,7 @@
 #include "cards/preloadedCards.h"
 #include "data/dbAccess.h"
 #include "data/devLog.h"
+#include "shell/screenWrites.h"
 #include "squad/playerChooserScript.h"
 #include "data/settingsKeys.h"
 #include "data/settingsStore.h"
@@ -38,8 +39,8 @@ void FillSquadPlayerScroll::SearchPlayers()
     try {
         clearCurrentResults();
         music::click();
-        settingsStore::setInt(keys::maxSearch, 0);
-        UpdatePlayerScroll();
+        if (screenWrites::setInt(keys::maxSearch, 0))
+            UpdatePlayerScroll();
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "the search failed:" << e.text();
     }
@@ -122,8 +123,8 @@ void FillSquadPlayerScroll::UpdatePlayerScroll()
 void FillSquadPlayerScroll::UpdateNewLocation(int i)
 {
     try {
-        settingsStore::setInt(keys::maxSearch, settingsStore::getInt(keys::maxSearch) + i);
-        UpdatePlayerScroll();
+        if (screenWrites::setInt(keys::maxSearch, settingsStore::getInt(keys::maxSearch) + i))
+            UpdatePlayerScroll();
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << "cannot load more cards:" << e.text();
     }

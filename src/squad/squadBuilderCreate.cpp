@@ -15,6 +15,7 @@
 
 #include <QTimer>
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 
 
 namespace {
@@ -52,7 +53,8 @@ void squadBuilderCreate::open()
             m_selectedSquadToLoad = chosen;
             Q_EMIT selectedSquadToLoadChanged();
             setSquadNameSelected(chosen);
-            settingsStore::setString(keys::choosenSquad, QString());
+            // the next visit starts a new squad; a disk that refuses it does not keep this one closed
+            screenWrites::clear(keys::choosenSquad);
             loadSquad(chosen);
         }
         loadFormation();

@@ -8,6 +8,7 @@
 #include "data/settingsStore.h"
 #include "data/sqliteDb.h"
 #include "shell/music.h"
+#include "shell/screenWrites.h"
 #include "shell/windowShow.h"
 #include "squad/squadList.h"
 
@@ -197,12 +198,9 @@ void squadBuilderMain::backButton()
 void squadBuilderMain::createNew()
 {
     music::click();
-    try {
-        // a new squad: the editor must not reopen the squad shown last
-        settingsStore::setString(keys::choosenSquad, QString());
-    } catch (const sqlError &e) {
-        qCWarning(lcSquad) << e.text();
-    }
+    // a new squad: the editor must not reopen the squad shown last
+    if (!screenWrites::clear(keys::choosenSquad))
+        return;
     screenSwitcher::instance()->switchTo(QStringLiteral("CreateSquad"));
 }
 

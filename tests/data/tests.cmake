@@ -20,3 +20,5 @@ add_dependencies(test_rules_killHarness zembra_killChild)
 # the notices of a delete, a rename and a squad save the disk refuses
 zembra_add_test(NAME screen-writeFaultNotices SCREEN SOURCES data/tst_writeFaultNotices.cpp support/faultVfs.cpp support/faultVfs.h support/toastWatch.h)
 zembra_add_test(NAME e2e-hostileCatalogue SCREEN SOURCES data/tst_hostileCatalogue.cpp club/clubFixture.h)
+# every screen walked by taps on a folder the game may not write and on a full disk
+zembra_add_test(NAME e2e-failingDisk SCREEN SOURCES data/tst_failingDisk.cpp support/faultVfs.cpp support/faultVfs.h support/playerWithoutRights.h support/toastWatch.h TIMEOUT 600)

@@ -11,6 +11,7 @@
 #include "data/sqliteDb.h"
 #include "data/timeSource.h"
 #include "cards/cardLoader.h"
+#include "playerWithoutRights.h"
 #include "screenTest.h"
 #include "shell/windowShow.h"
 #include "testTimeout.h"
@@ -22,7 +23,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -72,43 +72,6 @@ QStringList dumpOf(const QString &folder)
     rows.sort();
     return rows;
 }
-
-// Root may write anywhere: for a folder or file the player may not write, the game runs as
-// nobody while it starts (the folder is handed to nobody first and back afterwards).
-class playerWithoutRights
-{
-public:
-    explicit playerWithoutRights(const QString &folder, bool needed) : m_folder(folder)
-    {
-        m_switched = needed && ::geteuid() == 0;
-        if (!m_switched)
-            return;
-        own(65534);
-        m_ok = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-    }
-    ~playerWithoutRights()
-    {
-        if (!m_switched)
-            return;
-        [[maybe_unused]] const int back = ::seteuid(0) + ::setegid(0);
-        // a change of user leaves the process undumpable: the leak checker at exit needs it back
-        ::prctl(PR_SET_DUMPABLE, 1);
-        own(0);
-    }
-    [[nodiscard]] bool ok() const { return !m_switched || m_ok; }
-
-private:
-    void own(uid_t who)
-    {
-        [[maybe_unused]] int r = ::chown(QFile::encodeName(m_folder).constData(), who, who);
-        QDirIterator it(m_folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            r = ::lchown(QFile::encodeName(it.next()).constData(), who, who);
-    }
-    QString m_folder;
-    bool m_switched = false;
-    bool m_ok = true;
-};
 
 void setMode(const QString &path, QFile::Permissions mode)
 {

@@ -16,6 +16,7 @@
 #include "data/timeSource.h"
 #include "faultVfs.h"
 #include "homeGift.h"
+#include "testTimeout.h"
 #include "homeScreen.h"
 #include "match/MatchMain.h"
 #include "match/preMatchMain.h"
@@ -120,7 +121,7 @@ bool tapShown(screenHarness &game, const std::function<QQuickItem *()> &find)
             return r.top() >= 0 && r.bottom() <= game.window()->height() && r.left() >= 0
                 && r.right() <= game.window()->width();
         },
-        10000);
+        testTimeout::ms(10000));
     return shown && game.tapAt(target);
 }
 
@@ -180,7 +181,7 @@ bool toPlay(screenHarness &game)
                if (play && play->isVisible() && play->isEnabled())
                    game.tapAt(play);
                return false;
-           }, 30000);
+           }, testTimeout::ms(30000));
 }
 
 // Taps a commentary button until `done` (again when the first tap came while its row glided in).
@@ -199,7 +200,7 @@ bool tapUntil(screenHarness &game, const QString &name, const std::function<bool
             game.wait(0.25);
             return done();
         },
-        60000);
+        testTimeout::ms(60000));
 }
 
 // A disk that refuses every write from now on, until the object goes.
@@ -256,7 +257,7 @@ bool onOneOf(screenHarness &game, const QString &screens)
     return QTest::qWaitFor([&] {
         const QQuickItem *open = game.screen();
         return open && screens.split(QLatin1Char('|')).contains(open->objectName());
-    }, 10000);
+    }, testTimeout::ms(10000));
 }
 
 step tap(const QString &name, const QString &screen)
@@ -291,7 +292,7 @@ class tst_failingDisk : public QObject
                         [](screenHarness &g) {
                             auto *draw = g.screen()->findChild<loadPlayerImage *>();
                             return draw && tapShown(g, QStringLiteral("fullPack"))
-                                && QTest::qWaitFor([&] { return draw->tappable(); }, 10000);
+                                && QTest::qWaitFor([&] { return draw->tappable(); }, testTimeout::ms(10000));
                         },
                         QStringLiteral("PackOpener")};
         const step toSavedPacks = tap(QStringLiteral("savedPacksButton"), QStringLiteral("ShowPacks"));
@@ -351,7 +352,7 @@ class tst_failingDisk : public QObject
         const step wheelDown{QStringLiteral("the wheel down the cards"),
                              [](screenHarness &g) {
                                  QQuickItem *grid = g.item(QStringLiteral("playerList"));
-                                 if (!grid || !QTest::qWaitFor([&] { return seenOpacity(grid) > 0.99; }, 10000))
+                                 if (!grid || !QTest::qWaitFor([&] { return seenOpacity(grid) > 0.99; }, testTimeout::ms(10000)))
                                      return false;
                                  const int before = refusedStatements;
                                  const QPointF at = grid->mapToScene(QPointF(grid->width() / 2, grid->height() / 2));
@@ -362,7 +363,7 @@ class tst_failingDisk : public QObject
                                      g.wait(0.1);
                                      return refusedStatements > before
                                          || (grid->property("atYEnd").toBool() && !grid->property("moving").toBool());
-                                 }, 10000);
+                                 }, testTimeout::ms(10000));
                              },
                              QStringLiteral("ShowMyPlayers")};
         m_walks["ShowMyPlayers, the wheel"] = {
@@ -389,9 +390,9 @@ class tst_failingDisk : public QObject
                                                    return (slot = squadScreen::slotNamed(
                                                                squadScreen::formationIn(g.item(QStringLiteral("mySquad"))),
                                                                QStringLiteral("GK")));
-                                               }, 10000)
+                                               }, testTimeout::ms(10000))
                                             && tapShown(g, [&] { return slot; }) && panel
-                                            && QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, 5000)
+                                            && QTest::qWaitFor([&] { return panel->opacity() == 1.0; }, testTimeout::ms(5000))
                                             && tapShown(g, QStringLiteral("searchButton"));
                                     },
                                     QStringLiteral("CreateSquad")};
@@ -472,9 +473,9 @@ class tst_failingDisk : public QObject
     {
         screenHarness first(QStringLiteral("StartScene"), folder);
         QVERIFY(first.loaded());
-        if (QTest::qWaitFor([&] { return dialogOpen(first, QStringLiteral("clubNameDialog")); }, 3000)) {
+        if (QTest::qWaitFor([&] { return dialogOpen(first, QStringLiteral("clubNameDialog")); }, testTimeout::ms(3000))) {
             QVERIFY(first.tap(QStringLiteral("clubNameCancel")));
-            QVERIFY(QTest::qWaitFor([&] { return dialogClosed(first, QStringLiteral("clubNameDialog")); }));
+            QVERIFY(QTest::qWaitFor([&] { return dialogClosed(first, QStringLiteral("clubNameDialog")); }, testTimeout::ms(5000)));
         }
         QVERIFY(homeScreen::putAwayNews(first));
         QVERIFY(homeGift::putAway(first));
@@ -533,7 +534,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] {
             return settingsStore::getString(QStringLiteral("windowGeometry"))
                 == QStringLiteral("%1,%2,%3,%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
-        }, 5000));
+        }, testTimeout::ms(5000)));
 
         toastWatch watch(game);
         QVERIFY(watch.found());
@@ -568,10 +569,10 @@ private Q_SLOTS:
                     QVERIFY2(QTest::qWaitFor([&] {
                                  const QStringList seen = watch.texts();
                                  return std::any_of(seen.cbegin(), seen.cend(), [&](const QString &n) { return failures.contains(n); });
-                             }, 10000),
+                             }, testTimeout::ms(10000)),
                              qPrintable(s.label + QStringLiteral(": the toast showed ") + watch.describe()));
             }
-            if (w.writeRefused && QTest::qWaitFor([&] { return game.item(QStringLiteral("toastBox"))->opacity() > 0.99; }, 2000))
+            if (w.writeRefused && QTest::qWaitFor([&] { return game.item(QStringLiteral("toastBox"))->opacity() > 0.99; }, testTimeout::ms(2000)))
                 game.screenshot(QStringLiteral("failingDisk-") + QString(walkName).replace(QLatin1Char(' '), QLatin1Char('-'))
                                     .remove(QLatin1Char(',')));
         }

@@ -543,7 +543,7 @@ private Q_SLOTS:
         QCOMPARE(offered.size(), strikers.size() - 1);
         QCOMPARE(passes.count(), 0);
 
-        QVERIFY(passes.wait(3000));
+        QVERIFY(passes.wait(testTimeout::ms(3000)));
         game->wait(0.7);
         QVERIFY(panel->isVisible());
         QVERIFY(!builder->playerChooser()->closing());

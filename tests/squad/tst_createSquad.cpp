@@ -908,10 +908,13 @@ private Q_SLOTS:
         };
         turn(-120); // one notch down: along the strip
         QVERIFY(QTest::qWaitFor([&] { return strip->property("contentX").toDouble() > before; }, testTimeout::ms(1000)));
-        for (int i = 0; i < 40 && fill->count() < 15; ++i) {
-            turn(-120);
-            QTest::qWait(testTimeout::ms(5));
-        }
+        // a notch at a time until the strip's end has loaded the next page: on a busy machine the
+        // strip takes longer to move, so the turns go on until the deadline, not for a fixed count
+        QVERIFY(QTest::qWaitFor([&] {
+            if (fill->count() < 15)
+                turn(-120);
+            return fill->count() >= 15;
+        }, testTimeout::ms(5000)));
         QCOMPARE(fill->count(), 15);
         // back to the start, and never past it
         for (int i = 0; i < 60; ++i)

@@ -93,8 +93,10 @@ Item {
         context: Qt.ApplicationShortcut
         onActivated: root.move(true)
     }
+    // X delivers Shift+Tab as Backtab (with Shift held); binding "Shift+Tab" as well would make the
+    // two sequences ambiguous, and Qt then fires neither
     Shortcut {
-        sequences: ["Backtab", "Shift+Tab"]
+        sequences: ["Backtab"]
         context: Qt.ApplicationShortcut
         onActivated: root.move(false)
     }
@@ -124,6 +126,12 @@ Item {
     function _enter(scope) {
         if (ScreenSwitcher.topLayer() !== scope || (root.focusItem && root._inside(root.focusItem, scope)))
             return
+        // the control the layer names as its first, when it can take the focus now
+        const first = scope.firstFocus
+        if (first && _inside(first, scope) && _takes(first, scope)) {
+            first.forceActiveFocus(root.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            return
+        }
         let item = scope
         for (let step = 0; step < 2000; ++step) {
             item = item.nextItemInFocusChain(true)

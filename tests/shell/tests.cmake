@@ -21,3 +21,5 @@ zembra_add_test(NAME screen-contrast SCREEN SOURCES shell/tst_contrast.cpp)
 zembra_add_test(NAME screen-accessibility SCREEN SOURCES shell/tst_accessibility.cpp support/accessibleControls.h)
 zembra_add_test(NAME screen-homeShapes SCREEN SOURCES shell/tst_homeShapes.cpp support/addressCatcher.h support/blocksOnStage.h)
 zembra_add_test(NAME e2e-keys SCREEN TIMEOUT 300 SOURCES shell/tst_e2eKeys.cpp challenges/sbcFixture.h support/keysHome.h support/keysPacks.h support/keysSquad.h support/keysChallenge.h support/keysMatch.h)
+# a real X window on its own Xvfb: the keys as X delivers them
+zembra_add_test(NAME screen-xKeys SCREEN SOURCES shell/tst_xKeys.cpp support/xServer.h)

@@ -518,6 +518,29 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 1);
     }
 
+    // Enter alone opens a pack: the screen starts with the keyboard on the pack, and once the
+    // walk-out is over the focus is on the revealed card, so Enter goes on to the results.
+    void enterAloneOpensAndReveals_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAloneOpensAndReveals()
+    {
+        QFETCH(int, press);
+        openerScreen s(QStringLiteral("1"));
+        QVERIFY(s.ready());
+        QTRY_VERIFY(s.game.focusIsOn(s.game.item(QStringLiteral("packKey"))));
+        s.game.key(Qt::Key(press));
+        QTRY_VERIFY(s.script->property("torn").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), 5000);
+        QTRY_VERIFY(s.game.focusIsOn(s.game.item(QStringLiteral("revealKey"))));
+        s.game.key(Qt::Key(press));
+        QVERIFY(s.game.waitForScreen(QStringLiteral("ShowPlayers")));
+    }
+
     void screenshots()
     {
         timeSource::setScale(1.0);

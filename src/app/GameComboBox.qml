@@ -49,7 +49,10 @@ ComboBox {
         color: Theme.gold
         font.pixelSize: control.arrowSize
     }
-    focusPolicy: Qt.StrongFocus
+    // behind an open dialog it is out of the keyboard's and the screen reader's reach
+    readonly property Cover _cover: Cover { item: control }
+    focusPolicy: _cover.covered ? Qt.NoFocus : Qt.StrongFocus
+    Accessible.ignored: _cover.covered
     Accessible.name: control.displayText
     background: Rectangle {
         FocusRing { shown: control.visualFocus; radius: control.radius }

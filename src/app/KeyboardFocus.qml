@@ -111,6 +111,7 @@ Item {
             const fromScreen = !root.focusItem || root._inside(root.focusItem, root.screenRoot)
             if (scope !== root.screenRoot && fromScreen && !(root.focusItem && root._inside(root.focusItem, scope))) {
                 root._returnTo.push({ layer: scope, item: root.focusItem })
+                root._lastScope = scope
                 Qt.callLater(root._enter, scope)
                 return
             }
@@ -119,9 +120,17 @@ Item {
                 if (back.item && back.item.visible && root._inside(back.item, root._scope()))
                     back.item.forceActiveFocus(root.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
             }
+            // a layer went with the focus and nothing was left to give it back to (the screen
+            // changed under it): the screen takes it, on the control it starts on
+            const gone = root._lastScope
+            root._lastScope = scope
+            if (gone && gone !== scope && !root._isOnTop(gone) && root.focusItem && root._inside(root.focusItem, gone)
+                    && scope === root.screenRoot)
+                root.screenRoot.forceActiveFocus(root.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
         }
         function onScreenChanged() { root._returnTo = [] }
     }
+    property Item _lastScope: null
     function _isOnTop(layer) { return ScreenSwitcher.hasLayer(layer) }
     function _enter(scope) {
         if (ScreenSwitcher.topLayer() !== scope || (root.focusItem && root._inside(root.focusItem, scope)))

@@ -23,6 +23,7 @@ list(APPEND ZEMBRA_QML_FILES
   app/NameDialog.qml
   app/ScreenBackground.qml
   app/FocusRing.qml
+  app/Cover.qml
   app/KeyTap.qml
   app/KeyboardFocus.qml
   app/WindowPlace.qml

@@ -177,6 +177,54 @@ private Q_SLOTS:
         QTRY_VERIFY(ads->IsInterstitialLoaded());
     }
 
+    // By keys alone: the advertisement takes the focus onto its close button, Tab stays on it and
+    // Enter before the wait is over neither closes it nor reaches the screen under it; once it can
+    // be closed Enter closes it, and the screen under it has the keyboard again.
+    void theInterstitialIsClosedByKeys_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("over the store") << "SelectPack" << "oddsButton";
+        QTest::newRow("over the pack opening") << "PackOpener" << "packKey";
+    }
+    void theInterstitialIsClosedByKeys()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, focusAfter);
+        timeSource::setScale(1.0);
+        screenHarness game(QStringLiteral("SelectPack"));
+        QVERIFY(game.loaded());
+        settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
+        QVERIFY(game.switchTo(screen));
+        QVERIFY(adsStartup::start());
+        adManager *ads = adManager::instance();
+        QTRY_VERIFY(ads->IsInterstitialLoaded());
+        // the player is on a control of the screen when the advertisement comes
+        QVERIFY(game.tabTo(focusAfter));
+        ads->ShowInterstitial();
+        QTRY_VERIFY(interstitialStanding(game));
+        QQuickItem *close = game.item(QStringLiteral("interstitialCloseKey"));
+        QVERIFY(close);
+        QTRY_VERIFY(game.focusIsOn(close));
+        QVERIFY(!desktopAdsService::instance()->closeEnabled());
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Return}) {
+            game.key(key);
+            QVERIFY2(game.focusIsOn(close), qPrintable(QString::number(key, 16)));
+        }
+        QVERIFY(interstitialStanding(game));
+        QCOMPARE(game.screen()->objectName(), screen);
+        QVERIFY(!game.item("oddsDialog") || !game.item("oddsDialog")->isVisible());
+        QObject *script = game.find(QStringLiteral("packScript"));
+        QVERIFY(!script || !script->property("torn").toBool());
+
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), 10000);
+        QVERIFY(game.focusIsOn(close));
+        game.key(Qt::Key_Return);
+        QTRY_VERIFY(!game.item("adInterstitial")->isVisible());
+        QCOMPARE(game.screen()->objectName(), screen);
+        QTRY_VERIFY(game.focusIsOn(game.item(focusAfter)));
+    }
+
     // The store's ZEMBRA Pack asks for the interstitial and opens at once behind it.
     void theZembraPackOpensBehindTheInterstitial()
     {

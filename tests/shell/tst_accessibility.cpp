@@ -31,8 +31,9 @@ private Q_SLOTS:
         QVERIFY(game.resize(window.width(), window.height()));
         // a moment for lists to make their rows
         game.wait(1);
-        const QList<QQuickItem *> controls = accessibleControls::controls(game.window()->contentItem());
-        QVERIFY2(!controls.isEmpty(), "nothing on the screen takes the keyboard");
+        // (a dialog that opens by itself on a first visit may still be fading in)
+        QTRY_VERIFY2(!accessibleControls::controls(game.window()->contentItem()).isEmpty(),
+                     "nothing on the screen takes the keyboard");
         const QStringList unnamed = accessibleControls::unnamed(game.window()->contentItem());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     }
@@ -40,8 +41,15 @@ private Q_SLOTS:
     void aControlIsFoundByItsName()
     {
         screenHarness game(QStringLiteral("MyClub"));
-        QQuickItem *back = accessibleControls::named(game.window()->contentItem(), QStringLiteral("Back"));
-        QVERIFY(back);
+        // a first visit asks for the club's name: the dialog's controls are found, what is behind
+        // it is out of reach until it goes
+        QQuickItem *cancel = nullptr;
+        QTRY_VERIFY((cancel = accessibleControls::named(game.window()->contentItem(), QStringLiteral("CANCEL"))));
+        QCOMPARE(cancel->objectName(), QStringLiteral("clubNameCancel"));
+        QVERIFY(!accessibleControls::named(game.window()->contentItem(), QStringLiteral("Back")));
+        game.key(Qt::Key_Escape);
+        QQuickItem *back = nullptr;
+        QTRY_VERIFY((back = accessibleControls::named(game.window()->contentItem(), QStringLiteral("Back"))));
         QCOMPARE(back->objectName(), QStringLiteral("backButton"));
         QVERIFY(!accessibleControls::named(game.window()->contentItem(), QStringLiteral("no such control")));
     }

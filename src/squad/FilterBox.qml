@@ -16,6 +16,11 @@ Item {
     readonly property alias box: box
     readonly property bool listOpen: box.listOpen
     function closeList() { box.popup.close() }
+    function keepFocus() {
+        box.forceActiveFocus(Qt.TabFocusReason)
+        // the box may have had the focus already, handed on from the clear button as it went
+        box.focusReason = Qt.TabFocusReason
+    }
 
     implicitWidth: 160
     implicitHeight: 58
@@ -97,7 +102,9 @@ Item {
                     enabled: root.filter.active
                     name: "Clear " + root.title.toLowerCase()
                     ringRadius: 13
-                    onActivated: root.cleared()
+                    // the clear button goes with the choice: the keyboard stays on the filter
+                    // (once the search has taken the clearing in)
+                    onActivated: { root.cleared(); Qt.callLater(root.keepFocus) }
                 }
             }
         }

@@ -378,9 +378,12 @@ private Q_SLOTS:
         auto *draw = game.screen()->findChild<loadPlayerImage *>();
         auto *script = game.screen()->findChild<packScript *>();
         const QStringList drawn = draw->selectedPlayers();
-        // before the walk-out the card takes no key
-        QVERIFY(game.tabTo(QStringLiteral("fullPack")));
+        // the screen opens with the keyboard on the pack; its ring shows from the first key
+        QTRY_VERIFY(game.focusIsOn(game.item(QStringLiteral("fullPack"))));
+        game.key(Qt::Key_Tab);
+        QVERIFY(game.tabTo(QStringLiteral("fullPack"), true));
         QVERIFY(ringShown(game.focused()));
+        // before the walk-out the card takes no key
         game.key(Qt::Key(press));
         QTRY_VERIFY(script->torn());
         QCOMPARE(pendingPack::all().size(), 1);

@@ -23,3 +23,4 @@ zembra_add_test(NAME e2e-hostileSquadNames SCREEN SOURCES squad/tst_hostileSquad
 zembra_add_test(NAME screen-squadLandscape SCREEN SOURCES squad/tst_squadLandscape.cpp club/clubFixture.h support/blocksOnStage.h support/controlsOnStage.h support/keysSquad.h)
 # a squad built and saved from the home screen with the keyboard alone
 zembra_add_test(NAME e2e-squadKeys SCREEN SOURCES squad/tst_e2eSquadKeys.cpp support/keysSquad.h)
+zembra_add_test(NAME screen-squadKeys SCREEN SOURCES squad/tst_squadKeys.cpp support/keysHome.h support/keysSquad.h support/squadScreen.h)

@@ -70,7 +70,9 @@ ComboBox {
         }
     }
     Accessible.ignored: _cover.covered
-    Accessible.name: control.displayText
+    // what the list chooses ("Formation"), read before the choice
+    property string label
+    Accessible.name: control.label !== "" ? control.label + ": " + control.displayText : control.displayText
     background: Rectangle {
         FocusRing { shown: control.visualFocus; radius: control.radius }
         radius: control.radius

@@ -47,6 +47,7 @@ Item {
     PanelScript {
         id: dialog
         objectName: "giftPanel"
+        title: "Daily gift"
         control: controller.giftPanel
         // a wide window: the calendar on the left, the hint and COLLECT beside it
         width: Theme.landscape ? 900 : 520

@@ -37,6 +37,7 @@ Item {
     GameComboBox {
         id: box
         objectName: root.objectName + "Box"
+        label: root.title.charAt(0) + root.title.slice(1).toLowerCase()
         anchors { left: parent.left; right: parent.right; top: heading.bottom; topMargin: 3 }
         height: 38
         model: root.filter.options

@@ -6,6 +6,23 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
+
+namespace {
+// Every dialog under root: the game's panels, of whatever type is made on the shared panel piece.
+QList<QQuickItem *> panels(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    for (const QMetaObject *type = root->metaObject(); type; type = type->superClass())
+        if (QByteArray(type->className()).startsWith("PanelScript")) {
+            found << root;
+            break;
+        }
+    for (QQuickItem *child : root->childItems())
+        found << panels(child);
+    return found;
+}
+} // namespace
 
 class tst_accessibility : public QObject
 {
@@ -17,7 +34,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QSize>("window");
         // the screens that open on their own, without a pack, a challenge or a match handed over
-        for (const char *screen : {"StartScene", "SelectPack", "MyClub", "ShowPacks", "MyPlayers", "SquadBuilderMain", "SelectSBC"}) {
+        for (const char *screen : {"StartScene", "SelectPack", "MyClub", "ShowPacks", "MyPlayers", "SquadBuilderMain", "SelectSBC", "CreateSquad"}) {
             QTest::addRow("%s portrait", screen) << screen << QSize(540, 960);
             QTest::addRow("%s landscape", screen) << screen << QSize(1280, 720);
         }
@@ -36,6 +53,34 @@ private Q_SLOTS:
                      "nothing on the screen takes the keyboard");
         const QStringList unnamed = accessibleControls::unnamed(game.window()->contentItem());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    }
+
+    // Every dialog a screen can open (shown or not yet) is read as a dialog and named, and no
+    // control is read by a bare symbol ("\u00d7", "i") instead of words.
+    void dialogsAndNamesAreReadable_data() { everyControlHasAName_data(); }
+    void dialogsAndNamesAreReadable()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, window);
+        screenHarness game(screen);
+        QVERIFY(game.loaded());
+        QVERIFY(game.resize(window.width(), window.height()));
+        game.wait(1);
+        QStringList unnamedDialogs;
+        for (QQuickItem *item : panels(game.window()->contentItem())) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+            QVERIFY(iface);
+            if (iface->role() != QAccessible::Dialog || iface->text(QAccessible::Name).trimmed().isEmpty())
+                unnamedDialogs << item->objectName();
+        }
+        QVERIFY2(unnamedDialogs.isEmpty(), qPrintable("not read as a named dialog: " + unnamedDialogs.join(", ")));
+        QStringList symbols;
+        for (QQuickItem *control : accessibleControls::controls(game.window()->contentItem())) {
+            const QString name = accessibleControls::nameOf(control);
+            if (!std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); }))
+                symbols << QStringLiteral("%1 \"%2\"").arg(control->objectName(), name);
+        }
+        QVERIFY2(symbols.isEmpty(), qPrintable("read by a symbol: " + symbols.join(", ")));
     }
 
     void aControlIsFoundByItsName()

@@ -225,6 +225,33 @@ private Q_SLOTS:
         QTRY_VERIFY(game.focusIsOn(game.item(focusAfter)));
     }
 
+    // The ZEMBRA Pack chosen by keys: the opening comes up behind the advertisement, and once
+    // the advertisement is closed by Enter the keyboard is on the pack, so Enter tears it.
+    void theOpeningBehindTheInterstitialTakesTheKeysAfter()
+    {
+        timeSource::setScale(0.2);
+        screenHarness game("SelectPack");
+        QVERIFY(adsStartup::start());
+        adManager *ads = adManager::instance();
+        QTRY_VERIFY(ads->IsInterstitialLoaded());
+        QTRY_VERIFY(game.item("7") && game.item("packList")->opacity() == 1.0);
+        QVERIFY(game.tabTo(QStringLiteral("7")));
+        game.key(Qt::Key_Return);
+        QVERIFY(game.waitForScreen("PackOpener"));
+        QTRY_VERIFY(interstitialStanding(game));
+        QQuickItem *close = game.item(QStringLiteral("interstitialCloseKey"));
+        QVERIFY(close);
+        QTRY_VERIFY(game.focusIsOn(close));
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), 10000);
+        game.key(Qt::Key_Return);
+        QTRY_VERIFY(!game.item("adInterstitial")->isVisible());
+        QTRY_VERIFY(game.focusIsOn(game.item(QStringLiteral("packKey"))));
+        game.key(Qt::Key_Return);
+        QObject *script = game.find(QStringLiteral("packScript"));
+        QVERIFY(script);
+        QTRY_VERIFY(script->property("torn").toBool());
+    }
+
     // The store's ZEMBRA Pack asks for the interstitial and opens at once behind it.
     void theZembraPackOpensBehindTheInterstitial()
     {

@@ -1,6 +1,7 @@
 // A screen reader can read every screen: each control the keyboard reaches has a name, in portrait
 // and in landscape, and a control can be found by the name it is read by.
 #include "accessibleControls.h"
+#include "keysHome.h"
 #include "screenTest.h"
 
 #include <QQuickItem>
@@ -81,6 +82,51 @@ private Q_SLOTS:
                 symbols << QStringLiteral("%1 \"%2\"").arg(control->objectName(), name);
         }
         QVERIFY2(symbols.isEmpty(), qPrintable("read by a symbol: " + symbols.join(", ")));
+    }
+
+    // While a dialog is open the keyboard and a screen reader reach only what is inside it: every
+    // control they can reach lies in the dialog, and the ones behind are hidden from the reader.
+    void nothingBehindAnOpenDialog_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("pack odds") << "SelectPack" << "oddsButton" << "oddsDialog";
+        QTest::newRow("settings") << "StartScene" << "settingsKey" << "settingsPanel";
+        QTest::newRow("club reset") << "MyClub" << "resetButton" << "deleteClubDialogPanel";
+    }
+    void nothingBehindAnOpenDialog()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, opener);
+        QFETCH(QString, dialog);
+        screenHarness game(screen);
+        QVERIFY(game.loaded());
+        // the first visit's club-name dialog goes first (and on the home screen what follows it)
+        if (screen == QLatin1String("StartScene"))
+            QVERIFY(keysHome::freeTheHome(game, QStringLiteral("Reader FC")));
+        else if (QQuickItem *name = game.item(QStringLiteral("clubNameDialogPanel")); name && QTest::qWaitFor([&] { return name->isVisible(); }, 500)) {
+            game.key(Qt::Key_Escape);
+            QTRY_VERIFY(!name->isVisible());
+        }
+        QVERIFY(game.tabTo(opener));
+        QQuickItem *behind = game.focused();
+        game.key(Qt::Key_Return);
+        QQuickItem *panel = game.item(dialog);
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible() && panel->opacity() == 1.0);
+        QTRY_VERIFY(!game.focusIsOn(behind));
+        const QList<QQuickItem *> reached = accessibleControls::controls(game.window()->contentItem());
+        QVERIFY(!reached.isEmpty());
+        for (QQuickItem *control : reached) {
+            bool inside = false;
+            for (const QQuickItem *at = control; at && !inside; at = at->parentItem())
+                inside = at == panel;
+            QVERIFY2(inside, qPrintable(control->objectName() + " is reached behind the dialog"));
+        }
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(behind);
+        QVERIFY(iface);
+        QVERIFY2(!iface->parent() || iface->parent()->indexOfChild(iface) < 0, "the control behind is still read");
     }
 
     void aControlIsFoundByItsName()

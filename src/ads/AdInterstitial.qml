@@ -15,12 +15,21 @@ Item {
 
     anchors.fill: parent
     z: 2000
-    visible: opacity > 0
+    visible: opacity > 0 || shown
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: GameTime.ms(0.25); easing.type: Easing.OutQuad } }
 
     // the back key closes it only when its close button could
     function back() { DesktopAds.closeInterstitial() }
+
+    // over everything while it stands: the keyboard and a screen reader stay on it, and start on
+    // its close button
+    property Item firstFocus: closeKey
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Advertisement"
+    onShownChanged: ScreenSwitcher.setOverlay(root, shown)
+    Component.onCompleted: if (shown) ScreenSwitcher.setOverlay(root, true)
+    Component.onDestruction: ScreenSwitcher.setOverlay(root, false)
 
     Rectangle {
         anchors.fill: parent
@@ -124,13 +133,21 @@ Item {
                 font.bold: true
                 font.pixelSize: 26
             }
-            Accessible.role: Accessible.Button
-            Accessible.name: DesktopAds.closeEnabled ? "Close" : "Close in " + DesktopAds.closeCountdown
             MouseArea {
                 id: closeArea
                 anchors.fill: parent
                 anchors.margins: -10
                 onClicked: DesktopAds.closeInterstitial()
+            }
+            // Tab reaches it; Enter closes once the wait is over, and the wait is told meanwhile
+            KeyTap {
+                id: closeKey
+                objectName: "interstitialCloseKey"
+                name: "Close advertisement"
+                description: DesktopAds.closeEnabled ? "" : "Can be closed in " + DesktopAds.closeCountdown
+                                                            + (DesktopAds.closeCountdown === 1 ? " second" : " seconds")
+                ringRadius: 30
+                onActivated: DesktopAds.closeInterstitial()
             }
         }
     }

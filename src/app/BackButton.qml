@@ -13,7 +13,10 @@ Button {
     height: 56
     Keys.onReturnPressed: (event) => { event.accepted = true; control.clicked() }
     Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
-    focusPolicy: Qt.StrongFocus
+    // behind an open dialog it is out of the keyboard's and the screen reader's reach
+    readonly property Cover _cover: Cover { item: control }
+    focusPolicy: _cover.covered ? Qt.NoFocus : Qt.StrongFocus
+    Accessible.ignored: _cover.covered
     Accessible.name: "Back"
     Accessible.onPressAction: control.clicked()
 

@@ -49,8 +49,30 @@ ComboBox {
         color: Theme.gold
         font.pixelSize: control.arrowSize
     }
-    focusPolicy: Qt.StrongFocus
-    Accessible.name: control.displayText
+    // behind an open dialog it is out of the keyboard's and the screen reader's reach
+    readonly property Cover _cover: Cover { item: control }
+    focusPolicy: _cover.covered ? Qt.NoFocus : Qt.StrongFocus
+    // Enter opens the list as Space does, when the key comes up (the list takes its own Enter on
+    // the way up too: with the list open, Enter takes the highlighted row)
+    property bool _enterOpens: false
+    function _isEnter(event) { return event.key === Qt.Key_Return || event.key === Qt.Key_Enter }
+    Keys.onPressed: (event) => {
+        if (_isEnter(event) && !control.popup.visible) {
+            control._enterOpens = true
+            event.accepted = true
+        }
+    }
+    Keys.onReleased: (event) => {
+        if (_isEnter(event) && control._enterOpens) {
+            control._enterOpens = false
+            event.accepted = true
+            control.popup.open()
+        }
+    }
+    Accessible.ignored: _cover.covered
+    // what the list chooses ("Formation"), read before the choice
+    property string label
+    Accessible.name: control.label !== "" ? control.label + ": " + control.displayText : control.displayText
     background: Rectangle {
         FocusRing { shown: control.visualFocus; radius: control.radius }
         radius: control.radius

@@ -93,8 +93,10 @@ Item {
         context: Qt.ApplicationShortcut
         onActivated: root.move(true)
     }
+    // X delivers Shift+Tab as Backtab (with Shift held); binding "Shift+Tab" as well would make the
+    // two sequences ambiguous, and Qt then fires neither
     Shortcut {
-        sequences: ["Backtab", "Shift+Tab"]
+        sequences: ["Backtab"]
         context: Qt.ApplicationShortcut
         onActivated: root.move(false)
     }
@@ -109,6 +111,7 @@ Item {
             const fromScreen = !root.focusItem || root._inside(root.focusItem, root.screenRoot)
             if (scope !== root.screenRoot && fromScreen && !(root.focusItem && root._inside(root.focusItem, scope))) {
                 root._returnTo.push({ layer: scope, item: root.focusItem })
+                root._lastScope = scope
                 Qt.callLater(root._enter, scope)
                 return
             }
@@ -117,13 +120,27 @@ Item {
                 if (back.item && back.item.visible && root._inside(back.item, root._scope()))
                     back.item.forceActiveFocus(root.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
             }
+            // a layer went with the focus and nothing was left to give it back to (the screen
+            // changed under it): the screen takes it, on the control it starts on
+            const gone = root._lastScope
+            root._lastScope = scope
+            if (gone && gone !== scope && !root._isOnTop(gone) && root.focusItem && root._inside(root.focusItem, gone)
+                    && scope === root.screenRoot)
+                root.screenRoot.forceActiveFocus(root.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
         }
         function onScreenChanged() { root._returnTo = [] }
     }
+    property Item _lastScope: null
     function _isOnTop(layer) { return ScreenSwitcher.hasLayer(layer) }
     function _enter(scope) {
         if (ScreenSwitcher.topLayer() !== scope || (root.focusItem && root._inside(root.focusItem, scope)))
             return
+        // the control the layer names as its first, when it can take the focus now
+        const first = scope.firstFocus
+        if (first && _inside(first, scope) && _takes(first, scope)) {
+            first.forceActiveFocus(root.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            return
+        }
         let item = scope
         for (let step = 0; step < 2000; ++step) {
             item = item.nextItemInFocusChain(true)

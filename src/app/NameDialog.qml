@@ -17,6 +17,8 @@ ClubDialog {
     property bool enterConfirms: false
     // the names of the field and the buttons
     property string fieldName
+    // what a screen reader calls the field
+    property string fieldLabel: placeholderText
     property string cancelName
     property string confirmName
     signal textEdited()
@@ -28,10 +30,16 @@ ClubDialog {
     panel.control: root.control
     // the back key puts the dialog away as CANCEL does
     panel.backAction: function() { root.cancelled() }
+    // the keyboard starts in the field: a name can be typed at once
+    panel.firstFocus: field
 
     TextField {
         id: field
         objectName: root.fieldName
+        readonly property Cover _cover: Cover { item: field }
+        activeFocusOnTab: !_cover.covered
+        Accessible.name: root.fieldLabel
+        Accessible.ignored: _cover.covered
         width: parent.width
         height: 56
         font.family: Theme.font

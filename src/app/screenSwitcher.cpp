@@ -3,6 +3,7 @@
 #include "data/devLog.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <QTimer>
 
 screenSwitcher::screenSwitcher(QObject *parent) : QObject(parent) {}
@@ -75,12 +76,17 @@ bool screenSwitcher::switchNow(const QString &name)
         return false;
     }
     m_pending.clear();
+    const bool hadLayers = !m_onTop.isEmpty();
     m_onTop.clear(); // the old screen goes, and all that was open on it
     m_current = canonicalName(name);
     m_source = screenUrl(m_current);
     ++m_switches; // the window rebuilds the screen on every switch, even to the open one
     qCDebug(lcShell) << "screen" << m_current;
     Q_EMIT screenChanged();
+    if (hadLayers) {
+        ++m_layerRevision;
+        Q_EMIT layersChanged();
+    }
     return true;
 }
 
@@ -102,12 +108,37 @@ void screenSwitcher::setOnTop(QObject *layer, bool onTop)
     m_onTop.removeIf([layer](const QPointer<QObject> &p) { return p.isNull() || p.data() == layer; });
     if (onTop)
         m_onTop.append(layer);
-    if (onTop || m_onTop.size() != before)
+    if (onTop || m_onTop.size() != before) {
+        ++m_layerRevision;
         Q_EMIT layersChanged();
+    }
+}
+
+void screenSwitcher::setOverlay(QObject *overlay, bool shown)
+{
+    if (!overlay || (shown ? m_overlay == overlay : m_overlay != overlay))
+        return;
+    m_overlay = shown ? overlay : nullptr;
+    ++m_layerRevision;
+    Q_EMIT layersChanged();
+}
+
+bool screenSwitcher::covered(QQuickItem *item) const
+{
+    QObject *top = topLayer();
+    // an item still being made is in no scene yet: it is asked again once it is in a window
+    if (!top || !item || !item->window())
+        return false;
+    for (const QQuickItem *at = item; at; at = at->parentItem())
+        if (at == top)
+            return false;
+    return true;
 }
 
 QObject *screenSwitcher::topLayer() const
 {
+    if (m_overlay)
+        return m_overlay.data();
     const QList<QObject *> layers = layersOnTop();
     return layers.isEmpty() ? nullptr : layers.first();
 }
@@ -115,6 +146,8 @@ QObject *screenSwitcher::topLayer() const
 QList<QObject *> screenSwitcher::layersOnTop() const
 {
     QList<QObject *> layers;
+    if (m_overlay)
+        layers << m_overlay.data();
     for (auto it = m_onTop.crbegin(); it != m_onTop.crend(); ++it)
         if (*it)
             layers << it->data();

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <QQuickItem>
+
 class screenSwitcher : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ class screenSwitcher : public QObject
     Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY screenChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY screenChanged)
     Q_PROPERTY(int switchCount READ switchCount NOTIFY screenChanged)
+    // counts every change of what is on top; a binding that asks covered() reads it to be asked again
+    Q_PROPERTY(int layerRevision READ layerRevision NOTIFY layersChanged)
 
 public:
     static screenSwitcher *instance();
@@ -52,6 +56,13 @@ public:
     // The layer shown last (the keyboard's focus stays inside it), or null.
     Q_INVOKABLE [[nodiscard]] QObject *topLayer() const;
     Q_INVOKABLE [[nodiscard]] bool hasLayer(QObject *layer) const { return layersOnTop().contains(layer); }
+    // What stands over the whole window, above every screen and its layers, and stays across a
+    // switch of screens (the full-screen advertisement): while it is shown it is the top layer.
+    Q_INVOKABLE void setOverlay(QObject *overlay, bool shown);
+    // True when something is on top and the item (a control in the scene) is not inside it: a
+    // control behind an open dialog, which neither the keyboard nor a screen reader may reach.
+    Q_INVOKABLE [[nodiscard]] bool covered(QQuickItem *item) const;
+    [[nodiscard]] int layerRevision() const { return m_layerRevision; }
 
 Q_SIGNALS:
     void screenChanged();
@@ -69,4 +80,6 @@ private:
     int m_switches = 0;
     // the layers on top of the open screen, in the order they were shown
     QList<QPointer<QObject>> m_onTop;
+    QPointer<QObject> m_overlay;
+    int m_layerRevision = 0;
 };

@@ -2,6 +2,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   app/survivors.cpp app/survivors.h
   app/screenSwitcher.cpp app/screenSwitcher.h
   app/inputMode.cpp app/inputMode.h
+  app/focusOrder.cpp app/focusOrder.h
   app/gameTime.h
   app/gameStartup.cpp app/gameStartup.h
   app/firstFrame.cpp app/firstFrame.h
@@ -24,6 +25,7 @@ list(APPEND ZEMBRA_QML_FILES
   app/NameDialog.qml
   app/ScreenBackground.qml
   app/FocusRing.qml
+  app/Cover.qml
   app/KeyTap.qml
   app/KeyboardFocus.qml
   app/WindowPlace.qml

@@ -42,6 +42,7 @@ Item {
     PanelScript {
         id: dialog
         objectName: "completedPanel"
+        title: "Challenges solved"
         control: root.controller.rewardPanel
         closeFunction: function() { rewards.script.destroyReward() }
         width: 500

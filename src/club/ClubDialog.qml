@@ -26,6 +26,7 @@ Item {
     PanelScript {
         id: panel
         objectName: root.panelName
+        title: root.title
         anchors.centerIn: parent
         width: root.plateWidth
         height: column.implicitHeight + 56

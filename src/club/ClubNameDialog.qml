@@ -8,6 +8,7 @@ NameDialog {
     objectName: "clubNameDialog"
     title: "NAME YOUR CLUB"
     placeholderText: "Your club's name"
+    fieldLabel: "Club name"
     enterConfirms: true
     fieldName: "clubNameInput"
     cancelName: "clubNameCancel"

@@ -77,6 +77,8 @@ Item {
         panel.control: canvas.myPanel
         panel.backAction: root.dialogBackAction
         title: canvas.selectedPackObject
+        // a reader hears what the dialog is about, and the name it is for
+        panel.title: (root.isSquad ? "Squad " : "Saved pack ") + canvas.selectedPackObject
         Text {
             width: parent.width
             text: root.isSquad ? "Edit this squad or delete it?" : "Show this pack or delete it?"

@@ -11,6 +11,7 @@ import Zembra
 PanelScript {
     id: zoom
     objectName: "zoomPanel"
+    title: "Card"
     property bool framed: true
     property bool modal: true
     readonly property alias card: bigCard

@@ -15,7 +15,9 @@ Slider {
 
     // the keyboard: Tab stops on it, Left and Right move it a step (Up and Down go on to the next
     // control), a ring shows while it has the focus
-    focusPolicy: Qt.StrongFocus
+    readonly property Cover _cover: Cover { item: control }
+    focusPolicy: _cover.covered ? Qt.NoFocus : Qt.StrongFocus
+    Accessible.ignored: _cover.covered
     Accessible.name: "Tactic"
 
     background: Item {

@@ -56,6 +56,7 @@ Item {
     PanelScript {
         id: dialog
         objectName: "winPanel"
+        title: "Full time"
         control: result.panel
         backAction: function() { result.finish() }
         width: root.wide ? 840 : 500

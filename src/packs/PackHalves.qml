@@ -68,6 +68,8 @@ Item {
         }
         KeyTap {
             objectName: "packKey"
+            // the screen opens with the keyboard on the pack: Enter tears it
+            focus: true
             name: "Open the pack"
             ringRadius: 8
             onActivated: pack.tapped()

@@ -36,6 +36,7 @@ Item {
     PanelScript {
         id: dialog
         objectName: "oddsDialog"
+        title: "Pack odds"
         control: root.store.oddsPanel
         // a wide window: the pack and its facts on the left, the classes' chances on the right
         width: Theme.landscape ? 900 : 500

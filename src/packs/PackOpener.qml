@@ -90,6 +90,8 @@ Item {
             objectName: "revealKey"
             name: "See your pack"
             enabled: draw.tappable
+            // once the walk-out is over the keyboard is on the card: Enter shows the pack
+            onEnabledChanged: if (enabled && !covered) forceActiveFocus(Theme.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
             onActivated: draw.cardTapped(script.pendingId)
         }
     }

@@ -91,6 +91,7 @@ Item {
     PanelScript {
         id: follow
         objectName: "followPanel"
+        title: "Follow us"
         control: promo.followPanel
         backAction: function() { promo.followDismiss() }
         width: Theme.landscape ? 920 : 500
@@ -164,6 +165,7 @@ Item {
     PanelScript {
         id: rate
         objectName: "ratePanel"
+        title: "Rate the game"
         control: promo.ratePanel
         backAction: function() { promo.rateDismiss() }
         width: Theme.landscape ? 880 : 500

@@ -37,9 +37,12 @@ Item {
         onBack: back.StartOpening()
 
         RoundButton {
+            id: oddsButton
             objectName: "oddsButton"
             Accessible.name: "Pack odds"
-            focusPolicy: Qt.StrongFocus
+            readonly property Cover _cover: Cover { item: oddsButton }
+            focusPolicy: _cover.covered ? Qt.NoFocus : Qt.StrongFocus
+            Accessible.ignored: _cover.covered
             Keys.onReturnPressed: (event) => { event.accepted = true; clicked() }
             Keys.onEnterPressed: (event) => { event.accepted = true; clicked() }
             anchors.fill: parent

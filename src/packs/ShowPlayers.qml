@@ -154,6 +154,7 @@ Item {
         control: buttons.dialog
         title: "SAVE THIS PACK"
         placeholderText: "Name of the pack"
+        fieldLabel: "Pack name"
         confirmText: "SAVE"
         fieldName: "packName"
         cancelName: "cancelSave"

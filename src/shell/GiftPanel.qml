@@ -47,6 +47,7 @@ Item {
     PanelScript {
         id: dialog
         objectName: "giftPanel"
+        title: "Daily gift"
         control: controller.giftPanel
         // a wide window: the calendar across the whole panel with lower days, the hint and
         // COLLECT side by side under it

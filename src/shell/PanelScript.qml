@@ -3,9 +3,18 @@ import Zembra
 
 // A dialog that opens and closes the game's way: it rises from 100 below its place, grows to full
 // size and fades in; closing, it sinks, shrinks back to its design scale and fades out, then runs
-// its owner's closeFunction (if any) and hides. Put the dialog's content inside.
+// its owner's closeFunction (if any) and hides. Put the dialog's content inside. A screen reader
+// hears it as a dialog named by its title, and stays inside it while it is open: what is behind it
+// is out of the keyboard's and the reader's reach (see Cover).
 Item {
     id: panel
+
+    // the dialog's name for a screen reader
+    property string title
+    // the control the keyboard starts on when it opens (else the first one inside)
+    property Item firstFocus: null
+    Accessible.role: Accessible.Dialog
+    Accessible.name: panel.title
 
     // the design scale it shrinks back to (taken when the dialog first opens)
     property real startScale: 0.8

@@ -25,6 +25,7 @@ Item {
     GameComboBox {
         id: formationBox
         objectName: "formationDropdown"
+        label: "Formation"
         x: root.wide ? root.sideX + 66 : 82
         y: 16; width: root.wide ? 184 : 190; height: 48
         model: builder.formationNames

@@ -16,6 +16,11 @@ Item {
     readonly property alias box: box
     readonly property bool listOpen: box.listOpen
     function closeList() { box.popup.close() }
+    function keepFocus() {
+        box.forceActiveFocus(Qt.TabFocusReason)
+        // the box may have had the focus already, handed on from the clear button as it went
+        box.focusReason = Qt.TabFocusReason
+    }
 
     implicitWidth: 160
     implicitHeight: 58
@@ -32,6 +37,7 @@ Item {
     GameComboBox {
         id: box
         objectName: root.objectName + "Box"
+        label: root.title.charAt(0) + root.title.slice(1).toLowerCase()
         anchors { left: parent.left; right: parent.right; top: heading.bottom; topMargin: 3 }
         height: 38
         model: root.filter.options
@@ -113,7 +119,9 @@ Item {
                     enabled: root.filter.active
                     name: "Clear " + root.title.toLowerCase()
                     ringRadius: 13
-                    onActivated: root.cleared()
+                    // the clear button goes with the choice: the keyboard stays on the filter
+                    // (once the search has taken the clearing in)
+                    onActivated: { root.cleared(); Qt.callLater(root.keepFocus) }
                 }
             }
         }

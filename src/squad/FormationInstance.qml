@@ -34,7 +34,7 @@ Item {
 
     Connections {
         target: root.squad
-        function onFormationChanged() { fadeIn.restart() }
+        function onFormationChanged() { fadeIn.restart(); Qt.callLater(root.orderSlots) }
     }
     NumberAnimation {
         id: fadeIn
@@ -53,7 +53,38 @@ Item {
     }
 
     Repeater {
+        id: slots
         model: root.squad
         delegate: SquadSlot { controller: clicks; sideways: root.sideways; nameScale: root.slotNameScale }
+        onItemAdded: Qt.callLater(root.orderSlots)
+    }
+    onSidewaysChanged: Qt.callLater(orderSlots)
+    onWidthChanged: Qt.callLater(orderSlots)
+    onHeightChanged: Qt.callLater(orderSlots)
+
+    // The keyboard walks the slots as the player reads the pitch: row by row from the top, each
+    // row from left to right (Tab follows the slots' order among their siblings). Slots whose
+    // middles lie less than half a card apart in height stand in one row.
+    function orderSlots() {
+        const cards = []
+        for (let i = 0; i < slots.count; ++i)
+            if (slots.itemAt(i))
+                cards.push(slots.itemAt(i))
+        if (cards.length < 2)
+            return
+        const middle = (card) => card.y + card.height / 2
+        cards.sort((a, b) => middle(a) - middle(b))
+        const rows = []
+        for (const card of cards) {
+            const row = rows.length > 0 ? rows[rows.length - 1] : null
+            if (row && middle(card) - middle(row[0]) < card.height / 2)
+                row.push(card)
+            else
+                rows.push([card])
+        }
+        const order = []
+        for (const row of rows)
+            order.push(...row.sort((a, b) => a.x - b.x))
+        FocusOrder.follow(order)
     }
 }

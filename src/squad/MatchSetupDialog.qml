@@ -58,6 +58,7 @@ ClubDialog {
             GameComboBox {
                 id: squad1
                 objectName: "squad1"
+                label: "Your squad"
                 width: parent.width
                 height: 56
                 model: root.controller.squad1
@@ -73,6 +74,7 @@ ClubDialog {
             GameComboBox {
                 id: squad2
                 objectName: "squad2"
+                label: "Opponent"
                 width: parent.width
                 height: 56
                 model: root.controller.squad2

@@ -15,6 +15,9 @@ PanelScript {
 
     width: 524
     height: 468
+    title: "Choose player"
+    // the keyboard starts on the first filter, whatever the strip held before
+    firstFocus: qualityFilter.box
 
     PlayerChooserScript {
         id: chooserScript
@@ -60,6 +63,7 @@ PanelScript {
         width: 40
         height: 36
         text: "\u00d7"
+        Accessible.name: "Close the search"
         fontSize: 22
         plate: Theme.deep
         labelColor: Theme.text

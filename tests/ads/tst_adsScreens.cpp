@@ -231,6 +231,81 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
     }
 
+    // By keys alone: the advertisement takes the focus onto its close button, Tab stays on it and
+    // Enter before the wait is over neither closes it nor reaches the screen under it; once it can
+    // be closed Enter closes it, and the screen under it has the keyboard again.
+    void theInterstitialIsClosedByKeys_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("over the store") << "SelectPack" << "oddsButton";
+        QTest::newRow("over the pack opening") << "PackOpener" << "packKey";
+    }
+    void theInterstitialIsClosedByKeys()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, focusAfter);
+        timeSource::setScale(1.0);
+        screenHarness game(QStringLiteral("SelectPack"));
+        QVERIFY(game.loaded());
+        settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
+        QVERIFY(game.switchTo(screen));
+        QVERIFY(adsStartup::start());
+        adManager *ads = adManager::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
+        // the player is on a control of the screen when the advertisement comes
+        QVERIFY(game.tabTo(focusAfter));
+        ads->ShowInterstitial();
+        QTRY_VERIFY_WITH_TIMEOUT(interstitialStanding(game), testTimeout::ms(5000));
+        QQuickItem *close = game.item(QStringLiteral("interstitialCloseKey"));
+        QVERIFY(close);
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(close), testTimeout::ms(5000));
+        QVERIFY(!desktopAdsService::instance()->closeEnabled());
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Return}) {
+            game.key(key);
+            QVERIFY2(game.focusIsOn(close), qPrintable(QString::number(key, 16)));
+        }
+        QVERIFY(interstitialStanding(game));
+        QCOMPARE(game.screen()->objectName(), screen);
+        QVERIFY(!game.item("oddsDialog") || !game.item("oddsDialog")->isVisible());
+        QObject *script = game.find(QStringLiteral("packScript"));
+        QVERIFY(!script || !script->property("torn").toBool());
+
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), testTimeout::ms(10000));
+        QVERIFY(game.focusIsOn(close));
+        game.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item("adInterstitial")->isVisible(), testTimeout::ms(5000));
+        QCOMPARE(game.screen()->objectName(), screen);
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item(focusAfter)), testTimeout::ms(5000));
+    }
+
+    // The ZEMBRA Pack chosen by keys: the opening comes up behind the advertisement, and once
+    // the advertisement is closed by Enter the keyboard is on the pack, so Enter tears it.
+    void theOpeningBehindTheInterstitialTakesTheKeysAfter()
+    {
+        timeSource::setScale(0.2);
+        screenHarness game("SelectPack");
+        QVERIFY(adsStartup::start());
+        adManager *ads = adManager::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(game.item("7") && game.item("packList")->opacity() == 1.0, testTimeout::ms(5000));
+        QVERIFY(game.tabTo(QStringLiteral("7")));
+        game.key(Qt::Key_Return);
+        QVERIFY(game.waitForScreen("PackOpener"));
+        QTRY_VERIFY_WITH_TIMEOUT(interstitialStanding(game), testTimeout::ms(5000));
+        QQuickItem *close = game.item(QStringLiteral("interstitialCloseKey"));
+        QVERIFY(close);
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(close), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->closeEnabled(), testTimeout::ms(10000));
+        game.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!game.item("adInterstitial")->isVisible(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item(QStringLiteral("packKey"))), testTimeout::ms(5000));
+        game.key(Qt::Key_Return);
+        QObject *script = game.find(QStringLiteral("packScript"));
+        QVERIFY(script);
+        QTRY_VERIFY_WITH_TIMEOUT(script->property("torn").toBool(), testTimeout::ms(5000));
+    }
+
     // The store's ZEMBRA Pack asks for the interstitial and opens at once behind it.
     void theZembraPackOpensBehindTheInterstitial()
     {

@@ -519,6 +519,29 @@ private Q_SLOTS:
         QCOMPARE(settingsStore::getInt(keys::PackNumOpen), 1);
     }
 
+    // Enter alone opens a pack: the screen starts with the keyboard on the pack, and once the
+    // walk-out is over the focus is on the revealed card, so Enter goes on to the results.
+    void enterAloneOpensAndReveals_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAloneOpensAndReveals()
+    {
+        QFETCH(int, press);
+        openerScreen s(QStringLiteral("1"));
+        QVERIFY(s.ready());
+        QTRY_VERIFY_WITH_TIMEOUT(s.game.focusIsOn(s.game.item(QStringLiteral("packKey"))), testTimeout::ms(5000));
+        s.game.key(Qt::Key(press));
+        QTRY_VERIFY_WITH_TIMEOUT(s.script->property("torn").toBool(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(s.draw->tappable(), testTimeout::ms(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(s.game.focusIsOn(s.game.item(QStringLiteral("revealKey"))), testTimeout::ms(5000));
+        s.game.key(Qt::Key(press));
+        QVERIFY(s.game.waitForScreen(QStringLiteral("ShowPlayers")));
+    }
+
     void screenshots()
     {
         timeSource::setScale(1.0);

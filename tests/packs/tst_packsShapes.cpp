@@ -379,9 +379,12 @@ private Q_SLOTS:
         auto *draw = game.screen()->findChild<loadPlayerImage *>();
         auto *script = game.screen()->findChild<packScript *>();
         const QStringList drawn = draw->selectedPlayers();
-        // before the walk-out the card takes no key
-        QVERIFY(game.tabTo(QStringLiteral("fullPack")));
+        // the screen opens with the keyboard on the pack; its ring shows from the first key
+        QTRY_VERIFY_WITH_TIMEOUT(game.focusIsOn(game.item(QStringLiteral("fullPack"))), testTimeout::ms(5000));
+        game.key(Qt::Key_Tab);
+        QVERIFY(game.tabTo(QStringLiteral("fullPack"), true));
         QVERIFY(ringShown(game.focused()));
+        // before the walk-out the card takes no key
         game.key(Qt::Key(press));
         QTRY_VERIFY_WITH_TIMEOUT(script->torn(), testTimeout::ms(5000));
         QCOMPARE(pendingPack::all().size(), 1);

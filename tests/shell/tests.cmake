@@ -24,3 +24,11 @@ zembra_add_test(NAME screen-homeShapes SCREEN SOURCES shell/tst_homeShapes.cpp s
 zembra_add_test(NAME e2e-keys SCREEN TIMEOUT 300 SOURCES shell/tst_e2eKeys.cpp challenges/sbcFixture.h support/keysHome.h support/keysPacks.h support/keysSquad.h support/keysChallenge.h support/keysMatch.h)
 # a screen's own settings writes: only a change is written, and a refused one is told
 zembra_add_test(NAME screen-screenWrites SCREEN SOURCES shell/tst_screenWrites.cpp support/faultVfs.cpp support/faultVfs.h)
+# a real X window on its own Xvfb: the keys as X delivers them
+zembra_add_test(NAME screen-xKeys SCREEN SOURCES shell/tst_xKeys.cpp support/xServer.h)
+# a screen reader's view: the game in a real X window on its own Xvfb, a private D-Bus session with
+# its own AT-SPI bus, the accessibility tree read with pyatspi (Debian's python3 has it)
+add_test(NAME e2e-screenReader
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/shell/screenReader.py $<TARGET_FILE:zembra>)
+math(EXPR screen_reader_timeout "180 * ${ZEMBRA_TEST_TIMEOUT_FACTOR}")
+set_tests_properties(e2e-screenReader PROPERTIES TIMEOUT ${screen_reader_timeout})

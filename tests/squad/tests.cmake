@@ -25,3 +25,4 @@ zembra_add_test(NAME screen-squadLandscape SCREEN SOURCES squad/tst_squadLandsca
 zembra_add_test(NAME e2e-squadKeys SCREEN SOURCES squad/tst_e2eSquadKeys.cpp support/keysSquad.h)
 # every catalogue name a player picks from reads whole: class tiles, the search's lists and boxes
 zembra_add_test(NAME screen-namesRead SCREEN SOURCES squad/tst_namesRead.cpp club/clubFixture.h support/textsOnWindow.h support/keysSquad.h support/squadScreen.h)
+zembra_add_test(NAME screen-squadKeys SCREEN SOURCES squad/tst_squadKeys.cpp support/keysHome.h support/keysSquad.h support/squadScreen.h)

@@ -1,8 +1,11 @@
 # Installing the game and packaging it.
 #
-#   cmake --install <build> --prefix <dir>    <dir>/bin/zembra, its data in <dir>/share/zembra (the
-#                                              packaged data folder the game looks for beside bin/),
-#                                              the menu entry, the icons and the AppStream metadata
+#   cmake --install <build> --prefix <dir>    <dir>/games/zembra (where Debian keeps games) and the
+#                                              command <dir>/bin/zembra, a link to it; the data in
+#                                              <dir>/share/zembra (the packaged data folder the game
+#                                              looks for beside its folder), the menu entry, the icons,
+#                                              the AppStream metadata, the manual page and the
+#                                              copyright and changelog in share/doc/zembra
 #   cd <build> && cpack -G DEB                 zembra_<version>_<arch>.deb for Debian 12
 include(GNUInstallDirs)
 
@@ -20,7 +23,21 @@ if(NOT ZEMBRA_DESKTOP_ID MATCHES "^[A-Za-z][A-Za-z0-9_-]*(\\.[A-Za-z0-9_-]+)+$")
 endif()
 
 # ---- the game and its data -----------------------------------------------------------------
-install(TARGETS zembra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program goes where Debian keeps games; the command folder gets a relative link to it, so
+# `zembra` starts it wherever <prefix>/bin is on the PATH (Debian's PATH has /usr/games, a user's
+# ~/.local/bin mostly not ~/.local/games). Setting the games folder to the command folder installs
+# the program there, without a link.
+set(ZEMBRA_INSTALL_GAMESDIR "games" CACHE STRING "where the program is installed, under the prefix")
+install(TARGETS zembra RUNTIME DESTINATION ${ZEMBRA_INSTALL_GAMESDIR})
+if(NOT ZEMBRA_INSTALL_GAMESDIR STREQUAL CMAKE_INSTALL_BINDIR)
+  if(IS_ABSOLUTE "${ZEMBRA_INSTALL_GAMESDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+    message(FATAL_ERROR "ZEMBRA_INSTALL_GAMESDIR and CMAKE_INSTALL_BINDIR are folders under the prefix")
+  endif()
+  file(RELATIVE_PATH _to_game /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ZEMBRA_INSTALL_GAMESDIR}/zembra)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dist/command)
+  file(CREATE_LINK ${_to_game} ${CMAKE_BINARY_DIR}/dist/command/zembra SYMBOLIC)
+  install(FILES ${CMAKE_BINARY_DIR}/dist/command/zembra DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${ZEMBRA_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zembra)
 
 # ---- the icon, drawn by the art tool at every size of the hicolor theme, and as SVG -------------
@@ -44,13 +61,38 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/do
   ${PROJECT_SOURCE_DIR}/docs/walkout.png ${PROJECT_SOURCE_DIR}/docs/squad.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/zembra/screenshots)
 
+# ---- the manual page (zembra(6), gzipped as Debian wants) and the package's papers -------------
+configure_file(${PROJECT_SOURCE_DIR}/dist/zembra.6 ${CMAKE_BINARY_DIR}/dist/man/zembra.6 @ONLY)
+set(_manpage ${CMAKE_BINARY_DIR}/dist/man/zembra.6.gz)
+add_custom_command(OUTPUT ${_manpage}
+  COMMAND gzip -9nfk ${CMAKE_BINARY_DIR}/dist/man/zembra.6
+  DEPENDS ${CMAKE_BINARY_DIR}/dist/man/zembra.6
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(zembra_manpage ALL DEPENDS ${_manpage})
+install(FILES ${_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# the changelog's newest entry is this version
+file(STRINGS ${PROJECT_SOURCE_DIR}/dist/changelog _newest LIMIT_COUNT 1)
+if(NOT _newest MATCHES "^zembra \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "dist/changelog starts with \"${_newest}\": give version ${PROJECT_VERSION} its entry first")
+endif()
+set(_changelog ${CMAKE_BINARY_DIR}/dist/doc/changelog.gz)
+add_custom_command(OUTPUT ${_changelog}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/dist/changelog ${CMAKE_BINARY_DIR}/dist/doc/changelog
+  COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/dist/doc/changelog
+  DEPENDS ${PROJECT_SOURCE_DIR}/dist/changelog
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+add_custom_target(zembra_changelog ALL DEPENDS ${_changelog})
+install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright ${_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zembra)
+
 # ---- the menu entry ----------------------------------------------------------------------------
 # Its Exec line names the installed game by its full path, which is only known when installing
 # (cmake --install --prefix, or cpack's /usr): written then from the template.
 set(ZEMBRA_INSTALLED_EXEC "%ZEMBRA_INSTALLED_EXEC%")
 configure_file(${PROJECT_SOURCE_DIR}/dist/zembra.desktop.in ${CMAKE_BINARY_DIR}/dist/zembra.desktop.in @ONLY)
 install(CODE "
-  set(_bindir \"${CMAKE_INSTALL_BINDIR}\")
+  set(_bindir \"${ZEMBRA_INSTALL_GAMESDIR}\")
   if(NOT IS_ABSOLUTE \"\${_bindir}\")
     set(_bindir \"\${CMAKE_INSTALL_PREFIX}/\${_bindir}\")
   endif()
@@ -70,10 +112,12 @@ set(CPACK_PACKAGE_NAME zembra)
 set(CPACK_PACKAGE_VENDOR "Zembra Games")
 set(CPACK_PACKAGE_CONTACT "Zembra Games <games@zembra.example>" CACHE STRING "the package's maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "football card game: open packs, build squads, play matches")
-set(CPACK_PACKAGE_DESCRIPTION "Zembra is a single-player football-card game. Open card packs drawn by fixed,
-published odds from a catalogue of football players, keep a club collection, build eleven-player
-squads with a rating and a chemistry score, solve squad-building challenges and play simulated
-matches told as running commentary.")
+# (Debian shows the description in lines of at most 80 characters: keep each shorter)
+set(CPACK_PACKAGE_DESCRIPTION "Zembra is a single-player football-card game. Open card packs drawn
+by fixed, published odds from a catalogue of football players, keep a club
+collection, build eleven-player squads with a rating and a chemistry score,
+solve squad-building challenges and play simulated matches told as running
+commentary.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -89,4 +133,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # the X11 platform plugin comes with libqt6gui6; a Wayland session runs the game natively with this
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_GENERATOR DEB)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpackExtras.cmake)
+set(CPACK_ZEMBRA_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/dist/lintian/zembra) # cpack hands the script CPACK_ variables only
 include(CPack)

@@ -1,7 +1,9 @@
 // The Debian package: `cpack -G DEB` of this build gives a package that declares the libraries the
-// game links and the QML modules, media plugins and font Qt loads at run time, holds the game under
-// /usr with its data, menu entry, icon and metadata; installed by dpkg into a throw-away root it
-// starts from its menu entry's command (on that root's data) and draws its first frame, and purged
+// game links and the QML modules, media plugins and font Qt loads at run time, holds the game in
+// /usr/games (with the command /usr/bin/zembra linked to it) and its data, menu entry, icon,
+// metadata, manual page, copyright and changelog under /usr, and that lintian passes without an
+// error or a warning; installed by dpkg into a throw-away root it starts from its menu entry's
+// command and from the plain command (on that root's data) and draws its first frame, and purged
 // it leaves no file behind.
 #include "testTimeout.h"
 
@@ -106,7 +108,7 @@ private Q_SLOTS:
             // "-rwxr-xr-x root/root  123 2026-12-24 03:12 ./usr/bin/zembra"
             const qsizetype at = line.indexOf(QLatin1String(" ./"));
             if (at >= 0 && !line.endsWith(QLatin1Char('/')))
-                m_contents << line.mid(at + 3);
+                m_contents << line.mid(at + 3).section(QLatin1String(" -> "), 0, 0); // a link's target left out
         }
     }
 
@@ -142,7 +144,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         const QString id = QStringLiteral(ZEMBRA_APP_ID);
-        for (const QString &path : {QStringLiteral("usr/bin/zembra"), QStringLiteral("usr/share/zembra/players19.db"),
+        for (const QString &path : {QStringLiteral("usr/games/zembra"), QStringLiteral("usr/bin/zembra"),
+                                    QStringLiteral("usr/share/man/man6/zembra.6.gz"), QStringLiteral("usr/share/doc/zembra/copyright"),
+                                    QStringLiteral("usr/share/doc/zembra/changelog.gz"), QStringLiteral("usr/share/zembra/players19.db"),
                                     QStringLiteral("usr/share/zembra/info19.db"), QStringLiteral("usr/share/zembra/saved19.db"),
                                     QStringLiteral("usr/share/applications/") + id + QStringLiteral(".desktop"),
                                     QStringLiteral("usr/share/metainfo/") + id + QStringLiteral(".metainfo.xml"),
@@ -160,6 +164,19 @@ private Q_SLOTS:
             QVERIFY2(file.startsWith(QLatin1String("usr/")), qPrintable(file));
             QVERIFY2(!file.contains(QLatin1String("CMakeFiles")), qPrintable(file));
         }
+    }
+
+    // Debian's own checks of a package: no error, no warning (the informational notes may stay)
+    void passesLintian()
+    {
+        const QString lintian = tool("lintian");
+        QVERIFY2(!lintian.isEmpty(), "lintian is missing: scripts/installPackages.sh installs it");
+        const ran check = run(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                        QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_deb}, 480000);
+        QVERIFY2(check.finished, qPrintable(check.output));
+        QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+        const QRegularExpression complaint(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);
+        QVERIFY2(!complaint.match(check.output).hasMatch(), qPrintable(check.output));
     }
 
     // dpkg into an empty root (the libraries it depends on are this system's), the menu entry's
@@ -180,13 +197,18 @@ private Q_SLOTS:
         QCOMPARE(status.output, QStringLiteral("install ok installed"));
         QCOMPARE(filesUnder(m_root), [this] { QStringList c = m_contents; c.sort(); return c; }());
 
-        // the entry's command names /usr/bin/zembra: run that file of the root
+        // the command is a relative link to the game, so it leads to the root's own game
+        const QFileInfo command(m_root + QStringLiteral("/usr/bin/zembra"));
+        QVERIFY(command.isSymLink());
+        QCOMPARE(command.symLinkTarget(), m_root + QStringLiteral("/usr/games/zembra"));
+
+        // the entry's command names /usr/games/zembra: run that file of the root
         QFile entry(m_root + QStringLiteral("/usr/share/applications/" ZEMBRA_APP_ID ".desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
         const QRegularExpressionMatch exec = QRegularExpression(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption)
                                                  .match(QString::fromUtf8(entry.readAll()));
         QVERIFY(exec.hasMatch());
-        QCOMPARE(exec.captured(1), QStringLiteral("/usr/bin/zembra"));
+        QCOMPARE(exec.captured(1), QStringLiteral("/usr/games/zembra"));
         QTemporaryDir home;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString &key : env.keys())
@@ -198,8 +220,11 @@ private Q_SLOTS:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ZEMBRA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
-        const ran game = run(m_root + exec.captured(1), {}, 120000, env, home.path());
-        QVERIFY2(game.finished && game.exitCode == 0, qPrintable(game.output));
+        // the entry's command and the plain command (the link) both find the root's data
+        for (const QString &program : {m_root + exec.captured(1), command.filePath()}) {
+            const ran game = run(program, {}, 120000, env, home.path());
+            QVERIFY2(game.finished && game.exitCode == 0, qPrintable(program + QLatin1Char('\n') + game.output));
+        }
         QFile copied(home.filePath(QStringLiteral("data/Zembra/Zembra/players19.db")));
         QFile delivered(m_root + QStringLiteral("/usr/share/zembra/players19.db"));
         QVERIFY(copied.open(QIODevice::ReadOnly) && delivered.open(QIODevice::ReadOnly));

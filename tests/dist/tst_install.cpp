@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <unistd.h>
 
 namespace {
 
@@ -104,7 +105,11 @@ private Q_SLOTS:
     void gameAndDataAreInPlace_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("the game") << QStringLiteral("bin/zembra");
+        QTest::newRow("the game") << QStringLiteral("games/zembra");
+        QTest::newRow("the command") << QStringLiteral("bin/zembra");
+        QTest::newRow("manual page") << QStringLiteral("share/man/man6/zembra.6.gz");
+        QTest::newRow("copyright") << QStringLiteral("share/doc/zembra/copyright");
+        QTest::newRow("changelog") << QStringLiteral("share/doc/zembra/changelog.gz");
         QTest::newRow("players19.db") << QStringLiteral("share/zembra/players19.db");
         QTest::newRow("info19.db") << QStringLiteral("share/zembra/info19.db");
         QTest::newRow("saved19.db") << QStringLiteral("share/zembra/saved19.db");
@@ -118,8 +123,16 @@ private Q_SLOTS:
         QFETCH(QString, path);
         const QFileInfo info(installed(path));
         QVERIFY2(info.isFile() && info.size() > 0, qPrintable(path + QStringLiteral(" is missing\n") + m_installLog));
-        if (path == QLatin1String("bin/zembra"))
+        if (path == QLatin1String("games/zembra"))
             QVERIFY(info.isExecutable());
+        // the command is a relative link to the game, so it survives a moved prefix
+        if (path == QLatin1String("bin/zembra")) {
+            QVERIFY(info.isSymLink());
+            QCOMPARE(info.symLinkTarget(), installed(QStringLiteral("games/zembra")));
+            char target[256] = {};
+            QVERIFY(::readlink(QFile::encodeName(info.filePath()).constData(), target, sizeof target - 1) > 0);
+            QCOMPARE(QByteArray(target), QByteArray("../games/zembra"));
+        }
         // the installed databases are this build's, byte for byte
         if (path.endsWith(QLatin1String(".db")))
             QCOMPARE(fileBytes(info.filePath()), fileBytes(QStringLiteral(ZEMBRA_TEST_DATA_DIR "/") + info.fileName()));
@@ -179,8 +192,8 @@ private Q_SLOTS:
         QVERIFY2(check.output.trimmed().isEmpty(), qPrintable(check.output)); // not even a hint
         // its icon is the installed one, its command the installed game
         QCOMPARE(desktopValue(entryPath(), QStringLiteral("Icon")), desktopId());
-        QCOMPARE(desktopValue(entryPath(), QStringLiteral("Exec")), installed(QStringLiteral("bin/zembra")));
-        QCOMPARE(desktopValue(entryPath(), QStringLiteral("TryExec")), installed(QStringLiteral("bin/zembra")));
+        QCOMPARE(desktopValue(entryPath(), QStringLiteral("Exec")), installed(QStringLiteral("games/zembra")));
+        QCOMPARE(desktopValue(entryPath(), QStringLiteral("TryExec")), installed(QStringLiteral("games/zembra")));
     }
 
     void metadataValidates()

@@ -318,9 +318,9 @@ private Q_SLOTS:
         const QRectF drawn = stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height()));
         QVERIFY2(QRectF(0, 0, window->width(), window->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn),
                  qPrintable(QStringLiteral("the stage at %1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        game.screenshot(QStringLiteral("firstWindow-%1x%2").arg(window->screen()->size().width()).arg(window->screen()->size().height()));
         QVERIFY(game.tap(QStringLiteral("myPlayersButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("MyPlayers")));
-        game.screenshot(QStringLiteral("firstWindow-%1x%2").arg(window->screen()->size().width()).arg(window->screen()->size().height()));
     }
 
     void theSwitchingComponents()

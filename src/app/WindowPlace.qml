@@ -4,7 +4,9 @@ import Zembra
 
 // Where the desktop window stands: its size, its place and full screen (F11) are kept across
 // starts. The place comes back as far as the screens can show it (WindowPlacement): no larger
-// than a screen, its title bar on one; on a phone the window is the screen and nothing is kept.
+// than a screen, its title bar on one; with nothing kept, the first window is the game's portrait
+// size scaled down to the screen and stands in its middle; on a phone the window is the screen and
+// nothing is kept.
 QtObject {
     id: root
     required property Window window
@@ -21,11 +23,16 @@ QtObject {
         // as much of the kept place as the screens can show; nothing of a value that is no place
         const place = WindowPlacement.restore(GameSettings.getString("windowGeometry"),
                                               root.window.minimumWidth, root.window.minimumHeight)
-        if (place.width > 0 && place.height > 0) {
-            root.window.width = place.width
-            root.window.height = place.height
-            root.window.x = place.x
-            root.window.y = place.y
+        // nothing kept: the game's own size as far as the screen shows it, in its middle
+        const at = place.width > 0 && place.height > 0
+            ? place
+            : WindowPlacement.first(root.window.width, root.window.height,
+                                    root.window.minimumWidth, root.window.minimumHeight)
+        if (at.width > 0 && at.height > 0) {
+            root.window.width = at.width
+            root.window.height = at.height
+            root.window.x = at.x
+            root.window.y = at.y
         }
         if (GameSettings.getInt("windowFullScreen") === 1)
             root.window.visibility = Window.FullScreen

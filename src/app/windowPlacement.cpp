@@ -76,3 +76,34 @@ QRect windowPlacement::restore(const QString &stored, int minimumWidth, int mini
             screens << screen->availableGeometry();
     return restored(stored, QSize(minimumWidth, minimumHeight), screens);
 }
+
+QRect windowPlacement::firstPlace(QSize design, QSize minimum, const QRect &screen)
+{
+    if (design.isEmpty() || screen.isEmpty())
+        return {};
+    // the room under the title bar the window manager puts above the window
+    const int roomWidth = screen.width();
+    const int roomHeight = std::max(1, screen.height() - titleBar);
+    // the game's size, or its shape scaled to the side of the room that holds it back
+    QSize fitted = design;
+    if (design.width() > roomWidth || design.height() > roomHeight) {
+        if (qint64(roomWidth) * design.height() <= qint64(roomHeight) * design.width())
+            fitted = QSize(roomWidth, int(qint64(roomWidth) * design.height() / design.width()));
+        else
+            fitted = QSize(int(qint64(roomHeight) * design.width() / design.height()), roomHeight);
+    }
+    const QSize size(std::max(minimum.width(), fitted.width()), std::max(minimum.height(), fitted.height()));
+    // in the middle, its title bar on the screen
+    const int x = screen.left() + std::max(0, (screen.width() - size.width()) / 2);
+    const int y = screen.top() + std::max(std::min(titleBar, std::max(0, screen.height() - size.height())),
+                                          (screen.height() - size.height()) / 2);
+    return {QPoint(x, y), size};
+}
+
+QRect windowPlacement::first(int designWidth, int designHeight, int minimumWidth, int minimumHeight) const
+{
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return {};
+    return firstPlace(QSize(designWidth, designHeight), QSize(minimumWidth, minimumHeight), primary->availableGeometry());
+}

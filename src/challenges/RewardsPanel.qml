@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zembra
 
-// A row of rewards, centred. The tiles shrink (down to minItemWidth) so that the whole row fits;
+// A row of rewards, centred. The tiles shrink (down to minItemWidth) so that the whole row fits
+// within the panel's width and height;
 // a longer row scrolls sideways. Its controller is `script` (RewardsPanelScript): set the reward
 // texts there and call fillRewardsScroll.
 //     RewardsPanel { id: rewards; width: 460 }
@@ -16,8 +17,10 @@ Item {
     property real spacing: 14
 
     readonly property int count: parentScroll.count
+    // as wide as the row lets every tile be, and never taller than the panel
     readonly property real tileWidth: count === 0 ? itemWidth
-        : Math.max(minItemWidth, Math.min(itemWidth, (width - (count - 1) * spacing) / count))
+        : Math.max(minItemWidth, Math.min(itemWidth, (width - (count - 1) * spacing) / count,
+                                          height > 0 ? height * itemWidth / itemHeight : itemWidth))
     readonly property real tileHeight: tileWidth * itemHeight / itemWidth
     readonly property real rowWidth: count * (tileWidth + spacing) - spacing
 

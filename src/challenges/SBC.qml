@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Zembra
 
 // "SBC": a squad-building challenge. The challenge's layout on the pitch (locked slots shown
@@ -118,15 +119,22 @@ Item {
         }
     }
 
-    // ---- in landscape, the objectives beside the pitch ------------------------------------------
-    Column {
+    // ---- in landscape, the objectives beside the pitch, the rewards under them ------------------
+    // The column runs from under the gauges to the foot of the stage. The rewards keep their full
+    // size under the rows; the rows take the room left above them and scroll when there are more.
+    Item {
+        id: beside
         objectName: "objectivesBeside"
         visible: root.wide
         x: root.columnX
-        y: 150
+        y: 140
         width: root.columnWidth
-        spacing: 8
+        height: root.height - y - 10
+        readonly property real gap: 8
+        readonly property real rewardsFull: 150
+
         GameText {
+            id: besideTitle
             text: "OBJECTIVES"
             color: Theme.textDim
             font.pixelSize: Theme.small
@@ -135,9 +143,12 @@ Item {
         }
         ListView {
             id: besideList
+            y: besideTitle.height + beside.gap
             width: parent.width
-            // room for three rows; more scroll (never less than one, so that the first is made)
-            height: Math.max(64, Math.min(contentHeight, 3 * 70))
+            // the room the rewards leave (never less than one row, so that the first is made)
+            height: Math.max(64, Math.min(contentHeight,
+                                          beside.height - y - beside.gap - (noObjectives.visible ? noObjectives.height + beside.gap : 0)
+                                          - beside.rewardsFull))
             spacing: 6
             clip: true
             interactive: contentHeight > height
@@ -145,29 +156,47 @@ Item {
             // made only in landscape: the portrait screen has its rows in the dialog alone
             model: root.wide ? builder.sbc.currentRows : []
             delegate: ObjectiveRow { width: besideList.width }
+            // more rows than the column shows: a bar tells how far the list goes
+            ScrollIndicator.vertical: ScrollIndicator {
+                objectName: "objectivesBesideScroll"
+                active: besideList.interactive
+            }
         }
         GameText {
+            id: noObjectives
+            y: besideList.y + besideList.height + beside.gap
             width: parent.width
             visible: builder.sbc.total === 0
             text: "This challenge sets no objectives."
             color: Theme.textDim
         }
-        GameText {
-            topPadding: 6
-            text: "REWARDS"
-            color: Theme.textDim
-            font.pixelSize: Theme.small
-            font.bold: true
-            font.letterSpacing: 2
-        }
-        RewardsPanel {
-            id: preview
-            objectName: "rewardsBeside"
+        // the rewards: their title on the left, the tiles beside it
+        Item {
+            id: rewardsBelow
+            y: (noObjectives.visible ? noObjectives.y + noObjectives.height : besideList.y + besideList.height) + beside.gap
             width: parent.width
-            height: 150
-            itemWidth: 100
-            itemHeight: 150
-            spacing: 12
+            height: Math.max(0, Math.min(beside.rewardsFull, beside.height - y))
+            GameText {
+                id: rewardsTitle
+                y: 4
+                width: 96
+                text: "REWARDS"
+                color: Theme.textDim
+                font.pixelSize: Theme.small
+                font.bold: true
+                font.letterSpacing: 2
+            }
+            RewardsPanel {
+                id: preview
+                objectName: "rewardsBeside"
+                x: rewardsTitle.width + 12
+                width: parent.width - x
+                height: parent.height
+                itemWidth: 100
+                itemHeight: 150
+                minItemWidth: 60
+                spacing: 12
+            }
         }
     }
     // the rewards beside the pitch are shown (never granted) while the screen is wide

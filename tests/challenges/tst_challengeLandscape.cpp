@@ -3,6 +3,7 @@
 // objectives; nothing outside the stage, no block over another. By keys: every tile of the list
 // reached (those below the fold scrolled into view) with its ring, Enter and Space going a level
 // down as a tap does; the challenge screen's objectives by keys. Screenshots with ZEMBRA_SCREENSHOTS.
+#include "challenges/challengeLayout.h"
 #include "challenges/onSelectSBC.h"
 #include "challenges/squadBuilderChallenge.h"
 #include "data/settingsKeys.h"
@@ -16,6 +17,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 [[nodiscard]] bool ringShown(const QQuickItem *focused)
@@ -265,16 +270,57 @@ private Q_SLOTS:
     }
 
     // The challenge screen at every shape: in landscape the pitch left of the header, the gauges
-    // and the objectives; the objectives by keys in a dialog that keeps the focus.
+    // and the objectives, the rewards under them; the objectives by keys in a dialog that keeps
+    // the focus. Shown for the first challenge and for those of the catalogue that set the most
+    // objectives and pay the most rewards: every reward tile, every control and every slot lies on
+    // the stage, apart from the others, and Tab reaches every control.
+    void theChallengeAtEveryShape_data()
+    {
+        QTest::addColumn<QString>("challenge");
+        // the challenges of the built game, by their objectives and their reward tiles
+        struct weight
+        {
+            QString id;
+            int objectives = 0;
+            int rewards = 0;
+        };
+        QList<weight> all;
+        for (const QString &id : challengeLayout::layoutIds()) {
+            const std::optional<challengeLayout> layout = challengeLayout::load(id);
+            QVERIFY2(layout, qPrintable(id));
+            const auto entries = [](const QString &list) { return int(list.split(QLatin1Char('/'), Qt::SkipEmptyParts).size()); };
+            all.append({id, layout->objectives.total(),
+                        entries(layout->rewardPlayer) + (layout->rewardCoins.isEmpty() ? 0 : 1) + entries(layout->rewardPack)});
+        }
+        QVERIFY(!all.isEmpty());
+        // for each number of objectives, the challenge of that many that pays the most rewards;
+        // and the one that pays the most of all
+        std::sort(all.begin(), all.end(), [](const weight &a, const weight &b) {
+            return std::pair(a.objectives, b.rewards) < std::pair(b.objectives, a.rewards);
+        });
+        QStringList ids{QStringLiteral("sbc1")};
+        for (int i = 0; i < all.size(); ++i)
+            if (i == 0 || all.at(i).objectives != all.at(i - 1).objectives)
+                ids << all.at(i).id;
+        ids << std::max_element(all.cbegin(), all.cend(), [](const weight &a, const weight &b) {
+                   return std::pair(a.rewards, a.objectives) < std::pair(b.rewards, b.objectives);
+               })->id;
+        ids.removeDuplicates();
+        for (const QString &id : std::as_const(ids)) {
+            const weight w = *std::find_if(all.cbegin(), all.cend(), [&](const weight &x) { return x.id == id; });
+            QTest::addRow("%s, %d objectives, %d rewards", qPrintable(id), w.objectives, w.rewards) << id;
+        }
+    }
     void theChallengeAtEveryShape()
     {
+        QFETCH(QString, challenge);
         screenHarness game(QStringLiteral("SquadBuilderMain"));
         QVERIFY(game.loaded());
-        settingsStore::setString(keys::clickedSBC, QStringLiteral("sbc1"));
+        settingsStore::setString(keys::clickedSBC, challenge);
         QVERIFY(game.switchTo(QStringLiteral("SBC")));
         auto *builder = game.screen()->findChild<squadBuilderChallenge *>();
         QVERIFY(builder);
-        QTRY_VERIFY_WITH_TIMEOUT(builder->sbcToLoad() == "sbc1" && builder->lines()->active(), testTimeout::ms(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(builder->sbcToLoad() == challenge && builder->lines()->active(), testTimeout::ms(10000));
         const auto formation = [&] { return squadScreen::formationIn(game.item("mySquad")); };
         for (const QSize size : windowSizes) {
             QVERIFY(turn(game, size));
@@ -286,15 +332,32 @@ private Q_SLOTS:
             QList<QPair<QString, const QQuickItem *>> withSlots = blocks;
             for (QQuickItem *slot : squadScreen::slotsOf(formation()))
                 withSlots.append({slot->objectName(), slot});
-            if (wide)
-                withSlots.append({"objectivesBeside", game.item("objectivesBeside")});
             // the challenge's rewards stand beside the pitch in landscape, and nowhere in portrait
-            QTRY_COMPARE_WITH_TIMEOUT(game.item("rewardsBeside")->property("count").toInt() > 0, wide, testTimeout::ms(5000));
+            QQuickItem *beside = game.item("rewardsBeside");
+            QTRY_COMPARE_WITH_TIMEOUT(beside->property("count").toInt() > 0, wide, testTimeout::ms(5000));
+            // the reward tiles apart from the pitch and the header, as the column they stand in is
+            QList<QPair<QString, const QQuickItem *>> withRewards = withSlots;
+            if (wide) {
+                withSlots.append({"objectivesBeside", game.item("objectivesBeside")});
+                // each reward tile whole on the stage and inside its strip, not cut by its edges
+                const int count = beside->property("count").toInt();
+                for (int i = 0; i < count; ++i) {
+                    QQuickItem *tile = nullptr;
+                    QTRY_VERIFY_WITH_TIMEOUT((tile = game.item(QStringLiteral("reward%1").arg(i))) != nullptr, testTimeout::ms(5000));
+                    withRewards.append({tile->objectName(), tile});
+                    QVERIFY2(controlsOnStage::inView(game, tile, beside),
+                             qPrintable(sizeName(size) + ": " + tile->objectName() + " cut by the rewards' strip"));
+                }
+            }
             QTRY_VERIFY2_WITH_TIMEOUT(apart(game, withSlots).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, withSlots)), testTimeout::ms(5000));
+            QVERIFY2(apart(game, withRewards).isEmpty(), qPrintable(sizeName(size) + ": " + apart(game, withRewards)));
             QCOMPARE(game.item("objectivesBeside")->isVisible(), wide);
             QVERIFY2(controlsOnStage::check(game, game.screen()).isEmpty(), qPrintable(controlsOnStage::check(game, game.screen())));
             QVERIFY2(accessibleControls::unnamed(game.screen()).isEmpty(), qPrintable(accessibleControls::unnamed(game.screen()).join(", ")));
-            game.screenshot("SBC-" + sizeName(size));
+            // every control by Tab
+            for (QQuickItem *control : accessibleControls::controls(game.screen()))
+                QVERIFY2(game.tabTo(control), qPrintable(sizeName(size) + ": Tab never reaches " + control->objectName()));
+            game.screenshot(QStringLiteral("SBC-%1-%2").arg(challenge, sizeName(size)));
         }
 
         // the objectives by keys, landscape

@@ -13,6 +13,9 @@
 #include "testTimeout.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -226,6 +229,98 @@ private Q_SLOTS:
         QFETCH(QRect, expected);
         const QList<QRect> screens{QRect(0, 0, 1920, 1050), QRect(1920, 0, 1440, 1410)};
         QCOMPARE(windowPlacement::restored(stored, QSize(270, 480), screens), expected);
+    }
+
+    // With no place kept, the first window is the game's portrait size as far as the main screen's
+    // free area shows it under a title bar: scaled down with its shape kept, never below the
+    // window's least, in the middle of the screen.
+    void theFirstWindowFitsItsScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("a desktop less its panel") << QRect(0, 0, 1920, 1050) << QRect(690, 45, 540, 960);
+        QTest::newRow("a laptop 800 high") << QRect(0, 0, 1280, 800) << QRect(426, 40, 427, 760);
+        QTest::newRow("a laptop 768 high") << QRect(0, 0, 1366, 768) << QRect(478, 40, 409, 728);
+        QTest::newRow("a panel along the top") << QRect(0, 30, 1280, 770) << QRect(435, 70, 410, 730);
+        QTest::newRow("a main screen right of another") << QRect(1920, 0, 1440, 900) << QRect(2398, 40, 483, 860);
+        QTest::newRow("narrower than the game") << QRect(0, 0, 480, 1000) << QRect(0, 73, 480, 853);
+        QTest::newRow("lower than the least") << QRect(0, 0, 800, 480) << QRect(265, 0, 270, 480);
+        QTest::newRow("no screen") << QRect() << QRect();
+    }
+    void theFirstWindowFitsItsScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        QCOMPARE(windowPlacement::firstPlace(QSize(540, 960), QSize(270, 480), screen), expected);
+    }
+
+    // The game started on a screen of that size with nothing kept: its first window stands where
+    // the rule above puts it (in a child started on that screen), and a tap there reaches a button.
+    void theFirstWindowOnASmallScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1280x800") << QSize(1280, 800) << QRect(426, 40, 427, 760);
+        QTest::newRow("1024x600") << QSize(1024, 600) << QRect(354, 40, 315, 560);
+    }
+    void theFirstWindowOnASmallScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, expected);
+        QTemporaryDir folder;
+        const QString config = folder.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({ "screens": [ { "name": "Small", "x": 0, "y": 0, "width": %1, "height": %2,
+                                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+                       .arg(screen.width()).arg(screen.height()).toUtf8());
+        file.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        environment.insert(QStringLiteral("FIRST_WINDOW_EXPECTED"), QStringLiteral("%1,%2,%3,%4")
+                               .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height()));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("theFirstWindowStandsWhereItShould")});
+        QVERIFY(child.waitForStarted(testTimeout::ms(30000)));
+        const bool finished = child.waitForFinished(testTimeout::ms(120000));
+        if (!finished) {
+            child.kill();
+            QVERIFY(child.waitForFinished(testTimeout::ms(10000)));
+        }
+        const QByteArray output = child.readAll();
+        QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        // the child really ran its check, on the screen it was given
+        QVERIFY2(output.contains("PASS   : tst_window::theFirstWindowStandsWhereItShould()"), output.constData());
+    }
+
+    // (Also the child of the test above.) The first window with nothing kept stands where it was
+    // told to (FIRST_WINDOW_EXPECTED), else where the tests' 1920x1080 screen puts it; the stage
+    // lies inside it and a tap reaches a button.
+    void theFirstWindowStandsWhereItShould()
+    {
+        QRect expected(690, 60, 540, 960);
+        const QStringList told = qEnvironmentVariable("FIRST_WINDOW_EXPECTED").split(QLatin1Char(','));
+        if (told.size() == 4)
+            expected = QRect(told[0].toInt(), told[1].toInt(), told[2].toInt(), told[3].toInt());
+        QTemporaryDir user;
+        {
+            testEnvironment files(user.path());
+            settingsStore::setInt(keys::newClub, 1); // past the first start's name prompt
+        }
+        screenHarness game(QStringLiteral("MyClub"), user.path());
+        QVERIFY(game.loaded());
+        QQuickWindow *window = game.window();
+        QCOMPARE(window->geometry(), expected);
+        QVERIFY(window->screen()->availableGeometry().contains(window->geometry()));
+        const QQuickItem *stage = game.item(QStringLiteral("stage"));
+        const QRectF drawn = stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height()));
+        QVERIFY2(QRectF(0, 0, window->width(), window->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn),
+                 qPrintable(QStringLiteral("the stage at %1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        game.screenshot(QStringLiteral("firstWindow-%1x%2").arg(window->screen()->size().width()).arg(window->screen()->size().height()));
+        QVERIFY(game.tap(QStringLiteral("myPlayersButton")));
+        QVERIFY(game.waitForScreen(QStringLiteral("MyPlayers")));
     }
 
     void theSwitchingComponents()

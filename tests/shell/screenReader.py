@@ -25,8 +25,21 @@ def fail(message):
     sys.exit(1)
 
 
+# what the home screen's buttons are read as
+HOME_BUTTONS = ("Settings", "OPEN PACKS", "SQUADS", "CHALLENGES", "MY CLUB")
+
+
+def timeout_factor():
+    """The deadlines stretch as the other tests' do (ZEMBRA_TEST_TIMEOUT_FACTOR, a whole number, 1 by default)."""
+    try:
+        factor = int(os.environ.get("ZEMBRA_TEST_TIMEOUT_FACTOR", "1"))
+    except ValueError:
+        return 1
+    return factor if factor >= 1 else 1
+
+
 def wait_for(what, condition, timeout=20.0, step=0.1):
-    end = time.monotonic() + timeout
+    end = time.monotonic() + timeout * timeout_factor()
     last = None
     while True:
         try:
@@ -191,38 +204,60 @@ def read(pid, env):
     type_keys(["type", "--delay", "30", "Reader FC"], ["key", "Return"])
     wait_for("the club-name dialog to close", lambda: dialog not in open_dialogs() or None)
     # what a first start shows next (the news, the daily gift) are dialogs too, read the same way,
-    # each put away with the back key
-    for _ in range(4):
-        next_dialog = wait_for("the home screen or a dialog over it",
-                               lambda: next(iter(open_dialogs()), None) or ("home" if any(
-                                   node.getRole() == role.PUSH_BUTTON and node.name == "OPEN PACKS" and showing(node)
-                                   for node, _ in walk(app)) else None))
-        if next_dialog == "home":
-            break
-        name = next_dialog.name
-        if not name.strip():
-            fail("an open dialog has no name")
-        time.sleep(0.8)
-        behind = reachable_behind(next_dialog)
-        if behind:
-            fail("behind the dialog '%s' the keyboard reaches: %s" % (name, ", ".join(behind)))
-        print("PASS: the dialog '%s', nothing behind it" % name, flush=True)
-        type_keys(["key", "Escape"])
-        wait_for("the dialog '%s' to close" % name, lambda: next_dialog not in open_dialogs() or None)
+    # each put away with the back key. They come on the game's own timers, so a busy machine may
+    # show one after the home screen is up: the home screen counts as settled once it has stood
+    # with no dialog over it for a while.
+    def home_showing():
+        return any(node.getRole() == role.PUSH_BUTTON and node.name == "OPEN PACKS" and showing(node)
+                   for node, _ in walk(app))
+
+    seen = []
+    settled_since = None
+    end = time.monotonic() + 60 * timeout_factor()
+    while True:
+        if time.monotonic() > end:
+            fail("the home screen never stood free of dialogs (dialogs seen: %s)" % seen)
+        try:
+            dialogs = open_dialogs()
+            home = home_showing()
+        except Exception:  # the tree changes under a read: read again
+            time.sleep(0.1)
+            continue
+        if dialogs:
+            settled_since = None
+            next_dialog = dialogs[0]
+            name = next_dialog.name
+            if not name.strip():
+                fail("an open dialog has no name")
+            time.sleep(0.8)
+            behind = reachable_behind(next_dialog)
+            if behind:
+                fail("behind the dialog '%s' the keyboard reaches: %s" % (name, ", ".join(behind)))
+            print("PASS: the dialog '%s', nothing behind it" % name, flush=True)
+            seen.append(name)
+            if len(seen) > 4:
+                fail("dialogs keep coming over the home screen: %s" % seen)
+            type_keys(["key", "Escape"])
+            wait_for("the dialog '%s' to close" % name, lambda: next_dialog not in open_dialogs() or None)
+        elif home:
+            if settled_since is None:
+                settled_since = time.monotonic()
+            elif time.monotonic() - settled_since >= 2.0:
+                break
+        else:
+            settled_since = None
+        time.sleep(0.1)
 
     # the home screen's buttons, every one read by a name
     def home_buttons():
         buttons = [node for node, _ in walk(app) if node.getRole() == role.PUSH_BUTTON and showing(node)]
         names = [button.name for button in buttons]
-        return names if "OPEN PACKS" in names and "Settings" in names else None
+        return names if all(name in names for name in HOME_BUTTONS) else None
 
     names = wait_for("the home screen's buttons", home_buttons)
     unnamed = [name for name in names if not name.strip()]
     if unnamed:
         fail("%d of the home screen's buttons have no name" % len(unnamed))
-    for expected in ("OPEN PACKS", "SQUADS", "CHALLENGES", "MY CLUB"):
-        if expected not in names:
-            fail("the home screen has no button read as '%s' (%s)" % (expected, names))
     print("PASS: the home screen's buttons: " + ", ".join(names), flush=True)
 
     # the pack store's ZEMBRA Pack comes with the full-screen advertisement

@@ -31,4 +31,5 @@ zembra_add_test(NAME screen-xKeys SCREEN SOURCES shell/tst_xKeys.cpp support/xSe
 add_test(NAME e2e-screenReader
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/shell/screenReader.py $<TARGET_FILE:zembra>)
 math(EXPR screen_reader_timeout "180 * ${ZEMBRA_TEST_TIMEOUT_FACTOR}")
-set_tests_properties(e2e-screenReader PROPERTIES TIMEOUT ${screen_reader_timeout})
+set_tests_properties(e2e-screenReader PROPERTIES TIMEOUT ${screen_reader_timeout}
+  ENVIRONMENT "ZEMBRA_TEST_TIMEOUT_FACTOR=${ZEMBRA_TEST_TIMEOUT_FACTOR}")

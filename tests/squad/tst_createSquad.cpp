@@ -183,6 +183,24 @@ class tst_createSquad : public QObject
         return std::nullopt;
     }
 
+    // The editor open on its 4-4-2 with the back line's keeper and his club-mate in GK and CB-1
+    // (both in position, strongly linked); nothing when the editor or such a pair cannot be had.
+    std::optional<backLine> openWithLinkedBackLine()
+    {
+        if (!openEditor())
+            return std::nullopt;
+        const auto line = findBackLine();
+        if (!line)
+            return std::nullopt;
+        own(line->keeper.id);
+        own(line->sameClubBack.id);
+        place(QStringLiteral("GK"), line->keeper.id);
+        place(QStringLiteral("CB-1"), line->sameClubBack.id);
+        if (QTest::currentTestFailed())
+            return std::nullopt;
+        return line;
+    }
+
     // A squad stored straight into the saved file, as an earlier session left it.
     static void storeSquad(const QString &name, const QString &keeper)
     {
@@ -250,13 +268,8 @@ private Q_SLOTS:
 
     void formationChangeEmptiesTheSlots()
     {
-        QVERIFY(openEditor());
-        const auto line = findBackLine();
+        const auto line = openWithLinkedBackLine();
         QVERIFY(line);
-        own(line->keeper.id);
-        own(line->sameClubBack.id);
-        place(QStringLiteral("GK"), line->keeper.id);
-        place(QStringLiteral("CB-1"), line->sameClubBack.id);
         const int rating = builder->rating();
         const int chemistry = builder->chemistry();
         QVERIFY(rating > 0);
@@ -296,13 +309,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, way);
         QFETCH(QString, chosen);
-        QVERIFY(openEditor());
-        const auto line = findBackLine();
+        const auto line = openWithLinkedBackLine();
         QVERIFY(line);
-        own(line->keeper.id);
-        own(line->sameClubBack.id);
-        place(QStringLiteral("GK"), line->keeper.id);
-        place(QStringLiteral("CB-1"), line->sameClubBack.id);
         const int rating = builder->rating();
         const int chemistry = builder->chemistry();
         QCOMPARE(chemistry, 20);
@@ -1093,13 +1101,8 @@ private Q_SLOTS:
 
     void linesStayRedUntilTheFormationHasFadedIn()
     {
-        QVERIFY(openEditor());
-        const auto line = findBackLine();
+        const auto line = openWithLinkedBackLine();
         QVERIFY(line);
-        own(line->keeper.id);
-        own(line->sameClubBack.id);
-        place(QStringLiteral("GK"), line->keeper.id);
-        place(QStringLiteral("CB-1"), line->sameClubBack.id);
         QCOMPARE(lineColour(0), QColor(Qt::green));
         // a new formation starts transparent: its lines are red whatever its slots hold
         builder->loadFormation();

@@ -32,6 +32,19 @@
 namespace {
 const QString mySquad = QStringLiteral("My Eleven");
 
+// The squads a preparation is opened on: the player's own (a copy of the second preset) against the
+// first preset; false when the catalogue has fewer than two presets.
+[[nodiscard]] bool setUpThePreparation()
+{
+    const QList<preMatchFixture::squadRecord> all = preMatchFixture::presets();
+    if (all.size() < 2)
+        return false;
+    preMatchFixture::saveSquad(mySquad, all.at(1), "80", "70");
+    settingsStore::setString(keys::team1, mySquad);
+    settingsStore::setString(keys::team2, all.at(0).name);
+    return true;
+}
+
 [[nodiscard]] bool ringShown(const QQuickItem *focused)
 {
     if (!focused)
@@ -401,11 +414,7 @@ private Q_SLOTS:
         QFETCH(bool, opponent);
         screenHarness game(QStringLiteral("MyClub"));
         QVERIFY(game.loaded());
-        const QList<preMatchFixture::squadRecord> all = preMatchFixture::presets();
-        QVERIFY(all.size() >= 2);
-        preMatchFixture::saveSquad(mySquad, all.at(1), "80", "70");
-        settingsStore::setString(keys::team1, mySquad);
-        settingsStore::setString(keys::team2, all.at(0).name);
+        QVERIFY(setUpThePreparation());
         scriptedRandom random(QList<int>{1});
         random.install();
         QVERIFY(turn(game, size));
@@ -435,11 +444,7 @@ private Q_SLOTS:
     {
         screenHarness game(QStringLiteral("MyClub"));
         QVERIFY(game.loaded());
-        const QList<preMatchFixture::squadRecord> all = preMatchFixture::presets();
-        QVERIFY(all.size() >= 2);
-        preMatchFixture::saveSquad(mySquad, all.at(1), "80", "70");
-        settingsStore::setString(keys::team1, mySquad);
-        settingsStore::setString(keys::team2, all.at(0).name);
+        QVERIFY(setUpThePreparation());
         scriptedRandom random(QList<int>{1});
         random.install();
         QVERIFY(game.switchTo(QStringLiteral("PreMatch")));

@@ -434,7 +434,7 @@ private Q_SLOTS:
             QQuickItem *name = slot->findChild<QQuickItem *>(QStringLiteral("playerName"));
             QVERIFY(name);
             QTRY_VERIFY_WITH_TIMEOUT(!name->property("text").toString().isEmpty(), testTimeout::ms(5000));
-            wrong << textsOnWindow::unreadable(name, 11);
+            wrong << textsOnWindow::unreadableOnceSettled(name, 11);
         }
         game.screenshot(QStringLiteral("PreMatch-names-%1%2").arg(sizeName(size), opponent ? "-opponent" : ""));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));

@@ -85,7 +85,7 @@ public:
                 continue;
             }
             seen.insert(index);
-            wrong << textsOnWindow::unreadable(row, smallest);
+            wrong << textsOnWindow::unreadableOnceSettled(row, smallest);
         }
         *walked = int(seen.size());
         return wrong;
@@ -94,7 +94,7 @@ public:
     // The name chosen in the box as it shows it, if it does not read whole.
     QStringList unreadableCaption(const QString &filter)
     {
-        return textsOnWindow::unreadable(m_game.item(filter + QStringLiteral("Caption")), smallest);
+        return textsOnWindow::unreadableOnceSettled(m_game.item(filter + QStringLiteral("Caption")), smallest);
     }
 
 private:
@@ -150,7 +150,7 @@ private Q_SLOTS:
         for (const QString &letter : playerController::getAllClasses()) {
             QQuickItem *tile = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((tile = game.item("classTile_" + letter)) != nullptr, testTimeout::ms(5000));
-            wrong << textsOnWindow::unreadable(tile, smallest);
+            wrong << textsOnWindow::unreadableOnceSettled(tile, smallest);
             ++tiles;
         }
         QCOMPARE(tiles, 21);

@@ -6,7 +6,10 @@
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
+
+#include "testTimeout.h"
 
 namespace textsOnWindow {
 
@@ -65,6 +68,19 @@ inline QStringList unreadable(const QQuickItem *root, double minPixels)
             walk(child);
     };
     walk(root);
+    return wrong;
+}
+
+// The same, read once the layout has settled: a screen still laying itself out (a delegate sized a
+// frame late on a slow machine) is read again until it reads whole or the deadline passes, and
+// what is wrong then is wrong for good.
+inline QStringList unreadableOnceSettled(const QQuickItem *root, double minPixels, int deadlineMs = 2000)
+{
+    QStringList wrong;
+    (void)QTest::qWaitFor([&] {
+        wrong = unreadable(root, minPixels);
+        return wrong.isEmpty();
+    }, testTimeout::ms(deadlineMs));
     return wrong;
 }
 

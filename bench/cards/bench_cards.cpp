@@ -5,10 +5,10 @@
 // and every frame before the next step. After a warm-up the figures should stay flat.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_cards [players] [refills]
-#include "cards/LoadMyPlayerImages.h"
-#include "cards/cardLoader.h"
-#include "data/platform.h"
-#include "data/playerController.h"
+#include "ui/card/LoadMyPlayerImages.h"
+#include "ui/card/cardLoader.h"
+#include "rules/data/platform.h"
+#include "rules/data/playerController.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Figures for the reward rules on the real generated catalogue: reading a reward list (each card's
 // row looked up), the daily gift list, and a whole grant in one transaction on the saved file.
 #include "benchEnvironment.h"
-#include "challenges/rewardList.h"
-#include "data/dbAccess.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
+#include "rules/rewards/rewardList.h"
+#include "rules/data/dbAccess.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Judging a challenge: every one of the fifteen objectives against a full squad of eleven, as the
 // challenge screen runs it after each chemistry pass (from the squad model, or from players the
 // caller already has), the objectives list, and reading a layout.
-#include "challenges/challengeLayout.h"
-#include "challenges/sbcRules.h"
-#include "squad/squadModel.h"
+#include "rules/challenges/challengeLayout.h"
+#include "rules/challenges/sbcRules.h"
+#include "rules/squad/squadModel.h"
 
 #include <QFile>
 #include <QJsonDocument>

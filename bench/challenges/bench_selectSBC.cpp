@@ -5,13 +5,13 @@
 // tap on the sub-category to the frame that shows its challenges. Prints its figures.
 #include "nextFrame.h"
 #include "app/gameStartup.h"
-#include "app/screenSwitcher.h"
-#include "challenges/onSelectSBC.h"
-#include "challenges/sbcCatalogue.h"
-#include "data/dbAccess.h"
-#include "data/platform.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
+#include "ui/screenSwitcher.h"
+#include "screens/challenges/onSelectSBC.h"
+#include "rules/challenges/sbcCatalogue.h"
+#include "rules/data/dbAccess.h"
+#include "rules/data/platform.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
 #include "frameFigures.h"
 
 #include <QElapsedTimer>

@@ -3,13 +3,13 @@
 // screen, and a further page appended near the end of the list), and the frame times while the
 // list is scrolled at a steady speed through its pages. Offscreen; prints its figures.
 #include "nextFrame.h"
-#include "data/dbAccess.h"
+#include "rules/data/dbAccess.h"
 #include "app/gameStartup.h"
-#include "data/platform.h"
-#include "data/playerController.h"
-#include "app/screenSwitcher.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
+#include "rules/data/platform.h"
+#include "rules/data/playerController.h"
+#include "ui/screenSwitcher.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
 #include "frameFigures.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // Figures for the data layer on the real generated catalogue, and for the checks of the files at start.
 #include "benchEnvironment.h"
-#include "data/catalogueCopy.h"
-#include "data/dbAccess.h"
-#include "data/dbSchema.h"
-#include "data/playerController.h"
-#include "data/savedFileCheck.h"
+#include "rules/data/catalogueCopy.h"
+#include "rules/data/dbAccess.h"
+#include "rules/data/dbSchema.h"
+#include "rules/data/playerController.h"
+#include "rules/data/savedFileCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Headless matches: 10,000 whole matches from kick-off to the final whistle, as a season of games
 // would be simulated, and one match minute by minute as the match screen steps it.
-#include "data/randomSource.h"
-#include "match/matchEngine.h"
-#include "squad/formationTemplate.h"
+#include "rules/data/randomSource.h"
+#include "rules/match/matchEngine.h"
+#include "rules/squad/formationTemplate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,15 +6,15 @@
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 bench/bench_matchScreen
 #include "app/gameStartup.h"
-#include "app/screenSwitcher.h"
-#include "data/dbAccess.h"
-#include "data/platform.h"
-#include "data/randomSource.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
-#include "data/timeSource.h"
-#include "match/MatchMain.h"
-#include "match/matchHandOver.h"
+#include "ui/screenSwitcher.h"
+#include "rules/data/dbAccess.h"
+#include "rules/data/platform.h"
+#include "rules/data/randomSource.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
+#include "rules/data/timeSource.h"
+#include "screens/match/MatchMain.h"
+#include "rules/match/matchHandOver.h"
 #include "nextFrame.h"
 
 #include <QElapsedTimer>

@@ -17,20 +17,20 @@
 // so the one-off costs (QML types compiled, the art's textures, the font caches) are in both.
 // Before each figure the QML garbage collector runs and deleted objects go: the game's own idle
 // time does the same, and without it the figures wander with the collector's timing.
-#include "app/screenSwitcher.h"
-#include "club/FillPlayerScroll.h"
-#include "data/dbAccess.h"
-#include "data/platform.h"
-#include "data/playerController.h"
-#include "data/randomSource.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
-#include "data/sqliteDb.h"
-#include "data/timeSource.h"
+#include "ui/screenSwitcher.h"
+#include "screens/club/FillPlayerScroll.h"
+#include "rules/data/dbAccess.h"
+#include "rules/data/platform.h"
+#include "rules/data/playerController.h"
+#include "rules/data/randomSource.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
+#include "rules/data/sqliteDb.h"
+#include "rules/data/timeSource.h"
 #include "homeGift.h"
 #include "homeScreen.h"
-#include "packs/loadPlayerImage.h"
-#include "packs/loadPlayerImageFull.h"
+#include "screens/packs/loadPlayerImage.h"
+#include "screens/packs/loadPlayerImageFull.h"
 #include "screenTest.h"
 
 #include <QElapsedTimer>

@@ -8,16 +8,16 @@
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 ./bench_packScreens
 #include "app/gameStartup.h"
-#include "packs/loadPlayerImage.h"
-#include "packs/loadPlayerImageFull.h"
-#include "packs/packScript.h"
-#include "packs/packStore.h"
-#include "packs/pendingPack.h"
-#include "data/platform.h"
-#include "app/screenSwitcher.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
-#include "app/transferObjectScript.h"
+#include "screens/packs/loadPlayerImage.h"
+#include "screens/packs/loadPlayerImageFull.h"
+#include "screens/packs/packScript.h"
+#include "rules/packs/packStore.h"
+#include "rules/packs/pendingPack.h"
+#include "rules/data/platform.h"
+#include "ui/screenSwitcher.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
+#include "ui/transferObjectScript.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

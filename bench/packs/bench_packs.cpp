@@ -1,9 +1,9 @@
 // Figures for the pack rules on the real generated catalogue: the draw of a pack, its best card,
 // and a whole opening as the game runs it (draw, tear, results).
 #include "benchEnvironment.h"
-#include "packs/packDraw.h"
-#include "packs/pendingPack.h"
-#include "data/settingsStore.h"
+#include "rules/packs/packDraw.h"
+#include "rules/packs/pendingPack.h"
+#include "rules/data/settingsStore.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -3,10 +3,10 @@
 // asked for as soon as the last is out, over three rounds. Offscreen; prints its figures.
 #include "nextFrame.h"
 #include "app/gameStartup.h"
-#include "data/gameClock.h"
-#include "data/platform.h"
-#include "data/settingsKeys.h"
-#include "data/settingsStore.h"
+#include "rules/data/gameClock.h"
+#include "rules/data/platform.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
 #include "frameFigures.h"
 
 #include <QElapsedTimer>

@@ -2,17 +2,17 @@
 // recoloured every frame), and the player search strip scrolling through a large collection.
 // Prints p50, p95, p99 and the worst frame in milliseconds. Run offscreen, e.g.
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 bench/bench_createSquadFrames
-#include "squad/FillSquadPlayerScroll.h"
-#include "squad/LineRendererScript.h"
-#include "cards/cardLoader.h"
-#include "data/dbAccess.h"
-#include "squad/formationTemplate.h"
+#include "screens/squad/FillSquadPlayerScroll.h"
+#include "screens/squad/LineRendererScript.h"
+#include "ui/card/cardLoader.h"
+#include "rules/data/dbAccess.h"
+#include "rules/squad/formationTemplate.h"
 #include "app/gameStartup.h"
-#include "data/platform.h"
-#include "squad/playerChooserScript.h"
-#include "data/playerController.h"
-#include "app/screenSwitcher.h"
-#include "squad/squadBuilderCreate.h"
+#include "rules/data/platform.h"
+#include "screens/squad/playerChooserScript.h"
+#include "rules/data/playerController.h"
+#include "ui/screenSwitcher.h"
+#include "screens/squad/squadBuilderCreate.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,9 +1,9 @@
 // The squad rules: one chemistry pass over a full squad, the whole evaluation (fits, link kinds
 // and the pass) and the squad rating, as the editor runs them after every change of a slot.
-#include "squad/formationTemplate.h"
-#include "squad/squadChemistry.h"
-#include "squad/squadModel.h"
-#include "squad/squadRules.h"
+#include "rules/squad/formationTemplate.h"
+#include "rules/squad/squadChemistry.h"
+#include "rules/squad/squadModel.h"
+#include "rules/squad/squadRules.h"
 
 #include <benchmark/benchmark.h>
 

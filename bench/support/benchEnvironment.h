@@ -1,8 +1,8 @@
 #pragma once
 // A benchmark's world: this build's delivered databases, a throw-away per-user folder and a
 // seeded random source, made once per process. ZEMBRA_BENCH_DATA_DIR names the delivered folder.
-#include "data/platform.h"
-#include "data/randomSource.h"
+#include "rules/data/platform.h"
+#include "rules/data/randomSource.h"
 
 #include <QTemporaryDir>
 #include <cstdint>

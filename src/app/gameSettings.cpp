@@ -1,8 +1,8 @@
 #include "app/gameSettings.h"
 
-#include "data/devLog.h"
-#include "data/settingsStore.h"
-#include "data/sqliteDb.h"
+#include "rules/data/devLog.h"
+#include "rules/data/settingsStore.h"
+#include "rules/data/sqliteDb.h"
 
 int gameSettings::getInt(const QString &key, int defaultValue) const
 {

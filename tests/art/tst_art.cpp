@@ -1,7 +1,7 @@
 // The generated art: every card background is in the resources, card-shaped, legible and unlike the
 // others; every picture the catalogue can ask for is on disk; a second run draws the same pixels.
-#include "data/cardClasses.h"
-#include "data/sqliteDb.h"
+#include "rules/data/cardClasses.h"
+#include "rules/data/sqliteDb.h"
 #include "testTimeout.h"
 
 #include <QColor>

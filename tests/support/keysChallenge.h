@@ -5,7 +5,7 @@
 // the completed sub-category's reward collected, and Escape up the levels to the home screen.
 // Nothing is tapped. The cards to place must be in the club twice (a challenge takes the copies a
 // club owns more than once). Each function says whether its step got through.
-#include "challenges/onSelectSBC.h"
+#include "screens/challenges/onSelectSBC.h"
 #include "screenTest.h"
 #include "squadScreen.h"
 #include "testTimeout.h"

@@ -4,12 +4,12 @@
 // Enter, Tab to SEARCH, Enter, Tab to a found card, Enter), SAVE with a typed name and Enter, and
 // Escape home. Nothing is tapped. The collection must own cards for every slot
 // (ownCardsForEverySlot). Each function says whether its step got through.
-#include "data/dbAccess.h"
-#include "data/playerController.h"
+#include "rules/data/dbAccess.h"
+#include "rules/data/playerController.h"
 #include "screenTest.h"
-#include "squad/FillSquadPlayerScroll.h"
-#include "squad/LineRendererScript.h"
-#include "squad/squadBuilderCreate.h"
+#include "screens/squad/FillSquadPlayerScroll.h"
+#include "screens/squad/LineRendererScript.h"
+#include "screens/squad/squadBuilderCreate.h"
 #include "squadScreen.h"
 #include "testTimeout.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The player's collection as the saved file holds it, read straight from the file (card id ->
 // copies), for tests that check what a grant, a recovery or a kill left behind.
-#include "data/dbAccess.h"
-#include "data/platform.h"
-#include "data/sqliteDb.h"
+#include "rules/data/dbAccess.h"
+#include "rules/data/platform.h"
+#include "rules/data/sqliteDb.h"
 
 #include <QString>
 #include <map>

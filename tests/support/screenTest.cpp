@@ -1,9 +1,9 @@
 #include "screenTest.h"
 
 #include "app/gameStartup.h"
-#include "app/inputMode.h"
-#include "app/screenSwitcher.h"
-#include "data/timeSource.h"
+#include "ui/inputMode.h"
+#include "ui/screenSwitcher.h"
+#include "rules/data/timeSource.h"
 #include "testTimeout.h"
 
 #include <QDir>

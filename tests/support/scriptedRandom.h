@@ -2,7 +2,7 @@
 // A random source that hands out exactly the numbers a test lists, in order. A draw whose scripted
 // number lies outside the draw's range, or a draw past the end of the script, is recorded as a
 // fault (and falls back to the range's minimum) so the test can fail on it.
-#include "data/randomSource.h"
+#include "rules/data/randomSource.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // What a squad screen shows, read off its items: the placed formation, its slot cards in slot
 // order, and each slot's card and position label.
-#include "cards/cardLoader.h"
+#include "ui/card/cardLoader.h"
 
 #include <QList>
 #include <QQuickItem>

@@ -1,8 +1,8 @@
 #include "testEnvironment.h"
 
-#include "data/gameClock.h"
-#include "data/platform.h"
-#include "data/randomSource.h"
+#include "rules/data/gameClock.h"
+#include "rules/data/platform.h"
+#include "rules/data/randomSource.h"
 
 testEnvironment::testEnvironment() : m_user(std::make_unique<QTemporaryDir>())
 {

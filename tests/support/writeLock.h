@@ -2,7 +2,7 @@
 // Another connection that holds the write lock on a database file (BEGIN IMMEDIATE), as a second
 // process would: taken on its own thread before the constructor returns, and let go either after
 // holdFor or when letGo() is called (at the latest when the object goes).
-#include "data/sqliteDb.h"
+#include "rules/data/sqliteDb.h"
 
 #include <QString>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "artCatalogue.h"
 
-#include "data/cardClasses.h"
-#include "data/sqliteDb.h"
+#include "rules/data/cardClasses.h"
+#include "rules/data/sqliteDb.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -17,7 +17,7 @@
 #include "crests.h"
 #include "packArt.h"
 #include "playerPictures.h"
-#include "data/sqliteDb.h"
+#include "rules/data/sqliteDb.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "packArt.h"
 
-#include "packs/packCatalogue.h"
-#include "packs/packStore.h"
+#include "rules/packs/packCatalogue.h"
+#include "rules/packs/packStore.h"
 
 #include <QFont>
 #include <QLinearGradient>

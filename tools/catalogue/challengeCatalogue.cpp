@@ -1,8 +1,8 @@
 #include "challengeCatalogue.h"
 
 #include "playerCatalogue.h"
-#include "data/sqliteDb.h"
-#include "packs/packCatalogue.h"
+#include "rules/data/sqliteDb.h"
+#include "rules/packs/packCatalogue.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 // is the same at every run: every choice comes from fixed seeds.
 #include "catalogueRandom.h"
 #include "challengeCatalogue.h"
-#include "data/dbSchema.h"
+#include "rules/data/dbSchema.h"
 #include "nameMaker.h"
 #include "opponentSquads.h"
 #include "playerCatalogue.h"
-#include "data/sqliteDb.h"
+#include "rules/data/sqliteDb.h"
 #include "worldCatalogue.h"
 
 #include <QDir>

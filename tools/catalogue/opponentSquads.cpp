@@ -3,10 +3,10 @@
 #include "catalogueRandom.h"
 #include "playerCatalogue.h"
 #include "worldCatalogue.h"
-#include "data/sqliteDb.h"
-#include "squad/formationTemplate.h"
-#include "squad/squadChemistry.h"
-#include "squad/squadRules.h"
+#include "rules/data/sqliteDb.h"
+#include "rules/squad/formationTemplate.h"
+#include "rules/squad/squadChemistry.h"
+#include "rules/squad/squadRules.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "playerCatalogue.h"
 
-#include "data/cardClasses.h"
+#include "rules/data/cardClasses.h"
 #include "catalogueRandom.h"
 #include "nameMaker.h"
-#include "data/sqliteDb.h"
+#include "rules/data/sqliteDb.h"
 #include "worldCatalogue.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "worldCatalogue.h"
 
 #include "catalogueRandom.h"
-#include "data/sqliteDb.h"
+#include "rules/data/sqliteDb.h"
 
 #include <QSet>
 #include <stdexcept>

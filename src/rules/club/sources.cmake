@@ -1,0 +1,3 @@
+list(APPEND ZEMBRA_RULES_SOURCES
+  rules/club/clubRules.cpp
+)

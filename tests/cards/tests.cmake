@@ -1,8 +1,0 @@
-zembra_add_test(NAME rules-cardLooks SOURCES cards/tst_cardLooks.cpp)
-zembra_add_test(NAME rules-pictureServer SOURCES cards/tst_pictureServer.cpp)
-zembra_add_test(NAME screen-playerImages SCREEN SOURCES cards/tst_playerImages.cpp)
-zembra_add_test(NAME screen-cardLoader SCREEN SOURCES cards/tst_cardLoader.cpp)
-zembra_add_test(NAME screen-cards SCREEN SOURCES cards/tst_cards.cpp)
-zembra_add_test(NAME screen-startupOptions SCREEN SOURCES cards/tst_startupOptions.cpp)
-zembra_add_test(NAME screen-hostilePictures SCREEN SOURCES cards/tst_hostilePictures.cpp club/clubFixture.h club/clubScreens.h)
-zembra_add_test(NAME rules-preloadedCards SOURCES cards/tst_preloadedCards.cpp)

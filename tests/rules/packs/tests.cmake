@@ -1,0 +1,6 @@
+zembra_add_test(NAME rules-packs-catalogue SOURCES rules/packs/tst_packCatalogue.cpp rules/packs/oddsTables.h)
+zembra_add_test(NAME rules-packs-draw SOURCES rules/packs/tst_packDraw.cpp)
+zembra_add_test(NAME rules-packs-store SOURCES rules/packs/tst_packStore.cpp)
+zembra_add_test(NAME rules-packs-pending SOURCES rules/packs/tst_pendingPack.cpp)
+zembra_add_test(NAME rules-packs-results SOURCES rules/packs/tst_packResults.cpp)
+zembra_add_test(NAME rules-packs-odds SOURCES rules/packs/tst_odds.cpp rules/packs/oddsTables.h)

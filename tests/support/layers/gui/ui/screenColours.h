@@ -1,0 +1,4 @@
+#pragma once
+// The screens may use the GUI.
+#include "rules/data/colours.h"
+#include <QtGui/QColor>

@@ -1,0 +1,2 @@
+#pragma once
+inline int clockSeconds() { return 0; }

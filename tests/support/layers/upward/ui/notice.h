@@ -1,0 +1,2 @@
+#pragma once
+inline int noticeSeconds() { return 2; }

@@ -1,0 +1,5 @@
+zembra_add_test(NAME screen-playerImages SCREEN SOURCES ui/card/tst_playerImages.cpp)
+zembra_add_test(NAME screen-cardLoader SCREEN SOURCES ui/card/tst_cardLoader.cpp)
+zembra_add_test(NAME screen-cards SCREEN SOURCES ui/card/tst_cards.cpp)
+zembra_add_test(NAME screen-hostilePictures SCREEN SOURCES ui/card/tst_hostilePictures.cpp support/clubFixture.h support/clubScreens.h)
+zembra_add_test(NAME screen-zoomPanel SCREEN SOURCES ui/card/tst_zoomPanel.cpp support/clubFixture.h support/clubScreens.h)

@@ -219,6 +219,16 @@ rewardGrant rewardList::grant(dbAccess &saved, const rewardList &rewards)
     return receipt;
 }
 
+rewardGrant rewardList::grantNow(const rewardList &rewards)
+{
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    dbTransaction scope = saved.transaction();
+    const rewardGrant receipt = grant(saved, rewards);
+    scope.commit();
+    return receipt;
+}
+
 QString rewardList::packPicture(const QString &packId)
 {
     if (packId.size() <= 1)

@@ -178,8 +178,8 @@ int main(int argc, char **argv)
         for (int k = 0; k < 16; ++k)
             sixteen << (k % 4 == 1 ? QStringLiteral("i%1").arg(k + 1) : QStringLiteral("r%1").arg(100 + 7 * k + run));
         settingsStore::setString(keys::mySelectedPack, QStringLiteral("101"));
-        pendingPack::tear(QStringLiteral("101"), sixteen, packOrigin::regular);
         transferObjectScript::Instance()->setSelectedPlayers(sixteen);
+        transferObjectScript::Instance()->setPendingId(pendingPack::tear(QStringLiteral("101"), sixteen, packOrigin::regular));
         start();
         QQuickItem *results = openScreen(window, QStringLiteral("ShowPlayers"));
         auto *full = results ? results->findChild<loadPlayerImageFull *>() : nullptr;

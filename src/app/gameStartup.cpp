@@ -269,6 +269,7 @@ bool loadWindow(QQmlApplicationEngine &engine, const QString &firstScreen)
         try {
             if (const std::optional<pendingPackRecord> shown = pendingPack::firstToShow()) {
                 transferObjectScript::Instance()->setSelectedPlayers(shown->players);
+                transferObjectScript::Instance()->setPendingId(shown->id);
                 shownId = shown->id;
                 screen = QStringLiteral("ShowPlayers");
             }

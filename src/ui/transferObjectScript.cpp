@@ -27,11 +27,13 @@ void transferObjectScript::setSelectedPlayers(const QStringList &selectedList)
 {
     m_selectedPlayers.clear();
     m_selectedPlayers.append(selectedList);
+    m_pendingId = 0;
     Q_EMIT selectedPlayersChanged();
 }
 
 void transferObjectScript::deleteSelectedPlayers()
 {
     m_selectedPlayers.clear();
+    m_pendingId = 0;
     Q_EMIT selectedPlayersChanged();
 }

@@ -6,7 +6,6 @@
 #include "clubFixture.h"
 #include "clubScreens.h"
 #include "screens/club/ShowOrDelete.h"
-#include "ui/transferObjectScript.h"
 #include "screens/club/clubNameScript.h"
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
@@ -17,6 +16,7 @@
 #include "screens/squad/squadBuilderCreate.h"
 #include "testTimeout.h"
 #include "toastWatch.h"
+#include "tornPack.h"
 
 #include <QTest>
 
@@ -190,8 +190,7 @@ private Q_SLOTS:
         const QStringList cards = clubFixture::catalogueIds(QStringLiteral("r"), 3);
         QCOMPARE(cards.size(), 3);
         settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
-        pendingPack::tear(QStringLiteral("1"), cards, packOrigin::regular);
-        transferObjectScript::Instance()->setSelectedPlayers(cards);
+        tornPack::handOver(QStringLiteral("1"), cards);
         toastWatch watch(game);
         QVERIFY(watch.found());
         QVERIFY(QTest::qWaitFor([&] { return !watch.onScreen(); }, testTimeout::ms(5000)));

@@ -6,25 +6,17 @@
 #include <optional>
 
 namespace {
-// The copies of a card in the collection (0 when it holds none).
-qint64 copiesOf(sqlConnection &connection, const QString &playerId)
-{
-    sqlStatement statement(connection, QStringLiteral("SELECT count FROM savedPlayers WHERE playerName = ?"));
-    statement.bind(1, playerId);
-    return statement.step() ? statement.integer(0) : 0;
-}
-
 // Takes one copy of a card: the row goes with its last copy. False when there is none to take.
-bool takeCopy(sqlConnection &connection, const QString &playerId)
+bool takeCopy(dbAccess &saved, const QString &playerId)
 {
-    const qint64 copies = copiesOf(connection, playerId);
+    const qint64 copies = saved.playerCopies(playerId);
     if (copies < 1)
         return false;
-    sqlStatement change(connection, copies == 1 ? QStringLiteral("DELETE FROM savedPlayers WHERE playerName = ?")
-                                                : QStringLiteral("UPDATE savedPlayers SET count = count - 1 WHERE playerName = ?"));
+    sqlStatement change(saved.connection(), copies == 1 ? QStringLiteral("DELETE FROM savedPlayers WHERE playerName = ?")
+                                                        : QStringLiteral("UPDATE savedPlayers SET count = count - 1 WHERE playerName = ?"));
     change.bind(1, playerId);
     change.run();
-    if (copiesOf(connection, playerId) != copies - 1)
+    if (saved.playerCopies(playerId) != copies - 1)
         throw sqlError(QStringLiteral("the card %1 did not leave the collection").arg(playerId));
     return true;
 }
@@ -69,7 +61,7 @@ sbcSubmitResult sbcSubmit::submit(const QString &challengeId, const QStringList 
     for (const QString &card : cardIds) {
         if (card.isEmpty())
             continue;
-        if (!takeCopy(saved.connection(), card)) {
+        if (!takeCopy(saved, card)) {
             qCWarning(lcChallenges) << "the card" << card << "of the challenge" << challengeId
                                     << "is not in the collection: nothing submitted";
             result.result = sbcSubmitResult::outcome::cardMissing;

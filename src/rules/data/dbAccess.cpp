@@ -329,6 +329,14 @@ int dbAccess::moreThanOnePlayer(const QString &player)
     }
 }
 
+qint64 dbAccess::playerCopies(const QString &player)
+{
+    m_lastCommand = QStringLiteral("SELECT count FROM savedPlayers WHERE playerName = ?");
+    sqlStatement statement(connection(), m_lastCommand);
+    statement.bind(1, player);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
 QHash<QString, int> dbAccess::copiesOf(const QStringList &players)
 {
     QHash<QString, int> copies;

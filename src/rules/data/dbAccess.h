@@ -63,6 +63,10 @@ public:
                              const QString &position, const QString &leagueId, const QString &clubId,
                              const QString &nationId);
     [[nodiscard]] int moreThanOnePlayer(const QString &player);
+    // The copies of a card the collection holds, 0 when it holds none. Unlike the reads above it
+    // has no fallback: a failed read throws sqlError, because the callers compare the copies before
+    // and after a write and must never take a failure for "none".
+    [[nodiscard]] qint64 playerCopies(const QString &player);
     // The copies owned of each of players that the collection holds, in one statement.
     [[nodiscard]] QHash<QString, int> copiesOf(const QStringList &players);
     int DeleteSavedPlayer(const QString &player);

@@ -1,5 +1,9 @@
 #include "rules/match/matchHandOver.h"
 
+#include "rules/data/dbAccess.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
+
 #include <QStringList>
 
 namespace {
@@ -108,4 +112,28 @@ std::optional<endGameHandOver> matchHandOver::parseEndGame(const QString &text)
         return result;
     }
     return std::nullopt;
+}
+
+void matchHandOver::writeChosenSquads(const QString &team1Name, const QString &team2Name)
+{
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    dbTransaction both = saved.transaction();
+    settingsStore::setString(keys::team1, team1Name);
+    settingsStore::setString(keys::team2, team2Name);
+    both.commit();
+}
+
+void matchHandOver::writePrepared(const std::optional<QString> &team1, int t1Tactic, const std::optional<QString> &team2)
+{
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    dbTransaction all = saved.transaction();
+    if (team1) {
+        settingsStore::setString(keys::team1, *team1);
+        settingsStore::setInt(keys::t1Tactic, t1Tactic);
+    }
+    if (team2)
+        settingsStore::setString(keys::team2, *team2);
+    all.commit();
 }

@@ -9,6 +9,10 @@
 //                     Here two names stand in the text, so a ":" or "\" inside a name is written
 //                     with a "\" before it ("Old:Boys" -> "Old\:Boys"); a name without either
 //                     reads exactly as it always did.
+//   "t1Tactic"        the player's tactic, written with the match preparation's "team1".
+//
+// The writers below put their keys into saved19.db in one transaction: all of them, or (when they
+// throw sqlError) none, so the match never starts from one squad of this choice and one of the last.
 #include <QString>
 
 #include <optional>
@@ -46,6 +50,12 @@ public:
     // escapes (a name with a bare ":") still reads when one split leaves numbers in both goal fields
     // (the first such split when there are several).
     [[nodiscard]] static std::optional<endGameHandOver> parseEndGame(const QString &text);
+
+    // The squad list's choice: both bare names.
+    static void writeChosenSquads(const QString &team1Name, const QString &team2Name);
+    // The match preparation's: "team1" (name:chemistry:rating) with the player's tactic, and
+    // "team2"; a side given as nothing keeps what is stored.
+    static void writePrepared(const std::optional<QString> &team1, int t1Tactic, const std::optional<QString> &team2);
 
     // A decimal whole number ("0", "87", "-3"); nothing for anything else (blanks, "+1", "1.5", "").
     [[nodiscard]] static std::optional<int> wholeNumber(QStringView text);

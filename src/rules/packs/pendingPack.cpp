@@ -48,14 +48,6 @@ std::optional<pendingPackRecord> findIn(dbAccess &saved, qint64 id)
     return readRecord(statement);
 }
 
-// The copies of a card in the collection (0 when it holds none).
-qint64 copiesOf(dbAccess &saved, const QString &playerId)
-{
-    sqlStatement statement(saved.connection(), QStringLiteral("SELECT count FROM savedPlayers WHERE playerName = ?"));
-    statement.bind(1, playerId);
-    return statement.step() ? statement.integer(0) : 0;
-}
-
 } // namespace
 
 const QString pendingPack::notDeliveredNotice =
@@ -118,13 +110,13 @@ QList<deliveredCard> pendingPack::deliver(qint64 id)
         card.playerId = record->players.at(qsizetype(k));
         if (!rows[k].empty()) {
             const playerRow row = playerRow::fromRow(rows[k].front());
-            const qint64 before = copiesOf(saved, card.playerId);
+            const qint64 before = saved.playerCopies(card.playerId);
             card.isNew = saved.InsertIntoPlayerSave(card.playerId, row.classWorth, row.rating, row.position,
                                                     row.leagueId, row.clubId, row.nationId)
                 == 1;
             // the insert reports a failure only in the log: a card that did not arrive keeps the
             // whole pack pending
-            if (copiesOf(saved, card.playerId) != before + 1)
+            if (saved.playerCopies(card.playerId) != before + 1)
                 throw sqlError(QStringLiteral("the card %1 of pack %2 was not saved").arg(card.playerId, record->packId));
             card.saved = true;
             score += playerController::getCardWorth(rows[k]);

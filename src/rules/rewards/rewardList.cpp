@@ -198,19 +198,13 @@ rewardGrant rewardList::grant(dbAccess &saved, const rewardList &rewards)
             throw sqlError(QStringLiteral("rewards are granted inside the transaction open on saved19.db"));
     }
 
-    const auto copiesOf = [&](const QString &playerId) -> qint64 {
-        sqlStatement statement(connection, QStringLiteral("SELECT count FROM savedPlayers WHERE playerName = ?"));
-        statement.bind(1, playerId);
-        return statement.step() ? statement.integer(0) : 0;
-    };
-
     rewardGrant receipt;
     for (const rewardPlayer &card : rewards.players) {
-        const qint64 before = copiesOf(card.id);
+        const qint64 before = saved.playerCopies(card.id);
         saved.InsertIntoPlayerSave(card.id, card.row.classWorth, card.row.rating, card.row.position,
                                    card.row.leagueId, card.row.clubId, card.row.nationId);
         // the insert reports a failure only in the log: a card that did not arrive stops the grant
-        if (copiesOf(card.id) != before + 1)
+        if (saved.playerCopies(card.id) != before + 1)
             throw sqlError(QStringLiteral("the reward card %1 was not saved").arg(card.id));
         receipt.players << card.id;
         if (before == 0)
@@ -222,6 +216,16 @@ rewardGrant rewardList::grant(dbAccess &saved, const rewardList &rewards)
         for (int i = 0; i < pack.count; ++i)
             receipt.packs << pack.packId;
     }
+    return receipt;
+}
+
+rewardGrant rewardList::grantNow(const rewardList &rewards)
+{
+    dbAccess saved;
+    saved.OpenStaticDB(dbAccess::savedFile());
+    dbTransaction scope = saved.transaction();
+    const rewardGrant receipt = grant(saved, rewards);
+    scope.commit();
     return receipt;
 }
 

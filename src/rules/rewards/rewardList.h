@@ -37,6 +37,10 @@
 //
 // grant() throws sqlError, and the caller's transaction then rolls back, when no transaction is open
 // on saved19.db or when a write fails; it never reports a failed write as granted.
+//
+// A caller that keeps no record of its own beside the rewards (the reward panel when it is left to
+// grant) uses grantNow(), which grants the list in a transaction of its own: all of it, or (when it
+// throws sqlError) none of it.
 #include "rules/data/playerRow.h"
 
 #include <QList>
@@ -93,6 +97,8 @@ public:
 
     // Writes rewards inside the caller's open transaction on saved19.db (see the top of this file).
     static rewardGrant grant(dbAccess &saved, const rewardList &rewards);
+    // Grants rewards in one transaction of its own on saved19.db (see the top of this file).
+    static rewardGrant grantNow(const rewardList &rewards);
 
     // The picture of a reward pack by the length of its id: one character "RegularPacks/pack" + id,
     // two "SpecialPacks/pack" + id, three or more "SpecialPacks/pack" + the id without its last one.

@@ -1,11 +1,11 @@
 #include "screens/match/preMatchMain.h"
 
 #include "ui/screenSwitcher.h"
-#include "rules/data/dbAccess.h"
 #include "rules/data/devLog.h"
 #include "rules/data/randomSource.h"
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
+#include "rules/data/sqliteDb.h"
 #include "rules/data/timeSource.h"
 #include "rules/match/matchHandOver.h"
 #include "rules/match/matchTactic.h"
@@ -187,17 +187,8 @@ bool preMatchMain::handOver(bool withTeam1, bool withTeam2)
     if ((withTeam1 && !m_mine) || (withTeam2 && !m_opponent))
         return false;
     try {
-        dbAccess db;
-        db.OpenStaticDB(dbAccess::savedFile());
-        dbTransaction scope = db.transaction();
-        if (withTeam1) {
-            settingsStore::setString(keys::team1, team1HandOver());
-            settingsStore::setInt(keys::t1Tactic, m_t1Tactic);
-        }
-        if (withTeam2)
-            settingsStore::setString(keys::team2, team2HandOver());
-        scope.commit();
-        db.CloseDB();
+        matchHandOver::writePrepared(withTeam1 ? std::optional(team1HandOver()) : std::nullopt, m_t1Tactic,
+                                     withTeam2 ? std::optional(team2HandOver()) : std::nullopt);
         return true;
     } catch (const sqlError &e) {
         qCWarning(lcMatch) << "cannot hand the squads over to the match:" << e.text();

@@ -26,6 +26,7 @@ void loadPlayerImageFull::componentComplete()
 {
     transferObjectScript *carrier = transferObjectScript::Instance();
     m_selectedPlayers = carrier->getSelectedPlayers();
+    m_pendingId = carrier->pendingId();
     carrier->deleteSelectedPlayers();
     // the high score as it stood before this pack: the delivery counts the pack's score at once,
     // the label tells it when the last card is shown
@@ -56,6 +57,28 @@ void loadPlayerImageFull::componentComplete()
 
 void loadPlayerImageFull::deliverCards()
 {
+    if (m_selectedPlayers.isEmpty())
+        return;
+    // the torn pack's record, by the id the carrier handed over: only a pack whose tear was
+    // recorded gives its cards, and the record says which cards they are
+    std::optional<pendingPackRecord> record;
+    try {
+        if (m_pendingId > 0)
+            record = pendingPack::find(m_pendingId);
+        if (!record) {
+            qCWarning(lcPacks) << "no torn pack" << m_pendingId << "holds the cards" << m_selectedPlayers << "- none are given";
+            clearCards();
+            return;
+        }
+        m_selectedPlayers = record->players;
+        m_packId = record->packId;
+        m_fromInventory = record->fromInventory;
+    } catch (const sqlError &e) {
+        // the record cannot be read now: the cards wait for the next start, the player is told so
+        qCWarning(lcPacks) << "the pack's cards were not delivered:" << e.text();
+        windowShow::instance()->showToastOnUiThread(pendingPack::notDeliveredNotice);
+    }
+
     m_newCards.clear();
     m_worths.clear();
     for (qsizetype k = 0; k < m_selectedPlayers.size(); ++k) {
@@ -63,8 +86,6 @@ void loadPlayerImageFull::deliverCards()
         m_worths << 0;
         m_counted << false;
     }
-    if (m_selectedPlayers.isEmpty())
-        return;
     try {
         const std::vector<queryResult> rows = packDraw::loadPlayers(m_selectedPlayers);
         for (std::size_t k = 0; k < rows.size() && qsizetype(k) < m_worths.size(); ++k)
@@ -72,23 +93,11 @@ void loadPlayerImageFull::deliverCards()
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the cards' worth was not read:" << e.text();
     }
+    if (!record)
+        return;
 
     try {
-        // the torn pack's record: only a pack whose tear was recorded gives its cards
-        qint64 id = 0;
-        for (const pendingPackRecord &record : pendingPack::all())
-            if (record.players == m_selectedPlayers) {
-                id = record.id;
-                m_packId = record.packId;
-                m_fromInventory = record.fromInventory;
-                break;
-            }
-        if (id == 0) {
-            qCWarning(lcPacks) << "no torn pack holds the cards" << m_selectedPlayers << "- none are given";
-            clearCards();
-            return;
-        }
-        const QList<deliveredCard> cards = pendingPack::deliver(id);
+        const QList<deliveredCard> cards = pendingPack::deliver(record->id);
         for (qsizetype k = 0; k < cards.size() && k < m_newCards.size(); ++k)
             m_newCards[k] = cards[k].isNew;
     } catch (const sqlError &e) {

@@ -1,6 +1,6 @@
 #pragma once
-// The results screen: takes the pack's ids from the carrier of selected players, puts every card
-// into the collection, counts the pack's score for the high score and clears the pack's pending
+// The results screen: takes the pack's cards and the id of its pending record from the carrier of
+// selected players, puts every card of that record into the collection, counts the pack's score for the high score and clears the pack's pending
 // record in one transaction (the answer says which cards are new), adds up the pack score as the
 // cards appear, shows the high score once the last one has, saves
 // the pack by name and leads on to the next pack.
@@ -73,6 +73,7 @@ private:
     int m_cardsShown = 0;
     QString m_highScoreText;
     bool m_buttonsEnabled = false;
+    qint64 m_pendingId = 0;    // the torn pack's record (pendingPack.h), 0 for none
     QString m_packId;          // the pack these cards came from
     bool m_fromInventory = false;
     bool m_finished = false;

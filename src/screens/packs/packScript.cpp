@@ -75,6 +75,7 @@ bool packScript::open()
     // from here on still delivers them on its next start; a tear that is not recorded opens nothing
     try {
         m_pendingId = pendingPack::tear(m_packNum, players, *origin);
+        transferObjectScript::Instance()->setPendingId(m_pendingId);
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "the torn pack was not recorded:" << e.text();
         m_pendingId = 0;

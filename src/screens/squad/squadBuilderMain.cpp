@@ -2,14 +2,13 @@
 
 #include "ui/screenSwitcher.h"
 #include "ui/rewards/rewardsPanelScript.h"
-#include "rules/data/dbAccess.h"
 #include "rules/data/devLog.h"
 #include "rules/data/settingsKeys.h"
-#include "rules/data/settingsStore.h"
 #include "rules/data/sqliteDb.h"
 #include "ui/music.h"
 #include "ui/screenWrites.h"
 #include "ui/windowShow.h"
+#include "rules/match/matchHandOver.h"
 #include "rules/squad/squadList.h"
 
 namespace {
@@ -168,14 +167,7 @@ void squadBuilderMain::matchStart()
     if (!isLegitTeam(team1, squadList::side::player) || !isLegitTeam(team2, squadList::side::opponent))
         return;
     try {
-        // both names or neither
-        dbAccess db;
-        db.OpenStaticDB(dbAccess::savedFile());
-        dbTransaction both = db.transaction();
-        settingsStore::setString(keys::team1, team1);
-        settingsStore::setString(keys::team2, team2);
-        both.commit();
-        db.CloseDB();
+        matchHandOver::writeChosenSquads(team1, team2);
     } catch (const sqlError &e) {
         qCWarning(lcSquad) << e.text();
         windowShow::instance()->showToastOnUiThread(startFailedNotice);

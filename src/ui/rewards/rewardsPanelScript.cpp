@@ -1,10 +1,10 @@
 #include "ui/rewards/rewardsPanelScript.h"
 
 #include "rules/rewards/rewardList.h"
-#include "rules/data/dbAccess.h"
 #include "rules/data/devLog.h"
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
+#include "rules/data/sqliteDb.h"
 #include "rules/packs/packCatalogue.h"
 #include "ui/screenWrites.h"
 #include "ui/windowShow.h"
@@ -168,11 +168,7 @@ void rewardsPanelScript::addItem(QVariantMap item, int day, bool today)
 bool rewardsPanelScript::grantNow(const rewardList &list)
 {
     try {
-        dbAccess saved;
-        saved.OpenStaticDB(dbAccess::savedFile());
-        dbTransaction scope = saved.transaction();
-        const rewardGrant receipt = rewardList::grant(saved, list);
-        scope.commit();
+        const rewardGrant receipt = rewardList::grantNow(list);
         qCInfo(lcChallenges).noquote() << "granted cards" << receipt.players.join(QLatin1Char('/')) << "packs"
                                        << receipt.packs.join(QLatin1Char(':')) << "coins (shown only)" << receipt.coins;
         return true;

@@ -153,6 +153,49 @@ private Q_SLOTS:
         QCOMPARE(db.getPlayerCount("g"), 0);
     }
 
+    // The copies of one card, as the grants, the deliveries and the challenge submissions check them
+    // before and after a write.
+    void playerCopies_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<qint64>("copies");
+        QTest::newRow("a card owned once") << "r1" << qint64(1);
+        QTest::newRow("a card owned three times") << "g4" << qint64(3);
+        QTest::newRow("a card never owned") << "r2" << qint64(0);
+        QTest::newRow("a card whose last copy left") << "i7" << qint64(0);
+        QTest::newRow("the id is matched exactly, not by its case") << "R1" << qint64(0);
+        QTest::newRow("no prefix match") << "g" << qint64(0);
+        QTest::newRow("a quote in the id is only text") << "r1' OR '1'='1" << qint64(0);
+        QTest::newRow("an empty id") << "" << qint64(0);
+    }
+    void playerCopies()
+    {
+        QFETCH(QString, player);
+        QFETCH(qint64, copies);
+        testEnvironment env;
+        dbAccess db;
+        db.OpenStaticDB("saved19.db");
+        addPlayer(db, "r1", "0.3", "80");
+        for (int i = 0; i < 3; ++i)
+            db.InsertIntoPlayerSave("g4", "2.5", "91", "ST", "1", "2", "3");
+        addPlayer(db, "i7", "0.8", "86");
+        QCOMPARE(db.DeleteSavedPlayer("i7"), 1);
+        QCOMPARE(db.playerCopies(player), copies);
+    }
+
+    // With no file open there is nothing to count: the read fails instead of answering "none".
+    void countingCopiesWithoutAnOpenFileThrows()
+    {
+        testEnvironment env;
+        dbAccess closed;
+        QVERIFY_THROWS_EXCEPTION(sqlError, (void)closed.playerCopies("r1"));
+        dbAccess db;
+        db.OpenStaticDB("saved19.db");
+        addPlayer(db, "r1", "0.3", "80");
+        db.CloseDB();
+        QVERIFY_THROWS_EXCEPTION(sqlError, (void)db.playerCopies("r1"));
+    }
+
     void aPageHoldsTwentyTwoCardsBestFirst()
     {
         testEnvironment env;

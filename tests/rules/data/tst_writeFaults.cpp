@@ -15,6 +15,7 @@
 #include "rules/packs/packDraw.h"
 #include "rules/packs/packResults.h"
 #include "rules/packs/pendingPack.h"
+#include "rules/rewards/rewardList.h"
 #include "rules/home/promoRules.h"
 #include "rules/home/dailyGift.h"
 #include "rules/squad/squadList.h"
@@ -261,6 +262,20 @@ class tst_writeFaults : public QObject
         m_actions["follow prompt reward"] = {nothing, [] { return promoRules::grant(promoPrompt::follow).has_value(); }};
         m_actions["rate prompt reward"] = {[] { settingsStore::setInt(keys::SpecialFollowShown, 1); },
                                            [] { return promoRules::grant(promoPrompt::rate).has_value(); }};
+        m_actions["choosing two squads for a match"] = {nothing, [] {
+            matchHandOver::writeChosenSquads(QStringLiteral("First XI"), QStringLiteral("Reserves"));
+            return true;
+        }};
+        m_actions["handing the prepared squads to the match"] = {nothing, [this] {
+            matchHandOver::writePrepared(matchHandOver::formatTeam(QStringLiteral("First XI"), 70, 81), -2,
+                                         matchHandOver::formatTeam(m_opponent, 64, 77));
+            return true;
+        }};
+        m_actions["the reward panel's grant"] = {nothing, [cards] {
+            const rewardList rewards = rewardList::parse(cards.at(1) + QLatin1Char('/') + cards.at(15), QStringLiteral("5000"),
+                                                         QStringLiteral("3:2/1:1"));
+            return rewardList::grantNow(rewards).players.size() == 2;
+        }};
         m_actions["club rename"] = {nothing, [] { return clubRules::storeClubName(QStringLiteral("  New Town \"FC\"")); }};
     }
 

@@ -1,6 +1,8 @@
 # The match rules: odds, hand-over texts, the squads' lines, the commentary and the engine.
 zembra_add_test(NAME rules-match-odds SOURCES rules/match/tst_matchRules.cpp)
 zembra_add_test(NAME rules-match-handOver SOURCES rules/match/tst_matchHandOver.cpp)
+# the same keys written into a real saved19.db: all of one write or none of it
+zembra_add_test(NAME rules-match-handOverKeys SOURCES rules/match/tst_matchHandOverKeys.cpp)
 zembra_add_test(NAME rules-match-squad SOURCES rules/match/tst_matchSquad.cpp rules/match/matchFixture.h)
 target_compile_definitions(test_rules_match_squad PRIVATE ZEMBRA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 zembra_add_test(NAME rules-match-commentary SOURCES rules/match/tst_matchCommentary.cpp rules/match/matchFixture.h)

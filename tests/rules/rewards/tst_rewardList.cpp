@@ -5,6 +5,7 @@
 #include "rules/data/platform.h"
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
+#include "rules/data/sqliteDb.h"
 #include "testEnvironment.h"
 #include "savedCollection.h"
 
@@ -288,6 +289,52 @@ private Q_SLOTS:
         QVERIFY(collection().empty());
         QCOMPARE(settingsStore::getString(keys::myPacks), QString("2"));
         QVERIFY(!settingsStore::hasKey(keys::clickedSBC));
+    }
+
+    // The reward panel's own grant: the whole list is in the file when it returns.
+    void aGrantOfItsOwnCommitsTheWholeList()
+    {
+        own("n2");
+        settingsStore::setString(keys::myPacks, "2");
+        const rewardList rewards = rewardList::parse("n2/r1/i3", "5000", "3:2/102:1");
+        const rewardGrant receipt = rewardList::grantNow(rewards);
+        QCOMPARE(receipt.players, (QStringList{"n2", "r1", "i3"}));
+        QCOMPARE(receipt.newPlayers, (QStringList{"r1", "i3"}));
+        QCOMPARE(receipt.packs, (QStringList{"3", "3", "102"}));
+        QCOMPARE(receipt.coins, QString("5000"));
+        // read back through a connection of its own: committed, not merely visible to the grant
+        QCOMPARE(collection(), (std::map<QString, qint64>{{"i3", 1}, {"n2", 2}, {"r1", 1}}));
+        sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readOnly);
+        sqlStatement packs(raw, "SELECT value FROM settings WHERE key = 'myPacks'");
+        QVERIFY(packs.step());
+        QCOMPARE(packs.text(0), QString("2:3:3:102"));
+    }
+
+    // One write of the grant refused (a full disk): nothing of the list is kept, whichever it was.
+    void aGrantOfItsOwnGivesAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("trigger"); // what the file refuses
+        QTest::addColumn<bool>("logged");     // the collection's write tells the log of its failure
+        QTest::newRow("the second card") << "BEFORE INSERT ON savedPlayers WHEN NEW.playerName = 'i3'" << true;
+        QTest::newRow("a second copy of an owned card") << "BEFORE UPDATE ON savedPlayers WHEN NEW.playerName = 'n2'" << true;
+        QTest::newRow("the packs, after the cards") << "BEFORE UPDATE ON settings WHEN NEW.key = 'myPacks'" << false;
+    }
+    void aGrantOfItsOwnGivesAllOrNothing()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(bool, logged);
+        own("n2");
+        settingsStore::setString(keys::myPacks, "2");
+        const rewardList rewards = rewardList::parse("r1/n2/i3", "", "3:2");
+        {
+            sqlConnection raw(platform::userFile("saved19.db"), sqlConnection::mode::readWrite);
+            raw.exec("CREATE TRIGGER refuse " + trigger + " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        }
+        if (logged)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("disk full"));
+        QVERIFY_THROWS_EXCEPTION(sqlError, rewardList::grantNow(rewards));
+        QCOMPARE(collection(), (std::map<QString, qint64>{{"n2", 1}}));
+        QCOMPARE(settingsStore::getString(keys::myPacks), QString("2"));
     }
 
 private:

@@ -2,7 +2,6 @@
 // kept exactly as typed (or cut at the name limit, which the dialog tells), read back the same
 // from saved19.db, shown as plain text inside the screen on every screen that shows it, opens the
 // right saved pack, and never reaches a statement's text or a file's path.
-#include "ui/transferObjectScript.h"
 #include "ui/card/cardLoader.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
@@ -10,10 +9,10 @@
 #include "rules/data/settingsStore.h"
 #include "hostileNames.h"
 #include "screens/packs/loadPlayerImageFull.h"
-#include "rules/packs/pendingPack.h"
 #include "rules/data/timeSource.h"
 #include "ui/windowShow.h"
 #include "testTimeout.h"
+#include "tornPack.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -108,8 +107,7 @@ private Q_SLOTS:
         const QSet<QString> files = userFiles();
 
         settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
-        pendingPack::tear(QStringLiteral("1"), cards, packOrigin::regular);
-        transferObjectScript::Instance()->setSelectedPlayers(cards);
+        tornPack::handOver(QStringLiteral("1"), cards);
         QVERIFY(game.switchTo(QStringLiteral("ShowPlayers")));
         auto *results = game.screen()->findChild<loadPlayerImageFull *>();
         QVERIFY(results);

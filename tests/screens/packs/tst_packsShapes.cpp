@@ -5,7 +5,6 @@
 // pack.
 #include "addressCatcher.h"
 #include "accessibleControls.h"
-#include "ui/transferObjectScript.h"
 #include "blocksOnStage.h"
 #include "rules/data/dbAccess.h"
 #include "rules/data/gameClock.h"
@@ -20,6 +19,7 @@
 #include "rules/packs/pendingPack.h"
 #include "screenTest.h"
 #include "testTimeout.h"
+#include "tornPack.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -101,8 +101,7 @@ QList<QQuickItem *> tilesOf(screenHarness &game)
 [[nodiscard]] bool openResults(screenHarness &game)
 {
     settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
-    pendingPack::tear(QStringLiteral("1"), sixCards, packOrigin::regular);
-    transferObjectScript::Instance()->setSelectedPlayers(sixCards);
+    tornPack::handOver(QStringLiteral("1"), sixCards);
     return game.switchTo(QStringLiteral("ShowPlayers")) && game.screen()->findChild<loadPlayerImageFull *>();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/transferObjectScript.h"
 #include "ui/windowShow.h"
 #include "testTimeout.h"
+#include "tornPack.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -93,8 +94,7 @@ struct resultsScreen
         settingsStore::setString(keys::mySelectedPack, pack);
         if (highScore >= 0)
             settingsStore::setInt(keys::HighScore, highScore);
-        pendingId = pendingPack::tear(pack, ids, packOrigin::regular);
-        transferObjectScript::Instance()->setSelectedPlayers(ids);
+        pendingId = tornPack::handOver(pack, ids);
         // the screen's waits start while it is built: time is counted from the moment it stands
         QObject *loader = game.find(QStringLiteral("screenLoader"));
         QObject::connect(loader, SIGNAL(loaded()), &timing, SLOT(start()));
@@ -171,8 +171,7 @@ private Q_SLOTS:
         QCOMPARE(copies(QStringLiteral("r21")), 1);
 
         const QStringList again{QStringLiteral("r21"), QStringLiteral("r22"), QStringLiteral("r")};
-        pendingPack::tear(QStringLiteral("1"), again, packOrigin::regular);
-        transferObjectScript::Instance()->setSelectedPlayers(again);
+        tornPack::handOver(QStringLiteral("1"), again);
         QVERIFY(first.game.switchTo(QStringLiteral("ShowPlayers")));
         auto *results = first.game.screen()->findChild<loadPlayerImageFull *>();
         QVERIFY(results);
@@ -412,6 +411,45 @@ private Q_SLOTS:
         s.game.screenshot(QStringLiteral("ShowPlayers-zoom"));
         QVERIFY(s.game.tap(QStringLiteral("zoomClose")));
         QTRY_VERIFY_WITH_TIMEOUT(!s.game.item("zoomPanel")->isVisible(), testTimeout::ms(5000));
+    }
+
+    // Two packs wait with the same cards (the first could not be delivered when it was opened): the
+    // results deliver the one the carrier names, once, and "Next" follows that pack's kind.
+    void theRecordHandedOverIsTheOneDelivered_data()
+    {
+        QTest::addColumn<bool>("newer"); // the carrier names the pack torn last
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("the pack just torn, a regular one") << true << "PackOpener";
+        QTest::newRow("the older pack, from the inventory") << false << "SelectPack";
+    }
+    void theRecordHandedOverIsTheOneDelivered()
+    {
+        QFETCH(bool, newer);
+        QFETCH(QString, screen);
+        const QString target = screenSwitcher::instance()->hasScreen(screen) ? screen : QStringLiteral("StartScene");
+        screenHarness game;
+        QVERIFY(game.loaded());
+        settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
+        settingsStore::setString(keys::myPacks, QStringLiteral("1"));
+        const qint64 older = pendingPack::tear(QStringLiteral("1"), sixCards, packOrigin::inventory);
+        const qint64 torn = tornPack::handOver(QStringLiteral("1"), sixCards);
+        QVERIFY(older > 0 && torn > older);
+        if (!newer)
+            transferObjectScript::Instance()->setPendingId(older);
+        const qint64 handed = newer ? torn : older;
+        const qint64 waiting = newer ? older : torn;
+
+        QVERIFY(game.switchTo(QStringLiteral("ShowPlayers")));
+        auto *results = game.screen()->findChild<loadPlayerImageFull *>();
+        QVERIFY(results);
+        QCOMPARE(results->selectedPlayers(), sixCards);
+        QVERIFY(!pendingPack::find(handed));
+        QVERIFY(pendingPack::find(waiting));
+        for (const QString &id : sixCards)
+            QCOMPARE(copies(id), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(results->buttonsEnabled(), testTimeout::ms(8000));
+        QVERIFY(game.tap(QStringLiteral("buttonNext")));
+        QVERIFY(game.waitForScreen(target));
     }
 
     // A pack torn by a game that died before its results: the next start shows them.

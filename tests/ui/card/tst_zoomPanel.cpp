@@ -8,11 +8,10 @@
 #include "ui/screenSwitcher.h"
 #include "screens/packs/loadPlayerImageFull.h"
 #include "rules/packs/packStore.h"
-#include "rules/packs/pendingPack.h"
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
-#include "ui/transferObjectScript.h"
 #include "testTimeout.h"
+#include "tornPack.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -62,8 +61,7 @@ QQuickItem *openScreen(screenHarness &game, screenKind kind)
     case screenKind::packResults: {
         const QStringList ids = clubFixture::catalogueIds("r", 6);
         settingsStore::setString(keys::mySelectedPack, "1");
-        pendingPack::tear("1", ids, packOrigin::regular);
-        transferObjectScript::Instance()->setSelectedPlayers(ids);
+        tornPack::handOver("1", ids);
         if (!game.switchTo("ShowPlayers"))
             return nullptr;
         auto *results = game.screen()->findChild<loadPlayerImageFull *>();

@@ -10,7 +10,7 @@ zembra_add_test(NAME screen-backKey SCREEN SOURCES app/tst_backKey.cpp support/c
 zembra_add_test(NAME screen-keyboard SCREEN SOURCES app/tst_keyboard.cpp)
 zembra_add_test(NAME screen-contrast SCREEN SOURCES app/tst_contrast.cpp)
 zembra_add_test(NAME screen-accessibility SCREEN SOURCES app/tst_accessibility.cpp support/accessibleControls.h)
-zembra_add_test(NAME e2e-keys SCREEN TIMEOUT 300 SOURCES app/tst_e2eKeys.cpp support/sbcFixture.h support/keysHome.h support/keysPacks.h support/keysSquad.h support/keysChallenge.h support/keysMatch.h)
+zembra_add_test(NAME e2e-keys SCREEN TIMEOUT 300 SOURCES app/tst_e2eKeys.cpp support/sbcFixture.h support/keysHome.h support/keysPacks.h support/keysSquad.h support/keysSteps.h support/keysChallenge.h support/keysMatch.h)
 
 # a real X window on its own Xvfb: the keys as X delivers them
 zembra_add_test(NAME screen-xKeys SCREEN SOURCES app/tst_xKeys.cpp support/xServer.h)

@@ -3,6 +3,7 @@
 // screen to the store, a pack, the tear, the revealed card, the results, the pack saved by a typed
 // name (Enter confirms) and back home. Each step waits for what the player would wait for and
 // says false when the screen never gets there.
+#include "keysSteps.h"
 #include "screenTest.h"
 #include "testTimeout.h"
 
@@ -12,10 +13,7 @@
 
 namespace keysPacks {
 
-[[nodiscard]] inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
-{
-    return QTest::qWaitFor(condition, testTimeout::ms(timeoutMs));
-}
+using keysSteps::waitFor;
 
 // The named tile of the store once the store has faded in and the tile is made.
 inline QQuickItem *storeTile(screenHarness &game, const QString &packId)
@@ -93,18 +91,7 @@ inline QQuickItem *storeTile(screenHarness &game, const QString &packId)
 }
 
 // Back home with Escape: the results go on to the next pack (or the store), which goes home.
-[[nodiscard]] inline bool comeBackHome(screenHarness &game)
-{
-    for (int step = 0; step < 3; ++step) {
-        if (game.screen() && game.screen()->objectName() == QLatin1String("StartScene"))
-            return true;
-        const QString was = game.screen() ? game.screen()->objectName() : QString();
-        game.key(Qt::Key_Escape);
-        if (!waitFor([&] { return game.screen() && game.screen()->objectName() != was; }))
-            return false;
-    }
-    return game.screen() && game.screen()->objectName() == QLatin1String("StartScene");
-}
+using keysSteps::comeBackHome;
 
 // The whole way, from the free home screen and back to it.
 [[nodiscard]] inline bool openAPackAndSaveIt(screenHarness &game, const QString &name = QStringLiteral("Keys Pack"))

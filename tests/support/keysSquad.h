@@ -6,6 +6,7 @@
 // (ownCardsForEverySlot). Each function says whether its step got through.
 #include "rules/data/dbAccess.h"
 #include "rules/data/playerController.h"
+#include "keysSteps.h"
 #include "screenTest.h"
 #include "screens/squad/FillSquadPlayerScroll.h"
 #include "screens/squad/LineRendererScript.h"
@@ -20,10 +21,7 @@
 
 namespace keysSquad {
 
-[[nodiscard]] inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
-{
-    return QTest::qWaitFor(condition, testTimeout::ms(timeoutMs));
-}
+using keysSteps::waitFor;
 
 // A visible, enabled control of that name, fully shown (not fading in); null when none comes.
 inline QQuickItem *shownControl(screenHarness &game, const QString &name, int timeoutMs = 15000)
@@ -211,18 +209,7 @@ inline QQuickItem *formationOf(screenHarness &game)
 }
 
 // Escape until the home screen is open.
-[[nodiscard]] inline bool comeBackHome(screenHarness &game)
-{
-    for (int step = 0; step < 3; ++step) {
-        if (game.screen() && game.screen()->objectName() == QLatin1String("StartScene"))
-            return true;
-        const QString was = game.screen() ? game.screen()->objectName() : QString();
-        game.key(Qt::Key_Escape);
-        if (!waitFor([&] { return game.screen() && game.screen()->objectName() != was; }))
-            return false;
-    }
-    return game.screen() && game.screen()->objectName() == QLatin1String("StartScene");
-}
+using keysSteps::comeBackHome;
 
 // The whole way, from the free home screen and back to it.
 [[nodiscard]] inline bool buildAndSaveASquad(screenHarness &game, const QString &name = QStringLiteral("Keys Eleven"),

@@ -25,3 +25,13 @@ set_tests_properties(rules-layers-refuses-upward PROPERTIES
   PASS_REGULAR_EXPRESSION "rules/packs/packNotice.cpp: includes \"ui/notice.h\": rules/packs may not reach up to ui")
 set_tests_properties(rules-layers-refuses-unwritten PROPERTIES
   PASS_REGULAR_EXPRESSION "rules/data/clock.cpp: includes \"clock.h\": write it from the top of the tree")
+
+# docs/names.md stays true to the tree: each name it explains is found in the folder it gives, and a
+# page that has fallen behind its tree (a class moved away, a header holding another class) is refused.
+add_test(NAME rules-namesPage COMMAND ${CMAKE_COMMAND} -DNAMES=${PROJECT_SOURCE_DIR}/docs/names.md
+  -DROOT=${PROJECT_SOURCE_DIR}/src -P ${PROJECT_SOURCE_DIR}/cmake/checkNames.cmake)
+add_test(NAME rules-namesPage-refuses-stale COMMAND ${CMAKE_COMMAND} -DNAMES=${CMAKE_CURRENT_SOURCE_DIR}/support/names/names.md
+  -DROOT=${CMAKE_CURRENT_SOURCE_DIR}/support/names/src -P ${PROJECT_SOURCE_DIR}/cmake/checkNames.cmake)
+set_tests_properties(rules-namesPage-refuses-stale PROPERTIES
+  PASS_REGULAR_EXPRESSION "packScript: no ui/packScript.h nor ui/PackScript.qml\n *music: ui/music.h does not declare it\n"
+  FAIL_REGULAR_EXPRESSION "windowShow:|FadeIn:")

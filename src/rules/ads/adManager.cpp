@@ -34,7 +34,7 @@ adManager::~adManager()
     stepDown();
 }
 
-adManager *adManager::instance()
+adManager *adManager::Instance()
 {
     return theManager().data();
 }
@@ -242,7 +242,7 @@ void adManager::CleanupAds()
 
 void adManager::showWhenDue()
 {
-    adManager *ads = instance();
+    adManager *ads = Instance();
     if (ads && adRules::takeDueInterstitial())
         ads->ShowInterstitial();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The advertisements of the game: one banner at the bottom of the screen for as long as the game
 // runs, and one preloaded full-screen (interstitial) advertisement shown on request. One manager
-// lives for the whole run, or none at all (advertisements turned off): callers ask instance() and
+// lives for the whole run, or none at all (advertisements turned off): callers ask Instance() and
 // skip the advertisement when there is no manager.
 //
 //     auto *ads = new adManager(service);
 //     ads->awake();          // the one manager now; a second one logs and destroys itself
 //     ...
-//     if (adManager *ads = adManager::instance())
+//     if (adManager *ads = adManager::Instance())
 //         ads->ShowInterstitial();
 //
 // Everything it does and every failure goes to the developer log (zembra.ads) only; the player is
@@ -30,8 +30,7 @@ public:
     ~adManager() override;
 
     // The one manager of the running game, or null.
-    [[nodiscard]] static adManager *instance();
-    [[nodiscard]] static adManager *Instance() { return instance(); }
+    [[nodiscard]] static adManager *Instance();
 
     // What a new manager does first: with no manager yet it becomes the one, adds the test device
     // and initialises the service; when another one is the manager it logs "Another instance

@@ -162,7 +162,7 @@ void MatchMain::playNext()
 
 void MatchMain::afterHalfTime()
 {
-    if (adManager *ads = adManager::instance())
+    if (adManager *ads = adManager::Instance())
         ads->ShowInterstitial();
     // the clock stays still until "RESUME"
     m_waitingForResume = true;

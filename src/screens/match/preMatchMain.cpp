@@ -12,12 +12,11 @@
 #include "ui/music.h"
 #include "ui/windowShow.h"
 #include "rules/squad/formationTemplate.h"
-#include "rules/squad/squadRules.h"
 
 #include <QTimer>
 
 preMatchMain::preMatchMain(QObject *parent)
-    : QObject(parent),
+    : squadGauges(parent),
       m_squad(new squadModel(this)),
       m_lines(new LineRendererScript(m_squad, this))
 {
@@ -68,8 +67,8 @@ void preMatchMain::showSquad(bool opponent)
     m_t1Text = opponent ? m_team2 : m_team1;
     Q_EMIT viewChanged();
     const std::optional<preMatchSquad> &side = opponent ? m_opponent : m_mine;
-    setRating(side ? side->rating : 0);
-    setChemistry(side ? side->chemistry : 0);
+    putRating(side ? side->rating : 0);
+    putChemistry(side ? side->chemistry : 0);
     m_loadPlayers = side ? side->players : QStringList();
     if (side)
         loadFormation(*side);
@@ -105,22 +104,6 @@ void preMatchMain::setValues()
         m_loadPlayers.clear();
         Q_EMIT valuesSet();
     });
-}
-
-void preMatchMain::setRating(int value)
-{
-    if (value == m_rating)
-        return;
-    m_rating = value;
-    Q_EMIT ratingChanged();
-}
-
-void preMatchMain::setChemistry(int value)
-{
-    if (value == m_chemistry)
-        return;
-    m_chemistry = value;
-    Q_EMIT chemistryChanged();
 }
 
 void preMatchMain::sliderChange(double value)
@@ -241,22 +224,3 @@ int preMatchMain::tacticMax()
     return matchTactic::max;
 }
 
-QColor preMatchMain::ratingColour() const
-{
-    return QColor(squadRules::gaugeColourCode(m_rating));
-}
-
-double preMatchMain::ratingFill() const
-{
-    return squadRules::gaugeFill(m_rating);
-}
-
-QColor preMatchMain::chemistryColour() const
-{
-    return QColor(squadRules::gaugeColourCode(m_chemistry));
-}
-
-double preMatchMain::chemistryFill() const
-{
-    return squadRules::gaugeFill(m_chemistry);
-}

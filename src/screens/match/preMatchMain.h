@@ -8,9 +8,9 @@
 // the player looked at them, and "t1Tactic" is always the player's own slider value.
 #include "rules/match/preMatchSquad.h"
 #include "screens/squad/LineRendererScript.h"
+#include "screens/squad/squadGauges.h"
 #include "rules/squad/squadModel.h"
 
-#include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
@@ -18,7 +18,7 @@
 
 #include <optional>
 
-class preMatchMain : public QObject, public QQmlParserStatus
+class preMatchMain : public squadGauges, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -32,13 +32,6 @@ class preMatchMain : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showingOpponent READ showingOpponent NOTIFY viewChanged)
     Q_PROPERTY(QString team1 READ team1 NOTIFY readyChanged)
     Q_PROPERTY(QString team2 READ team2 NOTIFY readyChanged)
-    // The gauges of the squad on screen.
-    Q_PROPERTY(int rating READ rating NOTIFY ratingChanged)
-    Q_PROPERTY(QColor ratingColour READ ratingColour NOTIFY ratingChanged)
-    Q_PROPERTY(double ratingFill READ ratingFill NOTIFY ratingChanged)
-    Q_PROPERTY(int chemistry READ chemistry NOTIFY chemistryChanged)
-    Q_PROPERTY(QColor chemistryColour READ chemistryColour NOTIFY chemistryChanged)
-    Q_PROPERTY(double chemistryFill READ chemistryFill NOTIFY chemistryChanged)
     // The slider: where it stands, whether the player may move it, and the label of its tactic.
     Q_PROPERTY(int sliderValue READ sliderValue NOTIFY sliderChanged)
     Q_PROPERTY(bool sliderInteractive READ sliderInteractive NOTIFY viewChanged)
@@ -82,12 +75,6 @@ public:
     [[nodiscard]] bool showingOpponent() const { return m_showingOpponent; }
     [[nodiscard]] QString team1() const { return m_team1; }
     [[nodiscard]] QString team2() const { return m_team2; }
-    [[nodiscard]] int rating() const { return m_rating; }
-    [[nodiscard]] QColor ratingColour() const;
-    [[nodiscard]] double ratingFill() const;
-    [[nodiscard]] int chemistry() const { return m_chemistry; }
-    [[nodiscard]] QColor chemistryColour() const;
-    [[nodiscard]] double chemistryFill() const;
     [[nodiscard]] int sliderValue() const { return m_sliderValue; }
     [[nodiscard]] bool sliderInteractive() const { return !m_showingOpponent; }
     [[nodiscard]] QString strategyText() const;
@@ -108,8 +95,6 @@ public:
 
 Q_SIGNALS:
     void viewChanged();
-    void ratingChanged();
-    void chemistryChanged();
     void sliderChanged();
     void t1TacticChanged();
     void playCaptionChanged();
@@ -126,8 +111,6 @@ private:
     void showSquad(bool opponent);
     void loadFormation(const preMatchSquad &side);
     void setValues();
-    void setRating(int value);
-    void setChemistry(int value);
     void setCaption(const QString &caption);
     // Writes the keys the match reads, all of them or none; false (and a notice) when it failed.
     bool handOver(bool withTeam1, bool withTeam2);
@@ -141,8 +124,6 @@ private:
     QString m_t1Text;
     bool m_showingOpponent = false;
     QStringList m_loadPlayers;
-    int m_rating = 0;
-    int m_chemistry = 0;
     int m_sliderValue = 0;
     int m_t1Tactic = 0;
     int m_t2Tactic = 0;

@@ -43,7 +43,7 @@ void PackSelected::ShowRewardAd()
     if (m_store)
         m_store->oddsPanel()->close();
     // the advertisement is optional: without an ad manager the pack simply opens
-    if (adManager *ads = adManager::instance())
+    if (adManager *ads = adManager::Instance())
         ads->ShowInterstitial();
     openingNow();
 }

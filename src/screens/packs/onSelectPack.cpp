@@ -63,7 +63,7 @@ void onSelectPack::fillScrollArea()
     QList<storeTile> tiles;
     try {
         // the game runs without advertisements when it has no ad manager (--no-ads, or the setting)
-        tiles = packStore::fillScrollArea(resourceExists, adManager::instance() != nullptr);
+        tiles = packStore::fillScrollArea(resourceExists, adManager::Instance() != nullptr);
     } catch (const sqlError &e) {
         qCWarning(lcPacks) << "store list:" << e.text();
     }

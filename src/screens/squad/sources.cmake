@@ -1,6 +1,8 @@
 # The squad editor screen "CreateSquad": its controllers, the player search and their QML.
 list(APPEND ZEMBRA_SCREEN_SOURCES
   screens/squad/squadTypes.h
+  screens/squad/squadGauges.cpp
+  screens/squad/squadGauges.h
   screens/squad/squadBuilderCreate.cpp
   screens/squad/squadBuilderCreate.h
   screens/squad/squadController.cpp

@@ -23,7 +23,7 @@ const QString defaultFormation = QStringLiteral("4-4-2");
 } // namespace
 
 squadBuilderCreate::squadBuilderCreate(QObject *parent)
-    : QObject(parent),
+    : squadGauges(parent),
       m_formationNames(formationTemplate::formationNames()),
       m_squad(new squadModel(this)),
       m_lines(new LineRendererScript(m_squad, this)),
@@ -151,11 +151,7 @@ void squadBuilderCreate::setValues()
 
 void squadBuilderCreate::setRating(int ratingOverride)
 {
-    const int value = ratingOverride != 0 ? ratingOverride : m_squad->rating();
-    if (value == m_rating)
-        return;
-    m_rating = value;
-    Q_EMIT ratingChanged();
+    putRating(ratingOverride != 0 ? ratingOverride : m_squad->rating());
 }
 
 void squadBuilderCreate::setChemistry(int chemOverride)
@@ -177,11 +173,7 @@ void squadBuilderCreate::setChemistry(int chemOverride)
 
 void squadBuilderCreate::showChemistry(int chemistry, int chooserShowing)
 {
-    const int shown = squadChemistry::shownChemistry(chemistry);
-    if (shown != m_chemistry) {
-        m_chemistry = shown;
-        Q_EMIT chemistryChanged();
-    }
+    putChemistry(squadChemistry::shownChemistry(chemistry));
     // the search the change was made in closes; one the player has opened since, on the next
     // slot, stays with its results
     if (m_playerChooser->showings() == chooserShowing)
@@ -221,8 +213,8 @@ void squadBuilderCreate::writeSquad()
     try {
         dbAccess db;
         db.OpenStaticDB(dbAccess::savedFile());
-        const int saved = db.InsertIntoSquadSave(m_squadName, m_formation, m_squad->playerIds(), QString::number(m_rating),
-                                                 QString::number(m_chemistry));
+        const int saved = db.InsertIntoSquadSave(m_squadName, m_formation, m_squad->playerIds(), QString::number(rating()),
+                                                 QString::number(chemistry()));
         db.CloseDB();
         if (saved == 1) {
             // from now on this is the squad being edited: saving it again under its name asks nothing
@@ -308,26 +300,6 @@ void squadBuilderCreate::setSquadNameSelected(const QString &name)
         return;
     m_squadName = name;
     Q_EMIT squadNameSelectedChanged();
-}
-
-QColor squadBuilderCreate::ratingColour() const
-{
-    return QColor(squadRules::gaugeColourCode(m_rating));
-}
-
-double squadBuilderCreate::ratingFill() const
-{
-    return squadRules::gaugeFill(m_rating);
-}
-
-QColor squadBuilderCreate::chemistryColour() const
-{
-    return QColor(squadRules::gaugeColourCode(m_chemistry));
-}
-
-double squadBuilderCreate::chemistryFill() const
-{
-    return squadRules::gaugeFill(m_chemistry);
 }
 
 QColor squadBuilderCreate::orange()

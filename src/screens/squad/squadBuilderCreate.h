@@ -6,6 +6,7 @@
 // squadRules and squadChemistry.
 #include "rules/squad/formationTemplate.h"
 #include "screens/squad/LineRendererScript.h"
+#include "screens/squad/squadGauges.h"
 #include "rules/squad/squadModel.h"
 #include "ui/panelControl.h"
 
@@ -15,7 +16,7 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 
-class squadBuilderCreate : public QObject, public QQmlParserStatus
+class squadBuilderCreate : public squadGauges, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -40,13 +41,6 @@ class squadBuilderCreate : public QObject, public QQmlParserStatus
     // The saved squad being edited: the one opened, or the name this squad was last saved under.
     Q_PROPERTY(QString selectedSquadToLoad READ selectedSquadToLoad NOTIFY selectedSquadToLoadChanged)
     Q_PROPERTY(QStringList loadPlayers READ loadPlayers NOTIFY loadPlayersChanged)
-    // The two gauges: value, bar colour (CSS value) and how far the bar is filled.
-    Q_PROPERTY(int rating READ rating NOTIFY ratingChanged)
-    Q_PROPERTY(QColor ratingColour READ ratingColour NOTIFY ratingChanged)
-    Q_PROPERTY(double ratingFill READ ratingFill NOTIFY ratingChanged)
-    Q_PROPERTY(int chemistry READ chemistry NOTIFY chemistryChanged)
-    Q_PROPERTY(QColor chemistryColour READ chemistryColour NOTIFY chemistryChanged)
-    Q_PROPERTY(double chemistryFill READ chemistryFill NOTIFY chemistryChanged)
     Q_PROPERTY(QColor orange READ orange CONSTANT)
     // Where the back key and the back button lead.
     Q_PROPERTY(QString backScreen READ backScreen CONSTANT)
@@ -99,12 +93,6 @@ public:
     void setSquadNameSelected(const QString &name);
     [[nodiscard]] QString selectedSquadToLoad() const { return m_selectedSquadToLoad; }
     [[nodiscard]] QStringList loadPlayers() const { return m_loadPlayers; }
-    [[nodiscard]] int rating() const { return m_rating; }
-    [[nodiscard]] QColor ratingColour() const;
-    [[nodiscard]] double ratingFill() const;
-    [[nodiscard]] int chemistry() const { return m_chemistry; }
-    [[nodiscard]] QColor chemistryColour() const;
-    [[nodiscard]] double chemistryFill() const;
     [[nodiscard]] static QColor orange();
     [[nodiscard]] static QString backScreen();
 
@@ -117,8 +105,6 @@ Q_SIGNALS:
     void squadNameSelectedChanged();
     void selectedSquadToLoadChanged();
     void loadPlayersChanged();
-    void ratingChanged();
-    void chemistryChanged();
     // A chemistry pass has shown its result (tests and the benchmark wait for it).
     void chemistryShown();
     // The slots of a saved squad have been filled.
@@ -143,6 +129,4 @@ private:
     QString m_squadName;
     QString m_selectedSquadToLoad;
     QStringList m_loadPlayers;
-    int m_rating = 0;
-    int m_chemistry = 0;
 };

@@ -29,7 +29,7 @@ bool start()
 
 void stop()
 {
-    if (adManager *manager = adManager::instance()) {
+    if (adManager *manager = adManager::Instance()) {
         survivors::remove(QStringLiteral("adObject"), manager);
         delete manager;
     }

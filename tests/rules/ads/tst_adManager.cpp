@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         manager.reset();
         settle();
-        QVERIFY(adManager::instance() == nullptr);
+        QVERIFY(adManager::Instance() == nullptr);
     }
 
     void startsTheServiceOnceThenTheBannerAndTheInterstitial()
@@ -59,7 +59,7 @@ private Q_SLOTS:
         logCapture log("zembra.ads");
         manager = std::make_unique<adManager>(service);
         QVERIFY(manager->awake());
-        QCOMPARE(adManager::instance(), manager.get());
+        QCOMPARE(adManager::Instance(), manager.get());
         QCOMPARE(service.testDevices, QStringList{adManager::testDeviceId()});
         QCOMPARE(service.initializations, 1);
         QVERIFY(!manager->isAdsServiceInitialized());
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(log.has(QStringLiteral("Another instance exists, destroying this one."), QtInfoMsg));
         settle();
         QVERIFY2(second.isNull(), "the second manager destroys itself");
-        QCOMPARE(adManager::instance(), &first);
+        QCOMPARE(adManager::Instance(), &first);
         QCOMPARE(service.initializations, 1);
         QCOMPARE(service.banners.size(), 1);
         QVERIFY(!banner.isNull());
@@ -305,7 +305,7 @@ private Q_SLOTS:
         settle();
         QVERIFY(ad.isNull());
         QVERIFY(banner.isNull());
-        QVERIFY(adManager::instance() == nullptr);
+        QVERIFY(adManager::Instance() == nullptr);
         // an answer that comes after the manager has gone is dropped
         manager = std::make_unique<adManager>(service);
         manager->awake();

@@ -6,6 +6,7 @@
 #include "blocksOnStage.h"
 #include "clubFixture.h"
 #include "clubScreens.h"
+#include "controlKeys.h"
 #include "controlsOnStage.h"
 #include "rules/data/playerController.h"
 #include "rules/data/settingsKeys.h"
@@ -223,14 +224,7 @@ private Q_SLOTS:
 
     void keysReachAndPressEveryControl_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("press");
-        QTest::addColumn<QString>("leadsTo");   // a screen, or the dialog that opens
-        QTest::addColumn<QSize>("window");
-        const QList<QPair<QString, QSize>> shapes{{"upright", QSize(540, 960)}, {"landscape", QSize(1280, 720)}};
-        struct row { const char *name; const char *screen; const char *control; int press; const char *leadsTo; };
-        const row rows[] = {
+        controlKeys::addRows({
             {"saved packs button", "MyClub", "savedPacksButton", Qt::Key_Return, "ShowPacks"},
             {"my players button", "MyClub", "myPlayersButton", Qt::Key_Space, "MyPlayers"},
             {"rename button", "MyClub", "renameButton", Qt::Key_Enter, "clubNameDialogPanel"},
@@ -240,12 +234,7 @@ private Q_SLOTS:
             {"owned card", "ShowMyPlayers", "ownedCardKey0", Qt::Key_Space, "zoomPanel"},
             {"saved pack tile", "ShowPacks", "savedTileKey", Qt::Key_Return, "showOrDeleteDialogPanel"},
             {"saved pack's card", "LoadSavedPack", "packCardKey0", Qt::Key_Enter, "zoomPanel"},
-        };
-        for (const auto &[shape, size] : shapes)
-            for (const row &r : rows)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(r.name), shape)))
-                    << QString::fromLatin1(r.screen) << QString::fromLatin1(r.control) << r.press
-                    << QString::fromLatin1(r.leadsTo) << size;
+        }, QSize(1280, 720));
     }
     void keysReachAndPressEveryControl()
     {

@@ -142,7 +142,7 @@ private Q_SLOTS:
                         wrong = blocksOnStage::check(game, QStringList{QStringLiteral("settingsPanel")});
                 } else {
                     QVERIFY(adsStartup::start());
-                    adManager *ads = adManager::instance();
+                    adManager *ads = adManager::Instance();
                     QVERIFY(ads);
                     QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
                     ads->ShowInterstitial();

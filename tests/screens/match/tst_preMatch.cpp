@@ -341,6 +341,36 @@ private Q_SLOTS:
         QFAIL("the actions never started the match");
     }
 
+    // Each gauge's bar takes the colour and the length of its own figure, on either squad.
+    void gaugeBarsFollowTheirFigures_data()
+    {
+        QTest::addColumn<bool>("opponent");
+        QTest::newRow("the player's squad") << false;
+        QTest::newRow("the opponent") << true;
+    }
+    void gaugeBarsFollowTheirFigures()
+    {
+        QFETCH(bool, opponent);
+        QVERIFY(startWith(QStringLiteral("Zembra FC"), QStringLiteral("0"), QStringLiteral("0")));
+        const squadRecord mine = mineAs(QStringLiteral("Zembra FC"), QStringLiteral("0"), QStringLiteral("0"));
+        checkView(mine, 0, true);
+        if (opponent) {
+            QVERIFY(game->tap(QStringLiteral("squadTwoButton")));
+            checkView(preset, 1, false);
+        }
+        const QPair<int, int> figures = expectedFigures(opponent ? preset : mine);
+        for (const auto &[name, figure] : {qMakePair(QStringLiteral("chemistry"), figures.first),
+                                           qMakePair(QStringLiteral("rating"), figures.second)}) {
+            QQuickItem *bar = game->item(name + QStringLiteral("Bar"));
+            QQuickItem *track = game->item(name + QStringLiteral("Track"));
+            QVERIFY2(bar && track, qPrintable(name));
+            QCOMPARE(gauge(name), figure);
+            QCOMPARE(bar->property("color").value<QColor>().name(), QColor(squadRules::gaugeColourCode(figure)).name());
+            QVERIFY2(QTest::qWaitFor([&] { return qAbs(bar->width() - (track->width() - 4) * figure / 100.0) < 0.5; }, testTimeout::ms(5000)),
+                     qPrintable(QStringLiteral("%1: a bar of %2 for %3").arg(name).arg(bar->width()).arg(figure)));
+        }
+    }
+
     // A squad name with ":" comes through whole, read from either form of the text.
     void namesWithColons_data()
     {

@@ -6,6 +6,7 @@
 // search's results and its scroll.
 #include "clubFixture.h"
 #include "blocksOnStage.h"
+#include "controlKeys.h"
 #include "controlsOnStage.h"
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
@@ -164,13 +165,7 @@ private Q_SLOTS:
 
     void keysReachAndPressEveryControl_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("press");
-        QTest::addColumn<QString>("leadsTo");   // a screen, or what opens
-        QTest::addColumn<QSize>("window");
-        struct row { const char *name; const char *screen; const char *control; int press; const char *leadsTo; };
-        const row rows[] = {
+        controlKeys::addRows({
             {"new squad", "SquadBuilderMain", "newSquadButton", Qt::Key_Return, "CreateSquad"},
             {"play match", "SquadBuilderMain", "playMatchButton", Qt::Key_Space, "matchSetupDialogPanel"},
             {"saved squad tile", "SquadBuilderMain", "savedTileKey", Qt::Key_Enter, "showOrDeleteDialogPanel"},
@@ -180,13 +175,7 @@ private Q_SLOTS:
             {"formation", "CreateSquad", "formationDropdown", Qt::Key_Space, "formationDropdown"},
             {"save", "CreateSquad", "saveButton", Qt::Key_Return, "saveSquadPanel"},
             {"editor's back", "CreateSquad", "backButton", Qt::Key_Return, "SquadBuilderMain"},
-        };
-        const QList<QPair<QString, QSize>> shapes{{"upright", QSize(540, 960)}, {"landscape", QSize(1920, 1080)}};
-        for (const auto &[shape, size] : shapes)
-            for (const row &r : rows)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(r.name), shape)))
-                    << QString::fromLatin1(r.screen) << QString::fromLatin1(r.control) << r.press
-                    << QString::fromLatin1(r.leadsTo) << size;
+        }, QSize(1920, 1080));
     }
     void keysReachAndPressEveryControl()
     {

@@ -35,7 +35,7 @@ private Q_SLOTS:
         screenHarness game;
         QVERIFY(game.loaded());
         gameStartup::prepare(*qGuiApp, true); // the start as the game makes it, with --no-ads
-        QVERIFY(adManager::instance() == nullptr);
+        QVERIFY(adManager::Instance() == nullptr);
         game.wait(1);
         QVERIFY(!desktopAdsService::instance()->bannerShown());
         QCOMPARE(game.item("adBanner")->height(), 0.0);
@@ -58,7 +58,7 @@ private Q_SLOTS:
         if (adsOff >= 0)
             settingsStore::setInt(keys::adsOff, adsOff);
         QCOMPARE(adsStartup::start(), shown);
-        QCOMPARE(adManager::instance() != nullptr, shown);
+        QCOMPARE(adManager::Instance() != nullptr, shown);
         QQuickItem *stage = game.item("stage");
         if (shown) {
             QTRY_VERIFY_WITH_TIMEOUT(game.item("adBanner")->height() > 0, testTimeout::ms(5000));

@@ -198,7 +198,7 @@ private Q_SLOTS:
         screenHarness game("SelectPack");
         logCapture log("zembra.ads");
         QVERIFY(adsStartup::start());
-        adManager *ads = adManager::instance();
+        adManager *ads = adManager::Instance();
         QVERIFY(ads);
         QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
 
@@ -251,7 +251,7 @@ private Q_SLOTS:
         settingsStore::setString(keys::mySelectedPack, QStringLiteral("1"));
         QVERIFY(game.switchTo(screen));
         QVERIFY(adsStartup::start());
-        adManager *ads = adManager::instance();
+        adManager *ads = adManager::Instance();
         QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
         // the player is on a control of the screen when the advertisement comes
         QVERIFY(game.tabTo(focusAfter));
@@ -286,7 +286,7 @@ private Q_SLOTS:
         timeSource::setScale(0.2);
         screenHarness game("SelectPack");
         QVERIFY(adsStartup::start());
-        adManager *ads = adManager::instance();
+        adManager *ads = adManager::Instance();
         QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
         QTRY_VERIFY_WITH_TIMEOUT(game.item("7") && game.item("packList")->opacity() == 1.0, testTimeout::ms(5000));
         QVERIFY(game.tabTo(QStringLiteral("7")));
@@ -311,7 +311,7 @@ private Q_SLOTS:
     {
         screenHarness game("SelectPack");
         QVERIFY(adsStartup::start());
-        adManager *ads = adManager::instance();
+        adManager *ads = adManager::Instance();
         QTRY_VERIFY_WITH_TIMEOUT(ads->IsInterstitialLoaded(), testTimeout::ms(5000));
         QTRY_VERIFY_WITH_TIMEOUT(game.item("7") && game.item("packList")->opacity() == 1.0, testTimeout::ms(5000));
         // the list scrolled so that the whole tile is in view above the banner
@@ -338,11 +338,11 @@ private Q_SLOTS:
         screenHarness game("StartScene");
         logCapture log("zembra.ads");
         QVERIFY(adsStartup::start());
-        adManager *first = adManager::instance();
+        adManager *first = adManager::Instance();
         QTRY_VERIFY_WITH_TIMEOUT(desktopAdsService::instance()->bannerShown(), testTimeout::ms(5000));
         QVERIFY(adsStartup::start());
         QTRY_VERIFY_WITH_TIMEOUT(log.texts().contains("Another instance exists, destroying this one."), testTimeout::ms(5000));
-        QCOMPARE(adManager::instance(), first);
+        QCOMPARE(adManager::Instance(), first);
         game.wait(1);
         QVERIFY(desktopAdsService::instance()->bannerShown());
         QVERIFY(first->IsBannerLoaded());

@@ -18,3 +18,4 @@ target_compile_definitions(bench_selectSBC PRIVATE ZEMBRA_BENCH_DATA_DIR="${ZEMB
 set_target_properties(bench_selectSBC PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 add_dependencies(bench_selectSBC zembra_data)
 list(APPEND ZEMBRA_BENCHES bench_selectSBC)
+list(APPEND ZEMBRA_SCREEN_BENCHES bench_selectSBC)

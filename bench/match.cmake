@@ -11,3 +11,4 @@ target_compile_definitions(bench_matchScreen PRIVATE ZEMBRA_BENCH_DATA_DIR="${ZE
 set_target_properties(bench_matchScreen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 add_dependencies(bench_matchScreen zembra_data)
 list(APPEND ZEMBRA_BENCHES bench_matchScreen)
+list(APPEND ZEMBRA_SCREEN_BENCHES bench_matchScreen)

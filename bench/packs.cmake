@@ -13,3 +13,4 @@ target_compile_definitions(bench_packScreens PRIVATE ZEMBRA_BENCH_DATA_DIR="${ZE
 set_target_properties(bench_packScreens PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 add_dependencies(bench_packScreens zembra_data)
 list(APPEND ZEMBRA_BENCHES bench_packScreens)
+list(APPEND ZEMBRA_SCREEN_BENCHES bench_packScreens)

@@ -6,3 +6,4 @@ target_compile_definitions(bench_home PRIVATE ZEMBRA_BENCH_DATA_DIR="${ZEMBRA_DA
 set_target_properties(bench_home PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 add_dependencies(bench_home zembra_data)
 list(APPEND ZEMBRA_BENCHES bench_home)
+list(APPEND ZEMBRA_SCREEN_BENCHES bench_home)

@@ -10,3 +10,4 @@ target_link_libraries(bench_createSquadFrames PRIVATE zembra_screens zembra_scre
 target_compile_definitions(bench_createSquadFrames PRIVATE ZEMBRA_DATA_DIR="${ZEMBRA_DATA_DIR}")
 set_target_properties(bench_createSquadFrames PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 list(APPEND ZEMBRA_BENCHES bench_createSquadFrames)
+list(APPEND ZEMBRA_SCREEN_BENCHES bench_createSquadFrames)

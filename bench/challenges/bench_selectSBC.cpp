@@ -136,14 +136,16 @@ int main(int argc, char *argv[])
         QQuickItem *previous = openScreen(window);
         screenSwitcher::instance()->switchNow(QStringLiteral("SelectSBC"));
         onSelectSBC *controller = nullptr;
-        while (openScreen(window) == previous || !(controller = openScreen(window)->findChild<onSelectSBC *>())
-               || controller->level() != 1)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!untilTrue([&] {
+                return openScreen(window) != previous && (controller = openScreen(window)->findChild<onSelectSBC *>())
+                       && controller->level() == 1;
+            }))
+            return 2;
         untilNextFrame(window, clock);
         const double start = double(clock.nsecsElapsed()) / 1e6;
         controller->tapItem(0);
-        while (controller->level() != 2 || tilesMade(openScreen(window)) == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!untilTrue([&] { return controller->level() == 2 && tilesMade(openScreen(window)) > 0; }))
+            return 3;
         screen.add(untilNextFrame(window, clock) - start);
     }
     std::printf("a list of %d challenges, %d of them solved\n", challengeCount, solvedCount);

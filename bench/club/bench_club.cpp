@@ -114,9 +114,11 @@ int main(int argc, char *argv[])
         QQuickItem *previous = openScreen(window);
         screenSwitcher::instance()->switchNow(QStringLiteral("ShowMyPlayers"));
         QObject *fill = nullptr;
-        while (openScreen(window) == previous || !(fill = findObject(window, QStringLiteral("fillPlayerScroll")))
-               || fill->property("shownCount").toInt() < 10)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!untilTrue([&] {
+                return openScreen(window) != previous && (fill = findObject(window, QStringLiteral("fillPlayerScroll")))
+                       && fill->property("shownCount").toInt() >= 10;
+            }))
+            return 2;
         open.add(untilNextFrame(window, clock) - start);
     }
 
@@ -138,10 +140,9 @@ int main(int argc, char *argv[])
     settingsStore::setInt(keys::maxPack, 0);
     QQuickItem *previous = openScreen(window);
     screenSwitcher::instance()->switchNow(QStringLiteral("ShowMyPlayers"));
-    while (openScreen(window) == previous || !findObject(window, QStringLiteral("fillPlayerScroll")))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!untilTrue([&] { return openScreen(window) != previous && findObject(window, QStringLiteral("fillPlayerScroll")); }))
+        return 3;
+    untilTrue([] { return false; }, 250); // the screen settles
     fill = findObject(window, QStringLiteral("fillPlayerScroll"));
     list = findItem(openScreen(window), QStringLiteral("playerList"));
     untilNextFrame(window, clock);

@@ -1,11 +1,11 @@
 // The smallest Qt Quick window: one coloured window from QML, quitting after its first frame.
 // Like the game under ZEMBRA_QUIT_AFTER_FIRST_FRAME, it prints the wall-clock time of that frame
-// ("first frame <microseconds since the epoch>") for bench/coldStart.sh.
+// ("first frame <microseconds since the epoch>", taken at the swap) for bench/coldStart.sh.
+#include "ui/frameStamp.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <chrono>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -15,15 +15,7 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &app,
-        [] {
-            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-                std::chrono::system_clock::now().time_since_epoch());
-            std::printf("first frame %lld\n", static_cast<long long>(now.count()));
-            std::fflush(stdout);
-            QGuiApplication::quit();
-        },
-        Qt::QueuedConnection);
+    // the time is taken at the swap, as the game takes it
+    frameStamp::printFirstFrameAndQuit(window);
     return QGuiApplication::exec();
 }

@@ -2,7 +2,7 @@
 // played at a quarter of its pace (rows appearing, the list gliding to the newest ones, the score
 // jumping), and then the full list of rows scrolled back to the top and down again a few pixels a
 // frame. A frame is asked for after the previous one is on screen, so the figures are the time
-// each frame takes to be made and put out: p50, p99, max and the frames over 50 ms.
+// each frame takes to be made and put out: p50, p99, max and the frames over 33 and 50 ms.
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 bench/bench_matchScreen
 #include "app/gameStartup.h"
@@ -15,6 +15,7 @@
 #include "rules/data/timeSource.h"
 #include "screens/match/MatchMain.h"
 #include "rules/match/matchHandOver.h"
+#include "frameFigures.h"
 #include "nextFrame.h"
 
 #include <QElapsedTimer>
@@ -25,27 +26,16 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(ZembraPlugin)
 
 namespace {
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, qsizetype(p * double(values.size() - 1) + 0.5))];
-}
-
 void report(const char *what, const QList<double> &frames)
 {
-    const auto slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 50; });
-    std::printf("%-40s frames %5lld | p50 %6.2f p99 %6.2f max %6.2f ms | over 50 ms %lld\n", what,
-                qlonglong(frames.size()), percentile(frames, 0.5), percentile(frames, 0.99), percentile(frames, 1.0),
-                qlonglong(slow));
-    std::fflush(stdout);
+    frameFigures figures;
+    figures.values.assign(frames.begin(), frames.end());
+    figures.print(what);
 }
 
 // The player's squad (a copy of the first preset) against the second preset.

@@ -2,7 +2,8 @@
 // whose best card is celebrated (fireworks and all three confetti), and the results of a 16-card
 // pack. Every frame's swap is timestamped (QQuickWindow::frameSwapped); the figures are the
 // intervals between swaps and the work of each frame (from the end of its animation step to its
-// swap), as median, p99 and max, and how long the main thread was kept from its event loop.
+// swap), and how long the main thread was kept from its event loop, each as p50, p99, max and
+// the counts over 33 and 50 ms.
 // Offscreen there is no vertical sync: a frame is drawn only when something changed, so the
 // intervals also hold the idle gaps between two card appearances.
 //
@@ -18,6 +19,8 @@
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
 #include "ui/transferObjectScript.h"
+#include "frameFigures.h"
+#include "nextFrame.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -49,43 +51,23 @@ struct frameLog
     bool listSlow = false; // --slow: every frame over 20 ms, with its time since the start
 };
 
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype index = std::min(values.size() - 1, qsizetype(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
 void report(const char *what, const frameLog &log)
 {
-    std::printf("%-34s frames %4lld | interval median %6.2f p99 %6.2f max %6.2f ms | work median %6.2f p99 %6.2f max %6.2f ms"
-                " | main thread blocked p99 %6.2f max %6.2f ms | intervals over 50 ms %lld\n",
-                what, qlonglong(log.intervals.size()), percentile(log.intervals, 0.5), percentile(log.intervals, 0.99),
-                percentile(log.intervals, 1.0), percentile(log.work, 0.5), percentile(log.work, 0.99),
-                percentile(log.work, 1.0), percentile(log.blocked, 0.99), percentile(log.blocked, 1.0),
-                qlonglong(std::count_if(log.intervals.cbegin(), log.intervals.cend(), [](double v) { return v > 50; })));
-    std::fflush(stdout);
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    const auto line = [what](const char *figure, const QList<double> &values) {
+        frameFigures figures;
+        figures.values.assign(values.begin(), values.end());
+        figures.print((QByteArray(what) + ", " + figure).constData());
+    };
+    line("swap to swap", log.intervals);
+    line("work to swap", log.work);
+    line("main thread held", log.blocked);
 }
 
 QQuickItem *openScreen(QQuickWindow *window, const QString &name)
 {
     screenSwitcher::instance()->switchTo(name);
     QQuickItem *found = nullptr;
-    waitFor([&] {
+    untilTrue([&] {
         auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader"));
         found = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
         return found && found->objectName() == name;
@@ -164,14 +146,14 @@ int main(int argc, char **argv)
         auto *draw = opener ? opener->findChild<loadPlayerImage *>() : nullptr;
         if (!script || !draw)
             return 2;
-        waitFor([] { return false; }, 300);
+        untilTrue([] { return false; }, 300);
         settingsStore::setInt(keys::bestPlayerRating, 90);
         settingsStore::setString(keys::bestPlayerQ, QStringLiteral("y"));
         start();
         script->open();
-        waitFor([&] { return draw->tappable(); }, 15000);
+        untilTrue([&] { return draw->tappable(); }, 15000);
         log.recording = false;
-        report("tear and reveal (pack 1, TOTY 90)", log);
+        report(run == 0 ? "tear and reveal (pack 1, TOTY 90), first" : "tear and reveal (pack 1, TOTY 90), again", log);
 
         // the results of a 16-card pack
         QStringList sixteen;
@@ -185,10 +167,10 @@ int main(int argc, char **argv)
         auto *full = results ? results->findChild<loadPlayerImageFull *>() : nullptr;
         if (!full)
             return 3;
-        waitFor([&] { return full->buttonsEnabled(); }, 20000);
-        waitFor([] { return false; }, 500);
+        untilTrue([&] { return full->buttonsEnabled(); }, 20000);
+        untilTrue([] { return false; }, 500);
         log.recording = false;
-        report("results of 16 cards (pack 101)", log);
+        report(run == 0 ? "results of 16 cards (pack 101), first" : "results of 16 cards (pack 101), again", log);
     }
     if (auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader")))
         loader->setProperty("source", QUrl());

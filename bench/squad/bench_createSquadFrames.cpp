@@ -1,6 +1,6 @@
 // Frame times of the squad editor: a full squad on a template with 23 link lines (repainted, and
 // recoloured every frame), and the player search strip scrolling through a large collection.
-// Prints p50, p95, p99 and the worst frame in milliseconds. Run offscreen, e.g.
+// Prints p50, p90, p99, the worst frame in milliseconds and the frames over 33 and 50 ms. Run offscreen, e.g.
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 bench/bench_createSquadFrames
 #include "screens/squad/FillSquadPlayerScroll.h"
 #include "screens/squad/LineRendererScript.h"
@@ -13,6 +13,7 @@
 #include "rules/data/playerController.h"
 #include "ui/screenSwitcher.h"
 #include "screens/squad/squadBuilderCreate.h"
+#include "frameFigures.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,7 +25,6 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -52,14 +52,11 @@ double frame(QQuickWindow *window, const std::function<void()> &change)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void report(const char *what, QList<double> times)
+void report(const char *what, const QList<double> &times)
 {
-    std::sort(times.begin(), times.end());
-    const auto at = [&](double q) { return times.at(std::min<qsizetype>(times.size() - 1, qsizetype(q * times.size()))); };
-    const auto over50 = std::count_if(times.cbegin(), times.cend(), [](double t) { return t > 50; });
-    std::printf("%-44s frames %4lld  p50 %6.2f ms  p95 %6.2f ms  p99 %6.2f ms  worst %6.2f ms  over 50 ms %lld\n", what,
-                static_cast<long long>(times.size()), at(0.5), at(0.95), at(0.99), times.last(),
-                static_cast<long long>(over50));
+    frameFigures figures;
+    figures.values.assign(times.begin(), times.end());
+    figures.print(what);
 }
 
 QStringList catalogueIds(const QString &position, int limit)

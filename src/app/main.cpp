@@ -1,11 +1,10 @@
 #include "app/gameStartup.h"
+#include "ui/frameStamp.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-#include <chrono>
-#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(ZembraPlugin)
 
@@ -21,18 +20,9 @@ int main(int argc, char *argv[])
     if (!gameStartup::loadWindow(engine))
         return 1;
     // for the cold-start measurement (bench/coldStart.sh): tell the wall-clock time of the first
-    // frame on screen, in microseconds since the epoch, and quit
+    // frame on screen, taken at its swap, in microseconds since the epoch, and quit
     if (qEnvironmentVariableIsSet("ZEMBRA_QUIT_AFTER_FIRST_FRAME"))
         if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)))
-            QObject::connect(
-                window, &QQuickWindow::frameSwapped, &app,
-                [] {
-                    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::system_clock::now().time_since_epoch());
-                    std::printf("first frame %lld\n", static_cast<long long>(now.count()));
-                    std::fflush(stdout);
-                    QGuiApplication::quit();
-                },
-                Qt::QueuedConnection);
+            frameStamp::printFirstFrameAndQuit(window);
     return QGuiApplication::exec();
 }

@@ -10,6 +10,7 @@ list(APPEND ZEMBRA_SCREEN_SOURCES
   ui/gameTime.h
   ui/firstFrame.cpp
   ui/firstFrame.h
+  ui/frameStamp.h
   ui/transferObjectScript.cpp
   ui/transferObjectScript.h
 )

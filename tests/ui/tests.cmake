@@ -7,3 +7,6 @@ zembra_add_test(NAME screen-notices SCREEN SOURCES ui/tst_notices.cpp support/to
 
 # a screen's own settings writes: only a change is written, and a refused one is told
 zembra_add_test(NAME screen-screenWrites SCREEN SOURCES ui/tst_screenWrites.cpp support/faultVfs.cpp support/faultVfs.h)
+
+# the first frame's time is taken at its swap, ahead of the work queued for it
+zembra_add_test(NAME screen-frameStamp SCREEN SOURCES ui/tst_frameStamp.cpp)

@@ -165,6 +165,14 @@ int main(int argc, char **argv)
         if (!script || !draw)
             return 2;
         waitFor([] { return false; }, 300);
+        if (run == 0) {
+            // the reveal's looks are drawn once behind the screen after the first frame (a real
+            // window only): say whether that was over before this first tear
+            auto *warmUp = window->findChild<QObject *>(QStringLiteral("revealWarmUpLoader"));
+            std::printf("reveal warm-up before the first tear: %s\n",
+                        !warmUp ? "none" : warmUp->property("warmed").toBool() ? "done"
+                                  : warmUp->property("active").toBool()     ? "still drawing" : "not made");
+        }
         settingsStore::setInt(keys::bestPlayerRating, 90);
         settingsStore::setString(keys::bestPlayerQ, QStringLiteral("y"));
         start();

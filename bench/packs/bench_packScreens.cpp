@@ -156,6 +156,16 @@ int main(int argc, char **argv)
                 qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default scene graph")
                                                                         : QQuickWindow::sceneGraphBackend()));
 
+    // In a real window the reveal's looks are drawn once behind the home screen, once it stands
+    // still after the first frame, as a player's start does long before a pack is torn; the
+    // software scene graph has nothing to prepare and makes no warm-up.
+    auto *warmUp = window->findChild<QObject *>(QStringLiteral("revealWarmUpLoader"));
+    QElapsedTimer warming;
+    warming.start();
+    waitFor([&] { return !warmUp || warmUp->property("warmed").toBool(); }, 10000);
+    std::printf("reveal warm-up: %s after %lld ms\n",
+                !warmUp ? "none" : warmUp->property("warmed").toBool() ? "done" : "NOT done", warming.elapsed());
+
     for (int run = 0; run < 3; ++run) {
         // the tear and the reveal, with the whole celebration
         packStore::openingNow(QStringLiteral("1"), packOrigin::regular);
@@ -165,14 +175,6 @@ int main(int argc, char **argv)
         if (!script || !draw)
             return 2;
         waitFor([] { return false; }, 300);
-        if (run == 0) {
-            // the reveal's looks are drawn once behind the screen after the first frame (a real
-            // window only): say whether that was over before this first tear
-            auto *warmUp = window->findChild<QObject *>(QStringLiteral("revealWarmUpLoader"));
-            std::printf("reveal warm-up before the first tear: %s\n",
-                        !warmUp ? "none" : warmUp->property("warmed").toBool() ? "done"
-                                  : warmUp->property("active").toBool()     ? "still drawing" : "not made");
-        }
         settingsStore::setInt(keys::bestPlayerRating, 90);
         settingsStore::setString(keys::bestPlayerQ, QStringLiteral("y"));
         start();

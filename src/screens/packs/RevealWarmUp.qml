@@ -147,7 +147,8 @@ Item {
 
     // The pieces are drawn once the card has its player and every picture it asked for, and the
     // window has stood still for a moment: the costly first frame then interrupts nothing that
-    // moves (a dialog opening, a list gliding). A screen that never stops moving gets it later.
+    // moves (a dialog opening, a list gliding, a match being told). The screens between a start
+    // and a tear (home, store) stand still between two taps.
     readonly property bool cardReady: card.loader.hasPlayer && card.images.pendingLoads === 0
                                       && flagPicture.hasImage && badgePicture.hasImage
 
@@ -161,11 +162,6 @@ Item {
     Timer {
         id: still
         interval: 300
-        running: root.cardReady && root.step === 0
-        onTriggered: root.begin()
-    }
-    Timer {
-        interval: 3000
         running: root.cardReady && root.step === 0
         onTriggered: root.begin()
     }
@@ -195,7 +191,7 @@ Item {
     // a card that cannot be had (a damaged catalogue) does not keep the warm-up for good
     Timer {
         interval: 10000
-        running: root.step < root.steps
+        running: !root.cardReady && root.step === 0
         onTriggered: {
             root.step = root.steps
             root.done()

@@ -138,6 +138,16 @@ int main(int argc, char **argv)
                 qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default scene graph")
                                                                         : QQuickWindow::sceneGraphBackend()));
 
+    // In a real window the reveal's looks are drawn once behind the home screen, once it stands
+    // still after the first frame, as a player's start does long before a pack is torn; the
+    // software scene graph has nothing to prepare and makes no warm-up.
+    auto *warmUp = window->findChild<QObject *>(QStringLiteral("revealWarmUpLoader"));
+    QElapsedTimer warming;
+    warming.start();
+    waitFor([&] { return !warmUp || warmUp->property("warmed").toBool(); }, 10000);
+    std::printf("reveal warm-up: %s after %lld ms\n",
+                !warmUp ? "none" : warmUp->property("warmed").toBool() ? "done" : "NOT done", warming.elapsed());
+
     for (int run = 0; run < 3; ++run) {
         // the tear and the reveal, with the whole celebration
         packStore::openingNow(QStringLiteral("1"), packOrigin::regular);

@@ -61,6 +61,20 @@ ApplicationWindow {
         scale: Math.min(stageArea.width / width, stageArea.height / height)
         clip: true
 
+        // the pack reveal drawn once behind the screen, after the first frame, so that the first
+        // tear finds its ways of drawing ready; the software renderer has none to prepare
+        Loader {
+            id: revealWarmUp
+            objectName: "revealWarmUpLoader"
+            property bool warmed: false
+            anchors.fill: parent
+            active: FirstFrame.drawn && !warmed && stage.GraphicsInfo.api !== GraphicsInfo.Software
+            visible: screenLoader.status === Loader.Ready
+            sourceComponent: Component {
+                RevealWarmUp { onDone: Qt.callLater(() => { revealWarmUp.warmed = true }) }
+            }
+        }
+
         Loader {
             id: screenLoader
             objectName: "screenLoader"

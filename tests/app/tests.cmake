@@ -14,6 +14,8 @@ zembra_add_test(NAME e2e-keys SCREEN TIMEOUT 300 SOURCES app/tst_e2eKeys.cpp sup
 
 # a real X window on its own Xvfb: the keys as X delivers them
 zembra_add_test(NAME screen-xKeys SCREEN SOURCES app/tst_xKeys.cpp support/xServer.h)
+# the pack reveal drawn once behind the screen in a real window, never seen
+zembra_add_test(NAME screen-xRevealWarmUp SCREEN SOURCES app/tst_xRevealWarmUp.cpp support/xServer.h)
 
 # a screen reader's view: the game in a real X window on its own Xvfb, a private D-Bus session with
 # its own AT-SPI bus, the accessibility tree read with pyatspi (Debian's python3 has it)

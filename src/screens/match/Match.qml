@@ -127,6 +127,9 @@ Item {
         spacing: 14
         model: match.rows
         boundsBehavior: Flickable.StopAtBounds
+        // a match says at most a few dozen rows: every one is made once and kept, so scrolling
+        // back through them makes none again (nor plays its rise and fade once more)
+        cacheBuffer: 20000
         delegate: CommentaryRow {
             onButtonTapped: (index) => match.resumeGame(index)
         }

@@ -20,6 +20,7 @@ list(APPEND ZEMBRA_QML_FILES
   screens/packs/PackHalves.qml
   screens/packs/WalkOut.qml
   screens/packs/Celebration.qml
+  screens/packs/RevealWarmUp.qml
   screens/packs/ShowPlayers.qml
   screens/packs/ResultCard.qml
 )

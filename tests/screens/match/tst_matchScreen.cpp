@@ -27,10 +27,12 @@
 #include "rules/data/richText.h"
 #include "ui/windowShow.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QMetaProperty>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -494,6 +496,45 @@ private Q_SLOTS:
             const QRectF r = newest->mapRectToItem(view, QRectF(0, 0, newest->width(), newest->height()));
             return std::abs(r.bottom() - view->height()) < 1.5;
         }(), testTimeout::ms(10000));
+    }
+
+    // A played match scrolled back to its start by the wheel: the early rows are the ones made as
+    // they came, shown at once, not made again and faded in a second time. (The list keeps its
+    // current row, the first, whatever happens: the next ones tell.)
+    void earlierRowsStayMade()
+    {
+        matchScreen s(11, 0);
+        QVERIFY(s.open());
+        const QList<expectedRow> expected = s.expected(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(s.rowItem(1) != nullptr && s.rowItem(2) != nullptr, testTimeout::ms(30000));
+        const QList<QPointer<QQuickItem>> early{s.rowItem(1), s.rowItem(2)};
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->waitingForResume(), testTimeout::ms(30000));
+        QVERIFY(s.showRow(int(indexOfKind(expected, "button", "Halftime!"))));
+        QVERIFY(s.game->tap("resumeButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.match->matchOver(), testTimeout::ms(30000));
+        QQuickItem *view = s.list();
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->property("contentHeight").toDouble() > 2 * view->height()
+                                     && !view->property("moving").toBool(), testTimeout::ms(10000));
+        QVERIFY(!view->property("atYBeginning").toBool());
+
+        // at the game's own pace a row made now would still be fading in when looked at
+        timeSource::setScale(1.0);
+        const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        QVERIFY(QTest::qWaitFor([&] {
+            QWheelEvent wheel(at, s.game->window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(s.game->window(), &wheel);
+            QTest::qWait(20);
+            return view->property("atYBeginning").toBool();
+        }, testTimeout::ms(20000)));
+        QVERIFY(QTest::qWaitFor([&] { return !view->property("moving").toBool(); }, testTimeout::ms(5000)));
+        for (int i = 0; i < early.size(); ++i) {
+            QVERIFY2(early.at(i), qPrintable(QStringLiteral("row %1 was made again").arg(i + 1)));
+            QCOMPARE(s.rowItem(i + 1), early.at(i).data());
+            QCOMPARE(early.at(i)->opacity(), 1.0);
+            QVERIFY(early.at(i)->isVisible());
+        }
     }
 
     // Lines told from the defending side stand in the defender's row, on its side of the list;

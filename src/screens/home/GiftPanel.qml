@@ -5,11 +5,11 @@ import Zembra
 // is in the club before the panel opens; the panel only shows it. It opens by itself when a gift is
 // due, after the club-name prompt (which asks again as it closes) and once the news panel has gone;
 // it closes with its button, a tap beside it or the back key.
-//     GiftPanel { nameDialog: clubNameDialog; newsShown: ... }
+//     GiftPanel { nameScript: clubName; newsShown: ... }
 Item {
     id: root
-    // the club-name prompt of the screen, when it has one
-    property ClubNameDialog nameDialog: null
+    // the controller of the screen's club-name prompt, when it has one
+    property ClubNameScript nameScript: null
     // the news panel is on screen
     property bool newsShown: false
     readonly property alias controller: controller
@@ -23,11 +23,11 @@ Item {
         objectName: "dailyGift"
         calendar: strip.script
         newsShown: root.newsShown
-        nameDialogShown: root.nameDialog !== null && root.nameDialog.script.namePanel !== null
-                         && (root.nameDialog.script.namePanel.shown || root.nameDialog.script.namePanel.showPending)
+        nameDialogShown: root.nameScript !== null && root.nameScript.namePanel !== null
+                         && (root.nameScript.namePanel.shown || root.nameScript.namePanel.showPending)
     }
     Connections {
-        target: root.nameDialog
+        target: root.nameScript
         function onPromptClosed() { controller.checkDailyReward(true) }
     }
 

@@ -18,6 +18,12 @@ NameDialog {
     confirmName: "clubNameOk"
     required property ClubNameScript script
     control: script.namePanel
+    // the dialog was put away by its buttons (the controller's promptClosed)
+    signal promptClosed()
+    Connections {
+        target: root.script
+        function onPromptClosed() { root.promptClosed() }
+    }
 
     Binding { target: root.script; property: "clubNameInput"; value: root.text }
 

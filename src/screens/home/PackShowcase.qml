@@ -84,7 +84,7 @@ Item {
         if (label.length === 0 || boxWidth <= 0 || boxHeight <= 0)
             return largestName
         // a little room for the rounding of smaller sizes
-        const room = boxWidth * 0.98
+        const room = boxWidth * 0.99
         let best = Math.min(room / nameMetrics.advanceWidth(label), boxHeight / nameMetrics.height)
         const words = label.split(" ")
         const twoLines = nameMetrics.height + nameMetrics.lineSpacing

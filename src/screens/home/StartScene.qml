@@ -22,6 +22,19 @@ Item {
         namePanel: clubName.namePanel
     }
 
+    // the daily gift, given as the screen opens when one is due; its panel shows after the
+    // club-name prompt on the first start
+    DailyGiftPanel {
+        id: dailyGift
+        objectName: "dailyGift"
+        newsShown: controller.newAppShowing
+        nameDialogShown: clubName.namePanel.shown || clubName.namePanel.showPending
+    }
+    Connections {
+        target: clubName
+        function onPromptClosed() { dailyGift.checkDailyReward(true) }
+    }
+
     // the club's name, read from the settings as the screen opens, and on the very first start the
     // prompt for one (its dialog is made after the first frame)
     ClubNameScript {
@@ -170,8 +183,8 @@ Item {
     }
 
     // the maker's other games, once a weekday; the settings on top of everything but the prompts;
-    // the club-name prompt; the daily gift, after the club-name prompt on the first start. All are
-    // made once the first frame is on screen, or at once when one is asked for before
+    // the club-name prompt; the daily gift's panel. All are made once the first frame is on
+    // screen, or at once when one is asked to open before
     LaterLoader {
         z: 40
         file: "NewAppPanel.qml"
@@ -191,15 +204,11 @@ Item {
         control: clubName.namePanel
     }
     LaterLoader {
-        id: gift
         z: 20
         file: "GiftPanel.qml"
-        initial: ({ nameScript: clubName, newsShown: controller.newAppShowing })
-    }
-    Binding {
-        target: gift.item
-        when: gift.item !== null
-        property: "newsShown"
-        value: controller.newAppShowing
+        initial: ({ controller: dailyGift })
+        control: dailyGift.giftPanel
+        // the first start's prompt comes with the screen: the gift it leads to stands ready with it
+        needed: clubName.namePanel.showPending || clubName.namePanel.shown
     }
 }

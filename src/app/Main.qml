@@ -1,12 +1,11 @@
 import QtQuick
 import Zembra
-import QtQuick.Controls.Basic
-import QtQuick.Window
 
 // The window: one screen at a time on a stage that scales to any window (portrait, or landscape
 // in a window wider than tall), the notices on top, the back key (Escape, Android back) handed to
-// the open screen, and the keyboard's way round it.
-ApplicationWindow {
+// the open screen, and the keyboard's way round it. A plain window: the home screen's first frame
+// loads no Qt Quick Controls (a screen that uses them brings them when it opens).
+Window {
     id: window
     objectName: "mainWindow"
     width: Theme.designWidth

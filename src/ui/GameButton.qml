@@ -35,19 +35,11 @@ Button {
         textFormat: Text.PlainText
     }
 
-    background: Rectangle {
-        FocusRing { shown: control.visualFocus; radius: 14 }
-        radius: 14
-        color: control.enabled ? (control.down ? Qt.darker(control.plate, 1.25) : control.plate) : "#55606f"
-        border.color: Qt.lighter(control.plate, 1.3)
-        border.width: 2
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 3 }
-            height: parent.height / 2 - 3
-            radius: 11
-            color: "white"
-            opacity: control.down ? 0.05 : 0.18
-        }
+    background: ButtonPlate {
+        plate: control.plate
+        down: control.down
+        enabled: control.enabled
+        ringShown: control.visualFocus
     }
 
     scale: control.down ? 0.96 : 1.0

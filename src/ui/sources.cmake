@@ -19,6 +19,9 @@ list(APPEND ZEMBRA_QML_FILES
   ui/Theme.qml
   ui/Toast.qml
   ui/GameButton.qml
+  ui/ButtonPlate.qml
+  ui/MenuButton.qml
+  ui/LaterLoader.qml
   ui/GameText.qml
   ui/GameComboBox.qml
   ui/BackButton.qml

@@ -1,8 +1,10 @@
 // makeCatalogue <outdir> <contentdir>: writes the delivered databases players19.db, info19.db and the
-// empty saved19.db into outdir, with the challenges written by hand under contentdir/Sbc. The output
-// is the same at every run: every choice comes from fixed seeds.
+// empty saved19.db into outdir, with the challenges written by hand under contentdir/Sbc, and the
+// stamp of the catalogue's version beside them. The databases are the same at every run: every
+// choice comes from fixed seeds.
 #include "catalogueRandom.h"
 #include "challengeCatalogue.h"
+#include "rules/data/catalogueCopy.h"
 #include "rules/data/dbSchema.h"
 #include "nameMaker.h"
 #include "opponentSquads.h"
@@ -88,6 +90,8 @@ int main(int argc, char **argv)
         });
         writeDatabase(folder, QStringLiteral("saved19.db"),
                       [](sqlConnection &db) { db.exec(dbSchema::savedSchemaSql()); });
+        // the catalogue's version, so that the game's start need not read the files for it
+        catalogueCopy::writeStamp(folder);
 
         int cards = 0;
         for (const catalogueClass &c : players.classes())

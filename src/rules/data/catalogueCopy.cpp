@@ -9,6 +9,7 @@
 #include "rules/data/sqliteDb.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,17 +92,43 @@ void writeVersion(const QString &version)
         throw sqlError(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
 }
 
+// What the stamp holds of one file: its name, size and time, as the build left it.
+QByteArray fileMark(const QString &path, const QString &name)
+{
+    const QFileInfo info(path);
+    const QDateTime time = info.lastModified();
+    return name.toLatin1() + ' ' + QByteArray::number(info.size()) + ' '
+        + QByteArray::number(time.isValid() ? time.toMSecsSinceEpoch() : -1);
+}
+
+// The version in the folder's stamp when every catalogue file there is as stamped; "" when there is
+// no stamp, it cannot be read or a file is not (then only the files' bytes can tell).
+QString stampedVersion(const QString &folder)
+{
+    QFile in(folder + QLatin1Char('/') + catalogueCopy::stampFile());
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = in.read(4096).split('\n');
+    const QStringList files = catalogueFiles();
+    if (lines.size() < files.size() + 1 || lines.front().trimmed().isEmpty())
+        return {};
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = folder + QLatin1Char('/') + files[i];
+        // a file without a time (an asset in a package) is always read
+        const QFileInfo info(path);
+        if (!info.isFile() || !info.lastModified().isValid() || lines[i + 1].trimmed() != fileMark(path, files[i]))
+            return {};
+    }
+    return QString::fromLatin1(lines.front().trimmed());
+}
+
 } // namespace
 
-QString catalogueCopy::deliveredVersion()
+QString catalogueCopy::hashOf(const QString &folder)
 {
-    runState &s = state();
-    const QString folder = platform::packagedDataDir();
-    if (s.deliveredFolder == folder && !s.deliveredHash.isEmpty())
-        return s.deliveredHash;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString &name : catalogueFiles()) {
-        QFile in(platform::packagedFile(name));
+        QFile in(folder + QLatin1Char('/') + name);
         if (!in.open(QIODevice::ReadOnly))
             throw sqlError(QStringLiteral("cannot read the delivered file %1: %2").arg(in.fileName(), in.errorString()));
         hash.addData(name.toLatin1());
@@ -109,9 +136,31 @@ QString catalogueCopy::deliveredVersion()
         if (!hash.addData(&in))
             throw sqlError(QStringLiteral("cannot read the delivered file %1: %2").arg(in.fileName(), in.errorString()));
     }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void catalogueCopy::writeStamp(const QString &folder)
+{
+    QByteArray content = hashOf(folder).toLatin1() + '\n';
+    for (const QString &name : catalogueFiles())
+        content += fileMark(folder + QLatin1Char('/') + name, name) + '\n';
+    QSaveFile out(folder + QLatin1Char('/') + stampFile());
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+        throw sqlError(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
+}
+
+QString catalogueCopy::deliveredVersion()
+{
+    runState &s = state();
+    const QString folder = platform::packagedDataDir();
+    if (s.deliveredFolder == folder && !s.deliveredHash.isEmpty())
+        return s.deliveredHash;
+    QString version = stampedVersion(folder);
+    if (version.isEmpty())
+        version = hashOf(folder);
     s.deliveredFolder = folder;
-    s.deliveredHash = QString::fromLatin1(hash.result().toHex());
-    return s.deliveredHash;
+    s.deliveredHash = version;
+    return version;
 }
 
 QString catalogueCopy::copiedVersion()

@@ -3,7 +3,10 @@
 //
 // Whether the copies are current is decided by what the delivered files hold, not by the game's
 // version: the delivered version is a hash of the delivered files' bytes, and the version of the
-// copies is written beside them (catalogue.version) once both are in place. A catalogue rebuilt
+// copies is written beside them (catalogue.version) once both are in place. The build writes the
+// hash into a stamp beside the delivered files (catalogue.stamp) with each file's size and time, so
+// a start reads it instead of reading the files; a delivered file that no longer has the size and
+// time stamped is hashed again. A catalogue rebuilt
 // without a new version number therefore still reaches every user folder, and a copy that matches
 // is left alone. An update of the game ("lastDbUpdate" differs from the version string) copies
 // them again as well. Something that is not a file where a copy belongs (a folder) is moved aside
@@ -14,8 +17,14 @@
 class catalogueCopy
 {
 public:
-    // The hash of the delivered files, read once per run (and again after forget()).
+    // The version of the delivered catalogue (the one a club carries that leaves this game): the
+    // stamp's when the files are as stamped, their hash otherwise. Read once per run (and again
+    // after forget()).
     [[nodiscard]] static QString deliveredVersion();
+    // The hash of the catalogue's files in the folder, read from their bytes.
+    [[nodiscard]] static QString hashOf(const QString &folder);
+    // Writes the stamp of the catalogue's files in the folder (the build, once it has made them).
+    static void writeStamp(const QString &folder);
     // The version recorded beside the working copies; "" when there is none.
     [[nodiscard]] static QString copiedVersion();
 
@@ -44,4 +53,6 @@ public:
 
     // The name of the file beside the working copies that holds their version.
     [[nodiscard]] static QString versionFile() { return QStringLiteral("catalogue.version"); }
+    // The name of the stamp beside the delivered files.
+    [[nodiscard]] static QString stampFile() { return QStringLiteral("catalogue.stamp"); }
 };

@@ -1,8 +1,11 @@
 import QtQuick
 import Zembra
 
-// The club name with its rename dialog. On the very first start the dialog opens by itself.
-// `clubName` is what the club's name label shows.
+// The rename dialog of the club's name. Its controller, the ClubNameScript that holds the name the
+// label shows and opens the dialog by itself on the very first start, belongs to the screen: the
+// screen can show the name before (or without) making the dialog.
+//     ClubNameScript { id: clubName }
+//     ClubNameDialog { script: clubName }
 NameDialog {
     id: root
     objectName: "clubNameDialog"
@@ -13,18 +16,16 @@ NameDialog {
     fieldName: "clubNameInput"
     cancelName: "clubNameCancel"
     confirmName: "clubNameOk"
-    property alias script: script
-    property alias clubName: script.clubName
-    // the dialog was put away by its buttons; on the home screen the daily gift's check follows
-    signal promptClosed()
+    required property ClubNameScript script
     control: script.namePanel
-
-    ClubNameScript {
-        id: script
-        objectName: "clubNameScript"
-        onPromptClosed: root.promptClosed()
-        clubNameInput: root.text
+    // the dialog was put away by its buttons (the controller's promptClosed)
+    signal promptClosed()
+    Connections {
+        target: root.script
+        function onPromptClosed() { root.promptClosed() }
     }
+
+    Binding { target: root.script; property: "clubNameInput"; value: root.text }
 
     Connections {
         target: root.panel

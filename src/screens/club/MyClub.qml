@@ -9,8 +9,8 @@ Item {
     MyClubController {
         id: club
         objectName: "myClubController"
-        namePanel: nameDialog.script.namePanel
-        onClubReseted: nameDialog.script.showName()
+        namePanel: clubName.namePanel
+        onClubReseted: clubName.showName()
     }
 
     ScreenBackground {}
@@ -44,7 +44,7 @@ Item {
             GameText {
                 objectName: "crestLetter"
                 anchors.centerIn: parent
-                text: Names.crestLetter(nameDialog.clubName)
+                text: Names.crestLetter(clubName.clubName)
                 color: Theme.gold
                 font.pixelSize: 68
                 font.bold: true
@@ -56,7 +56,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Theme.landscape ? root.width / 2 - 40 : 480
             horizontalAlignment: Text.AlignHCenter
-            text: nameDialog.clubName
+            text: clubName.clubName
             elide: Text.ElideRight
             font.pixelSize: 34
             font.bold: true
@@ -120,7 +120,8 @@ Item {
         }
     }
 
-    ClubNameDialog { id: nameDialog }
+    ClubNameScript { id: clubName; objectName: "clubNameScript" }
+    ClubNameDialog { script: clubName }
 
     ClubDialog {
         id: deleteDialog

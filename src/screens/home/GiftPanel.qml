@@ -2,34 +2,22 @@ import QtQuick
 import Zembra
 
 // The home screen's daily gift: the seven-day calendar with today's gift marked "TODAY". The gift
-// is in the club before the panel opens; the panel only shows it. It opens by itself when a gift is
-// due, after the club-name prompt (which asks again as it closes) and once the news panel has gone;
-// it closes with its button, a tap beside it or the back key.
-//     GiftPanel { nameDialog: clubNameDialog; newsShown: ... }
+// is in the club before the panel opens; the panel only shows it. Its controller belongs to the
+// screen, which makes the panel after its first frame: the controller opens it by itself when a
+// gift is due, after the club-name prompt and once the news panel has gone; it closes with its
+// button, a tap beside it or the back key.
+//     DailyGiftPanel { id: gift; ... }
+//     GiftPanel { controller: gift }
 Item {
     id: root
-    // the club-name prompt of the screen, when it has one
-    property ClubNameDialog nameDialog: null
-    // the news panel is on screen
-    property bool newsShown: false
-    readonly property alias controller: controller
+    required property DailyGiftPanel controller
     readonly property alias dialog: dialog
 
     anchors.fill: parent
     z: 20
 
-    DailyGiftPanel {
-        id: controller
-        objectName: "dailyGift"
-        calendar: strip.script
-        newsShown: root.newsShown
-        nameDialogShown: root.nameDialog !== null && root.nameDialog.script.namePanel !== null
-                         && (root.nameDialog.script.namePanel.shown || root.nameDialog.script.namePanel.showPending)
-    }
-    Connections {
-        target: root.nameDialog
-        function onPromptClosed() { controller.checkDailyReward(true) }
-    }
+    // the calendar the controller fills when it gives the gift
+    Binding { target: root.controller; property: "calendar"; value: strip.script }
 
     // the home screen dims behind the open panel, and a tap beside it closes it
     Rectangle {
@@ -41,14 +29,14 @@ Item {
     MouseArea {
         anchors.fill: parent
         visible: dialog.visible
-        onClicked: controller.closeGift()
+        onClicked: root.controller.closeGift()
     }
 
     PanelScript {
         id: dialog
         objectName: "giftPanel"
         title: "Daily gift"
-        control: controller.giftPanel
+        control: root.controller.giftPanel
         // a wide window: the calendar across the whole panel with lower days, the hint and
         // COLLECT side by side under it
         width: Theme.landscape ? 900 : 520
@@ -86,7 +74,7 @@ Item {
             GameText {
                 objectName: "giftDayText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "DAY " + controller.day + " OF 7"
+                text: "DAY " + root.controller.day + " OF 7"
                 color: Theme.text
                 font.bold: true
                 font.letterSpacing: 2
@@ -131,7 +119,7 @@ Item {
             anchors { bottom: parent.bottom; bottomMargin: Theme.landscape ? 22 : 28 }
             width: Theme.landscape ? 240 : 260
             text: "COLLECT"
-            onClicked: controller.closeGift()
+            onClicked: root.controller.closeGift()
         }
     }
 }

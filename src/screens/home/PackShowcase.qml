@@ -47,8 +47,10 @@ Item {
         property real fadeValue: 0
         onFadeValueChanged: opacity = fadeValue
 
-        // child 0: the pack's name on the label band of its art (69 % to 85 % of its height)
+        // child 0: the pack's name on the label band of its art (69 % to 85 % of its height), as
+        // large as fits in one line or two
         Text {
+            id: packName
             objectName: "packname"
             x: parent.width * 0.1
             y: parent.height * 0.692
@@ -58,15 +60,40 @@ Item {
             color: root.home.packLabelColor
             font.family: Theme.condensed
             font.bold: true
-            font.pixelSize: 60
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 20
+            font.pixelSize: root.fittedSize(text, width, height)
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
         }
+    }
+
+    // The name's size, from 60 down to 20 pixels, found with one font: widths grow with the size,
+    // so the widths at the largest size tell how far it has to shrink to fit in one line, or in two
+    // broken at the best space (a tried size each would make a font each).
+    readonly property int largestName: 60
+    readonly property int smallestName: 20
+    FontMetrics {
+        id: nameMetrics
+        font.family: Theme.condensed
+        font.bold: true
+        font.pixelSize: root.largestName
+    }
+    function fittedSize(label, boxWidth, boxHeight) {
+        if (label.length === 0 || boxWidth <= 0 || boxHeight <= 0)
+            return largestName
+        // a little room for the rounding of smaller sizes
+        const room = boxWidth * 0.99
+        let best = Math.min(room / nameMetrics.advanceWidth(label), boxHeight / nameMetrics.height)
+        const words = label.split(" ")
+        const twoLines = nameMetrics.height + nameMetrics.lineSpacing
+        for (let i = 1; i < words.length; ++i) {
+            const wider = Math.max(nameMetrics.advanceWidth(words.slice(0, i).join(" ")),
+                                   nameMetrics.advanceWidth(words.slice(i).join(" ")))
+            best = Math.max(best, Math.min(room / wider, boxHeight / twoLines))
+        }
+        return Math.max(smallestName, Math.min(largestName, Math.floor(largestName * best)))
     }
 
     Connections {

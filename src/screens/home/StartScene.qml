@@ -19,7 +19,27 @@ Item {
     HomeButtons {
         id: controller
         objectName: "homeButtons"
-        namePanel: clubNameDialog.script.namePanel
+        namePanel: clubName.namePanel
+    }
+
+    // the daily gift, given as the screen opens when one is due; its panel shows after the
+    // club-name prompt on the first start
+    DailyGiftPanel {
+        id: dailyGift
+        objectName: "dailyGift"
+        newsShown: controller.newAppShowing
+        nameDialogShown: clubName.namePanel.shown || clubName.namePanel.showPending
+    }
+    Connections {
+        target: clubName
+        function onPromptClosed() { dailyGift.checkDailyReward(true) }
+    }
+
+    // the club's name, read from the settings as the screen opens, and on the very first start the
+    // prompt for one (its dialog is made after the first frame)
+    ClubNameScript {
+        id: clubName
+        objectName: "clubNameScript"
     }
 
     ScreenBackground {}
@@ -88,7 +108,7 @@ Item {
                 objectName: "clubName"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, 432)
-                text: clubNameDialog.clubName
+                text: clubName.clubName
                 font.bold: true
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
@@ -118,7 +138,8 @@ Item {
                 { name: "challengesButton", label: "CHALLENGES", screen: "SelectSBC", go: function() { nav.SquadBuilderChallenge() } },
                 { name: "clubButton", label: "MY CLUB", screen: "MyClub", go: function() { nav.MyClub() } }
             ]
-            delegate: GameButton {
+            // plain buttons: the first frame loads no Qt Quick Controls
+            delegate: MenuButton {
                 required property var modelData
                 required property int index
                 objectName: modelData.name
@@ -161,24 +182,33 @@ Item {
         font.pixelSize: Theme.small
     }
 
-    // the maker's other games, once a weekday; the settings on top of everything but the prompts
-    // both are made once the first frame is on screen, or at once when asked for before
-    Loader {
-        anchors.fill: parent
+    // the maker's other games, once a weekday; the settings on top of everything but the prompts;
+    // the club-name prompt; the daily gift's panel. All are made once the first frame is on
+    // screen, or at once when one is asked to open before
+    LaterLoader {
         z: 40
-        active: FirstFrame.drawn || controller.newAppPanel.showPending || controller.newAppPanel.shown
-        sourceComponent: Component { NewAppPanel { home: controller } }
+        file: "NewAppPanel.qml"
+        initial: ({ home: controller })
+        control: controller.newAppPanel
     }
-    Loader {
-        anchors.fill: parent
+    LaterLoader {
         z: 45
-        active: FirstFrame.drawn || controller.settingsPanel.showPending || controller.settingsPanel.shown
-        sourceComponent: Component { SettingsPanel { home: controller } }
+        file: "SettingsPanel.qml"
+        initial: ({ home: controller })
+        control: controller.settingsPanel
     }
-
-    // the club's name, and the prompt for one on the very first start
-    ClubNameDialog { id: clubNameDialog }
-
-    // the daily gift, after the club-name prompt on the first start
-    GiftPanel { nameDialog: clubNameDialog; newsShown: controller.newAppShowing }
+    LaterLoader {
+        z: 50
+        file: "ClubNameDialog.qml"
+        initial: ({ script: clubName })
+        control: clubName.namePanel
+    }
+    LaterLoader {
+        z: 20
+        file: "GiftPanel.qml"
+        initial: ({ controller: dailyGift })
+        control: dailyGift.giftPanel
+        // the first start's prompt comes with the screen: the gift it leads to stands ready with it
+        needed: clubName.namePanel.showPending || clubName.namePanel.shown
+    }
 }

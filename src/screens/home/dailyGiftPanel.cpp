@@ -66,19 +66,24 @@ void dailyGiftPanel::resume()
     }
 }
 
+void dailyGiftPanel::fillCalendar()
+{
+    if (!m_calendar || m_day == 0)
+        return;
+    // granted already, with the keys: the calendar marks today and grants nothing
+    m_calendar->setShowOnly(true);
+    m_calendar->destroyReward();
+    m_calendar->setRewardDaily(dailyGift::rewardDaily());
+    m_calendar->fillDailyRewardScroll();
+}
+
 void dailyGiftPanel::showGift(int day)
 {
     if (m_day != day) {
         m_day = day;
         Q_EMIT dayChanged();
     }
-    if (m_calendar) {
-        // granted already, with the keys: the calendar marks today and grants nothing
-        m_calendar->setShowOnly(true);
-        m_calendar->destroyReward();
-        m_calendar->setRewardDaily(dailyGift::rewardDaily());
-        m_calendar->fillDailyRewardScroll();
-    }
+    fillCalendar();
     QTimer::singleShot(timeSource::ms(0.2), m_giftPanel, &panelControl::show);
     decided(day);
 }
@@ -94,6 +99,8 @@ void dailyGiftPanel::setCalendar(rewardsPanelScript *calendar)
         return;
     m_calendar = calendar;
     Q_EMIT calendarChanged();
+    // a panel made after the gift was given shows it
+    fillCalendar();
 }
 
 void dailyGiftPanel::setNewsShown(bool shown)

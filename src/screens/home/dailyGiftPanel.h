@@ -8,7 +8,7 @@
 //
 //     DailyGiftPanel {
 //         id: gift
-//         calendar: strip.script            // the DailyRewardStrip's RewardsPanelScript
+//         calendar: strip.script            // the DailyRewardStrip's RewardsPanelScript (may come later)
 //         newsShown: ...                    // the news panel is on screen
 //         nameDialogShown: ...              // the club-name prompt is on screen
 //     }
@@ -85,6 +85,8 @@ private:
     void resume();
     void setWaiting(bool value);
     void showGift(int day);
+    // Marks the given day on the calendar, once there is one (the panel may be made after the gift).
+    void fillCalendar();
     void decided(int day);
 
     panelControl *m_giftPanel;

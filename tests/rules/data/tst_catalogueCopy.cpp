@@ -9,7 +9,9 @@
 #include "savedFileFixture.h"
 #include "testEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include "rules/data/randomSource.h"
@@ -250,6 +252,83 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(working) == bytesOf(delivered.file(dbAccess::playersFile())), copied);
         QCOMPARE(catalogueCopy::copiedVersion(), catalogueCopy::deliveredVersion());
         QCOMPARE(settingsStore::getString(keys::lastDbUpdate), platform::appVersion());
+    }
+
+    // The start reads the catalogue's version from the stamp the build wrote, as long as every
+    // file has the size and time stamped; a file that changed in any way is read for its hash.
+    void theStampTellsTheVersionWhileTheFilesAreAsStamped_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("stamped");
+        QTest::newRow("nothing changed") << "nothing" << true;
+        QTest::newRow("the catalogue rebuilt in place") << "rebuilt" << false;
+        QTest::newRow("a file grown") << "grown" << false;
+        QTest::newRow("the same bytes at another time") << "touched" << false;
+        QTest::newRow("no stamp") << "no stamp" << false;
+        QTest::newRow("a stamp without the files' lines") << "cut stamp" << false;
+        QTest::newRow("a stamp of other files") << "other stamp" << false;
+    }
+    void theStampTellsTheVersionWhileTheFilesAreAsStamped()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, stamped);
+        testEnvironment env;
+        deliveredCopy delivered;
+        const QString folder = delivered.folder.path();
+        const QString players = delivered.file(dbAccess::playersFile());
+        // made long ago, as a build's files are: a change now is never within the stamped millisecond
+        const QDateTime before = QDateTime::currentDateTimeUtc().addDays(-2);
+        {
+            QFile file(players);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+        }
+        catalogueCopy::writeStamp(folder);
+        // the stamp's version swapped for a mark: the answer shows what was read
+        const QString stamp = delivered.file(catalogueCopy::stampFile());
+        QList<QByteArray> lines = bytesOf(stamp).split('\n');
+        QCOMPARE(lines.front(), catalogueCopy::hashOf(folder).toLatin1());
+        lines.front() = "stamped-mark";
+        writeBytes(stamp, lines.join('\n'));
+
+        if (change == "rebuilt") {
+            sqlConnection catalogue(players, sqlConnection::mode::readWrite);
+            catalogue.exec("UPDATE RARE SET name = 'Rebuilt Name' WHERE id = 1");
+        } else if (change == "grown") {
+            QFile file(players);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(QByteArray(16, '\0'));
+        } else if (change == "touched") {
+            QFile file(players);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(before.addSecs(-3600), QFileDevice::FileModificationTime));
+        } else if (change == "no stamp") {
+            QVERIFY(QFile::remove(stamp));
+        } else if (change == "cut stamp") {
+            writeBytes(stamp, "stamped-mark\n");
+        } else if (change == "other stamp") {
+            writeBytes(stamp, "stamped-mark\nplayers19.db 1 1\ninfo19.db 1 1\n");
+        }
+        nextStart();
+        QCOMPARE(catalogueCopy::deliveredVersion(), stamped ? QString("stamped-mark") : catalogueCopy::hashOf(folder));
+        // whatever was read, the copies follow the delivered files
+        if (change == "rebuilt")
+            QCOMPARE(nameOfRare1(), QString("Rebuilt Name"));
+        else
+            QVERIFY(!nameOfRare1().isEmpty());
+        QCOMPARE(catalogueCopy::copiedVersion(), catalogueCopy::deliveredVersion());
+    }
+
+    // The build stamps the delivered catalogue with the hash its files have.
+    void theBuildStampsTheDeliveredCatalogue()
+    {
+        testEnvironment env;
+        const QString folder = testEnvironment::deliveredDir();
+        const QByteArray stamp = bytesOf(folder + "/" + catalogueCopy::stampFile());
+        QVERIFY2(!stamp.isEmpty(), "no stamp beside the delivered catalogue");
+        QCOMPARE(stamp.split('\n').front(), catalogueCopy::hashOf(folder).toLatin1());
+        nextStart();
+        QCOMPARE(catalogueCopy::deliveredVersion(), catalogueCopy::hashOf(folder));
     }
 
     void aCopyCutShortIsMadeAgain()

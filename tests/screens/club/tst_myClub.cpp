@@ -76,7 +76,8 @@ private Q_SLOTS:
                     objectName: "homeButtons"
                     function checkDailyReward(forceShow) { home.gifts = home.gifts.concat([forceShow]) }
                 }
-                ClubNameDialog { objectName: "giftNameDialog"; onPromptClosed: homeButtons.checkDailyReward(true) }
+                ClubNameScript { id: nameScript; objectName: "clubNameScript" }
+                ClubNameDialog { objectName: "giftNameDialog"; script: nameScript; onPromptClosed: homeButtons.checkDailyReward(true) }
             })", QUrl("qrc:/qt/qml/Zembra/GiftHost.qml"));
         std::unique_ptr<QObject> host(component.create());
         QVERIFY2(host, qPrintable(component.errorString()));

@@ -11,3 +11,4 @@ zembra_add_test(NAME screen-dailyGift SCREEN SOURCES screens/home/tst_dailyGiftS
 zembra_add_test(NAME screen-dailyGiftKill SCREEN TIMEOUT 900 SOURCES screens/home/tst_dailyGiftKill.cpp support/dailyGiftFixture.h)
 zembra_add_test(NAME e2e-home SCREEN SOURCES screens/home/tst_e2eHome.cpp)
 zembra_add_test(NAME screen-homeShapes SCREEN SOURCES screens/home/tst_homeShapes.cpp support/addressCatcher.h support/blocksOnStage.h)
+zembra_add_test(NAME screen-homeFirstFrame SCREEN SOURCES screens/home/tst_homeFirstFrame.cpp)

@@ -45,8 +45,12 @@ int openHome(const QString &userDir, const QDate &date, const QString &shownLog)
         return 4;
     if (gift->day() == 0)
         return 0;
-    QQuickItem *panel = game.item(QStringLiteral("giftPanel"));
-    if (!QTest::qWaitFor([&] { return panel->isVisible() && panel->opacity() > 0; }, testTimeout::ms(10000)))
+    // the panel is made once the first frame is on screen
+    QQuickItem *panel = nullptr;
+    if (!QTest::qWaitFor([&] {
+            panel = game.item(QStringLiteral("giftPanel"));
+            return panel && panel->isVisible() && panel->opacity() > 0;
+        }, testTimeout::ms(10000)))
         return 5;
     QFile log(shownLog);
     if (!log.open(QIODevice::Append | QIODevice::Text))

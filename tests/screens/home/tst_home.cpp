@@ -12,6 +12,7 @@
 #include "writeLock.h"
 
 #include <QDesktopServices>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -99,6 +100,43 @@ private Q_SLOTS:
         QVERIFY(!labels.value(4).endsWith(QStringLiteral(" Pack")));
         // the picture shows between its two showcase sizes only
         QVERIFY(picture->scale() >= 0.4 - 1e-6 && picture->scale() <= 0.5 + 1e-6);
+    }
+
+    // The pack's name on the showcase stands whole on its label band, in one line or two, at the
+    // size Qt's own fitting would pick (give or take a pixel), though it is measured once.
+    void thePackNameFitsItsBand_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one short word") << QStringLiteral("TOTS");
+        QTest::newRow("two words on one line") << QStringLiteral("Regular Gold");
+        QTest::newRow("a long word") << QStringLiteral("HEADLINERS");
+        QTest::newRow("two lines") << QStringLiteral("FLASHBACK LEGENDS");
+        QTest::newRow("three words on two lines") << QStringLiteral("PREMIUM GOLD PACK");
+    }
+    void thePackNameFitsItsBand()
+    {
+        QFETCH(QString, label);
+        screenHarness game;
+        QVERIFY(game.loaded());
+        QQuickItem *name = game.item(QStringLiteral("packname"));
+        QVERIFY(name);
+        name->setProperty("text", label);
+        // Qt's fitting, in a box of the same size and font
+        auto fitted = game.makeItem(QStringLiteral(
+            "Text { width: %1; height: %2; font.family: Theme.condensed; font.bold: true; font.pixelSize: 60; "
+            "fontSizeMode: Text.Fit; minimumPixelSize: 20; wrapMode: Text.WordWrap; maximumLineCount: 2; "
+            "property int fittedSize: fontInfo.pixelSize }")
+            .arg(name->width()).arg(name->height()), QStringLiteral("FitReference"), -1);
+        QVERIFY(fitted);
+        fitted->setProperty("text", label);
+        QTRY_VERIFY_WITH_TIMEOUT(!name->property("truncated").toBool(), testTimeout::ms(2000));
+        QVERIFY(name->property("lineCount").toInt() <= 2);
+        QVERIFY2(name->property("contentWidth").toReal() <= name->width(), qPrintable(label));
+        QVERIFY2(name->property("contentHeight").toReal() <= name->height() + 1, qPrintable(label));
+        const int size = name->property("font").value<QFont>().pixelSize();
+        const int qtSize = fitted->property("fittedSize").toInt();
+        QVERIFY(qtSize >= 20);
+        QVERIFY2(qAbs(size - qtSize) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(size).arg(qtSize)));
     }
 
     // The home screen at the game's own pace, caught while the first pack stands fully shown.

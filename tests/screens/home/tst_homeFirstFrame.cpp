@@ -1,0 +1,130 @@
+// The home screen's first frame: the menu with the club's name as stored, and nothing that frame
+// does not show. The club-name prompt, the gift, the settings and the news are made after it, and
+// no Qt Quick Controls are loaded before it. Each run of the game has one first frame: one window
+// per test process.
+#include "screenTest.h"
+#include "testTimeout.h"
+#include "rules/data/gameClock.h"
+#include "rules/data/settingsKeys.h"
+#include "rules/data/settingsStore.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+QQuickItem *findVisual(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findVisual(child, objectName))
+            return found;
+    return nullptr;
+}
+
+// Calls back at every frame the game's window swaps onto the screen, from the moment it is shown
+// (the software renderer swaps on the window's own thread).
+class windowWatch : public QObject
+{
+public:
+    explicit windowWatch(std::function<void(QQuickWindow *)> swapped) : m_swapped(std::move(swapped))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        auto *window = qobject_cast<QQuickWindow *>(target);
+        if (window && event->type() == QEvent::Show && !m_watched.contains(window)) {
+            m_watched << window;
+            connect(window, &QQuickWindow::frameSwapped, this, [this, window] { m_swapped(window); }, Qt::DirectConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QQuickWindow *)> m_swapped;
+    QList<QQuickWindow *> m_watched;
+};
+
+// Whether the process has Qt Quick Controls' style loaded (what a first import of them brings).
+bool controlsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = maps.readAll();
+    return text.contains("quickcontrols2basicstyleplugin") || text.contains("libQt6QuickControls2Basic");
+}
+
+const QStringList laterParts{QStringLiteral("clubNameDialogPanel"), QStringLiteral("giftPanel"),
+                             QStringLiteral("settingsPanel"), QStringLiteral("newAppPanel")};
+
+} // namespace
+
+class tst_homeFirstFrame : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstFrameIsTheMenuWithTheClubsName()
+    {
+        QVERIFY(!controlsLoaded());
+        QTemporaryDir dir;
+        {
+            testEnvironment env(dir.path());
+            settingsStore::setString(keys::clubName, QStringLiteral("Wide Wanderers"));
+            // today's visit made: nothing comes over the menu
+            settingsStore::setInt(keys::newClub, 1);
+            settingsStore::setString(keys::newApp, gameClock::weekdayName());
+            settingsStore::setInt(keys::giftDay, gameClock::dayOfYear());
+            settingsStore::setInt(keys::currentGiftDay, 1);
+        }
+        // what stands in the window as its first frame is swapped onto the screen
+        bool drawn = false;
+        QString pill;
+        QStringList made;
+        bool menuThere = false;
+        bool controlsAtFrame = true;
+        windowWatch watch([&](QQuickWindow *window) {
+            if (drawn)
+                return;
+            drawn = true;
+            QQuickItem *content = window->contentItem();
+            if (QQuickItem *label = findVisual(content, QStringLiteral("clubName")))
+                pill = label->property("text").toString();
+            for (const QString &name : laterParts)
+                if (findVisual(content, name))
+                    made << name;
+            QQuickItem *packs = findVisual(content, QStringLiteral("packsButton"));
+            menuThere = packs && packs->isVisible() && packs->width() > 0;
+            controlsAtFrame = controlsLoaded();
+        });
+
+        screenHarness game(QStringLiteral("StartScene"), dir.path());
+        QVERIFY(game.loaded());
+        QTRY_VERIFY_WITH_TIMEOUT(drawn, testTimeout::ms(5000));
+        QCOMPARE(pill, QStringLiteral("Wide Wanderers"));
+        QVERIFY(menuThere);
+        QCOMPARE(made, QStringList());
+        QVERIFY(!controlsAtFrame);
+
+        // after the frame: the rest of the screen, and the menu answers
+        for (const QString &name : laterParts)
+            QTRY_VERIFY2_WITH_TIMEOUT(game.item(name), qPrintable(name), testTimeout::ms(5000));
+        QVERIFY(controlsLoaded());
+        QCOMPARE(game.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Wide Wanderers"));
+        QVERIFY(game.tap(QStringLiteral("packsButton")));
+        QVERIFY(game.waitForScreen(QStringLiteral("SelectPack")));
+    }
+};
+
+QTEST_MAIN(tst_homeFirstFrame)
+#include "tst_homeFirstFrame.moc"

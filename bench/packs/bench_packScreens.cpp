@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     auto *warmUp = window->findChild<QObject *>(QStringLiteral("revealWarmUpLoader"));
     QElapsedTimer warming;
     warming.start();
-    waitFor([&] { return !warmUp || warmUp->property("warmed").toBool(); }, 10000);
+    untilTrue([&] { return !warmUp || warmUp->property("warmed").toBool(); }, 10000);
     std::printf("reveal warm-up: %s after %lld ms\n",
                 !warmUp ? "none" : warmUp->property("warmed").toBool() ? "done" : "NOT done", warming.elapsed());
 

@@ -66,17 +66,21 @@ Item {
             objectName: String(index % 10)
             width: view.cellWidth
             height: view.cellHeight
-            Card {
+            // a page's cards are made a few a frame, in the frames after the page came
+            Loader {
                 id: card
-                objectName: "ownedCard"
                 anchors.centerIn: parent
-                width: view.cellWidth - 10
-                compact: true
-                autoLoad: false
-                playerId: cell.display
-                Component.onCompleted: {
-                    loader.setPlayer(false)
-                    loader.showCount()
+                asynchronous: true
+                sourceComponent: Card {
+                    objectName: "ownedCard"
+                    width: view.cellWidth - 10
+                    compact: true
+                    autoLoad: false
+                    playerId: cell.display
+                    Component.onCompleted: {
+                        loader.setPlayer(false)
+                        loader.showCount()
+                    }
                 }
             }
             MouseArea {
@@ -85,7 +89,7 @@ Item {
             }
             KeyTap {
                 objectName: "ownedCardKey" + cell.index
-                name: card.loader.Name !== "" ? card.loader.Name : cell.display
+                name: card.item && card.item.loader.Name !== "" ? card.item.loader.Name : cell.display
                 ringRadius: 8
                 onActivated: fill.openZoomPanel(cell.display)
             }

@@ -136,10 +136,11 @@ int main(int argc, char **argv)
     if (!button)
         return 1;
 
-    frameFigures tapFrame, following, allTen;
+    frameFigures tapWork, tapFrame, following, allTen;
     for (int search = 0; search < searches; ++search) {
         const double start = double(clock.nsecsElapsed()) / 1e6;
         tap(window, button);
+        tapWork.add(double(clock.nsecsElapsed()) / 1e6 - start);
         double last = untilNextFrame(window, clock);
         tapFrame.add(last - start);
         for (int i = 0; i < 300 && cardsShown(window->contentItem()) < 10; ++i) {
@@ -155,6 +156,7 @@ int main(int argc, char **argv)
         frames(40); // the fades end before the next tap
     }
     std::printf("%d searches of ten cards\n", searches);
+    tapWork.print("search: the tap's own work (press to release)");
     tapFrame.print("search: the frame of the tap");
     following.print("search: each frame after it, to ten shown");
     allTen.print("search: the tap to ten cards shown");

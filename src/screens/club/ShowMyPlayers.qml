@@ -59,6 +59,7 @@ Item {
             if (range > 0)
                 fill.onScroll(1 - (contentY - originY) / range)
         }
+        CardPacer { id: pacer; count: view.count }
         delegate: Item {
             id: cell
             required property string display
@@ -70,7 +71,7 @@ Item {
             Loader {
                 id: card
                 anchors.centerIn: parent
-                asynchronous: true
+                active: cell.index < pacer.allowed
                 sourceComponent: Card {
                     objectName: "ownedCard"
                     width: view.cellWidth - 10

@@ -170,6 +170,7 @@ PanelScript {
                 id: result
                 required property string playerId
                 required property string batchIndex
+                required property int index
                 width: 120
                 height: strip.height
                 // the cards of a search are made in the frames after the tap, a few a frame,
@@ -177,7 +178,7 @@ PanelScript {
                 Loader {
                     id: resultCard
                     anchors.verticalCenter: parent.verticalCenter
-                    asynchronous: true
+                    active: result.index < pacer.allowed
                     sourceComponent: Card {
                         objectName: "result-" + result.playerId
                         compact: true
@@ -200,8 +201,12 @@ PanelScript {
             }
             Connections {
                 target: fillScroll
-                function onResultsCleared() { strip.positionViewAtBeginning() }
+                function onResultsCleared() {
+                    pacer.reset()
+                    strip.positionViewAtBeginning()
+                }
             }
+            CardPacer { id: pacer; count: strip.count }
         }
     }
 

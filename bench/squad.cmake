@@ -11,3 +11,10 @@ target_compile_definitions(bench_createSquadFrames PRIVATE ZEMBRA_DATA_DIR="${ZE
 set_target_properties(bench_createSquadFrames PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 list(APPEND ZEMBRA_BENCHES bench_createSquadFrames)
 list(APPEND ZEMBRA_SCREEN_BENCHES bench_createSquadFrames)
+# The player search tapped again and again: the frame of the tap and the frames until its ten cards show.
+add_executable(bench_playerSearch squad/bench_playerSearch.cpp)
+target_link_libraries(bench_playerSearch PRIVATE zembra_screens zembra_screensplugin Qt6::Quick)
+target_compile_definitions(bench_playerSearch PRIVATE ZEMBRA_DATA_DIR="${ZEMBRA_DATA_DIR}")
+set_target_properties(bench_playerSearch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+list(APPEND ZEMBRA_BENCHES bench_playerSearch)
+list(APPEND ZEMBRA_SCREEN_BENCHES bench_playerSearch)

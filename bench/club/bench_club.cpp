@@ -1,7 +1,8 @@
 // The collection browser "ShowMyPlayers" on a club that owns every card of the catalogue, 20,000
-// copies in all: how long a page takes from the ask to the frame that shows it (opening the
-// screen, and a further page appended near the end of the list), and the frame times while the
-// list is scrolled at a steady speed through its pages. Offscreen; prints its figures.
+// copies in all: how long a page takes from the ask to the frame that shows its cards and the
+// frames on the way (opening the screen, and a further page appended as a swipe reaches the end of
+// the list), and the frame times while the list is scrolled at a steady speed through its pages.
+// Offscreen unless QT_QPA_PLATFORM says otherwise; prints its figures.
 #include "nextFrame.h"
 #include "rules/data/dbAccess.h"
 #include "app/gameStartup.h"
@@ -74,6 +75,20 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// The owned cards made on the screen, each showing its player.
+int cardsMade(QQuickItem *root)
+{
+    if (!root)
+        return 0;
+    int made = 0;
+    if (root->objectName() == QLatin1String("ownedCard"))
+        if (auto *loader = root->property("loader").value<QObject *>(); loader && loader->property("hasPlayer").toBool())
+            ++made;
+    for (QQuickItem *child : root->childItems())
+        made += cardsMade(child);
+    return made;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -106,33 +121,48 @@ int main(int argc, char *argv[])
     settingsStore::setString(keys::mySelectedPlayers, QStringLiteral("n"));
     settingsStore::setString(keys::mySelectedPercent, QStringLiteral("100%"));
 
-    // opening the screen: from the switch to the first frame that shows its ten cards
+    // opening the screen: from the switch to the frame that shows its ten cards, each with its
+    // player, and every frame on the way (the cards are made a few a frame)
     frameFigures open;
+    frameFigures openFrames;
     for (int run = 0; run < 15; ++run) {
         settingsStore::setInt(keys::maxPack, 0);
         const double start = double(clock.nsecsElapsed()) / 1e6;
         QQuickItem *previous = openScreen(window);
         screenSwitcher::instance()->switchNow(QStringLiteral("ShowMyPlayers"));
-        QObject *fill = nullptr;
-        if (!untilTrue([&] {
-                return openScreen(window) != previous && (fill = findObject(window, QStringLiteral("fillPlayerScroll")))
-                       && fill->property("shownCount").toInt() >= 10;
-            }))
-            return 2;
-        open.add(untilNextFrame(window, clock) - start);
+        double last = start;
+        for (int i = 0; i < 300 && (openScreen(window) == previous || cardsMade(openScreen(window)) < 10); ++i) {
+            const double now = untilNextFrame(window, clock);
+            openFrames.add(now - last);
+            last = now;
+        }
+        open.add(last - start);
     }
 
-    // a page appended near the end of the list, ten cards more
+    // a page appended as a player's swipe reaches the end of the list: the list scrolled 25 px a
+    // frame until a page is asked for; the frame that asked and the twenty frames after it, in
+    // which its cards are made
     QObject *fill = findObject(window, QStringLiteral("fillPlayerScroll"));
-    QQuickItem *list = nullptr;
+    QQuickItem *list = findItem(openScreen(window), QStringLiteral("playerList"));
     frameFigures append;
-    for (int page = 0; page < 40; ++page) {
+    frameFigures appendFrames;
+    for (int page = 0; page < 30; ++page) {
         const int before = fill->property("shownCount").toInt();
-        const double start = double(clock.nsecsElapsed()) / 1e6;
-        QMetaObject::invokeMethod(fill, "UpdateNewLocation");
-        if (fill->property("shownCount").toInt() != before + 10)
+        double last = untilNextFrame(window, clock);
+        int after = -1; // frames since the page came
+        for (int step = 0; step < 2000 && after < 20; ++step) {
+            list->setProperty("contentY", list->property("contentY").toDouble() + 25.0);
+            const double now = untilNextFrame(window, clock);
+            if (after >= 0)
+                appendFrames.add(now - last);
+            else if (fill->property("shownCount").toInt() != before)
+                append.add(now - last);
+            if (after >= 0 || fill->property("shownCount").toInt() != before)
+                ++after;
+            last = now;
+        }
+        if (after < 0)
             break;
-        append.add(untilNextFrame(window, clock) - start);
     }
 
     // scrolling: back to the top of a fresh screen, then down at 1,500 pixels a second in 60 steps
@@ -159,8 +189,10 @@ int main(int argc, char *argv[])
     }
     std::printf("after scrolling: %d cards in the list\n", fill->property("shownCount").toInt());
 
-    open.print("page on opening the screen");
-    append.print("page appended (UpdateNewLocation)");
+    open.print("opening: the switch to ten cards made");
+    openFrames.print("opening: each frame on the way");
+    append.print("page appended: the frame of the swipe");
+    appendFrames.print("page appended: the twenty frames after it");
     frames.print("scroll frame, no page loaded");
     pagedFrames.print("scroll frame that loaded a page");
     frameFigures all = frames;

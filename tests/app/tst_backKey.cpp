@@ -118,8 +118,16 @@ const std::map<QString, layer> &layers()
         {"saved tile", tapOpens(firstSavedTile, QStringLiteral("showOrDeleteDialogPanel"))},
         {"saved card", tapOpens(QStringLiteral("packCard2"), QStringLiteral("zoomPanel"))},
         {"owned card",
-         tapOpens([](screenHarness &game) { return inOrder(game.item(QStringLiteral("playerList")), QStringLiteral("ownedCard")).value(0); },
-                  QStringLiteral("zoomPanel"))},
+         tapOpens(
+             [](screenHarness &game) {
+                 // the page's cards are made a few a frame after it came
+                 QQuickItem *card = nullptr;
+                 const bool made = QTest::qWaitFor(
+                     [&] { return (card = inOrder(game.item(QStringLiteral("playerList")), QStringLiteral("ownedCard")).value(0)) != nullptr; },
+                     testTimeout::ms(5000));
+                 return made ? card : nullptr;
+             },
+             QStringLiteral("zoomPanel"))},
         {"formation list", listOf(QStringLiteral("formationDropdown"))},
         {"filter list", listOf(QStringLiteral("qualityFilterBox"))},
         {"nation list", listOf(QStringLiteral("nationFilterBox"))},

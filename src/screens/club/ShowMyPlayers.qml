@@ -59,6 +59,7 @@ Item {
             if (range > 0)
                 fill.onScroll(1 - (contentY - originY) / range)
         }
+        CardPacer { id: pacer; count: view.count }
         delegate: Item {
             id: cell
             required property string display
@@ -66,17 +67,21 @@ Item {
             objectName: String(index % 10)
             width: view.cellWidth
             height: view.cellHeight
-            Card {
+            // a page's cards are made a few a frame, in the frames after the page came
+            Loader {
                 id: card
-                objectName: "ownedCard"
                 anchors.centerIn: parent
-                width: view.cellWidth - 10
-                compact: true
-                autoLoad: false
-                playerId: cell.display
-                Component.onCompleted: {
-                    loader.setPlayer(false)
-                    loader.showCount()
+                active: cell.index < pacer.allowed
+                sourceComponent: Card {
+                    objectName: "ownedCard"
+                    width: view.cellWidth - 10
+                    compact: true
+                    autoLoad: false
+                    playerId: cell.display
+                    Component.onCompleted: {
+                        loader.setPlayer(false)
+                        loader.showCount()
+                    }
                 }
             }
             MouseArea {
@@ -85,7 +90,7 @@ Item {
             }
             KeyTap {
                 objectName: "ownedCardKey" + cell.index
-                name: card.loader.Name !== "" ? card.loader.Name : cell.display
+                name: card.item && card.item.loader.Name !== "" ? card.item.loader.Name : cell.display
                 ringRadius: 8
                 onActivated: fill.openZoomPanel(cell.display)
             }

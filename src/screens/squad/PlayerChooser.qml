@@ -170,20 +170,26 @@ PanelScript {
                 id: result
                 required property string playerId
                 required property string batchIndex
+                required property int index
                 width: 120
                 height: strip.height
-                Card {
+                // the cards of a search are made in the frames after the tap, a few a frame,
+                // so that the tap's own frame stays short
+                Loader {
                     id: resultCard
-                    objectName: "result-" + result.playerId
-                    compact: true
-                    width: 120
-                    playerId: result.playerId
                     anchors.verticalCenter: parent.verticalCenter
+                    active: result.index < pacer.allowed
+                    sourceComponent: Card {
+                        objectName: "result-" + result.playerId
+                        compact: true
+                        width: 120
+                        playerId: result.playerId
+                    }
                 }
                 TapHandler { onTapped: chooserScript.onPlayerChosen(result.playerId) }
                 KeyTap {
                     objectName: "resultKey-" + result.playerId
-                    name: resultCard.loader.Name !== "" ? resultCard.loader.Name : result.playerId
+                    name: resultCard.item && resultCard.item.loader.Name !== "" ? resultCard.item.loader.Name : result.playerId
                     ringRadius: 8
                     onActivated: chooserScript.onPlayerChosen(result.playerId)
                 }
@@ -195,8 +201,12 @@ PanelScript {
             }
             Connections {
                 target: fillScroll
-                function onResultsCleared() { strip.positionViewAtBeginning() }
+                function onResultsCleared() {
+                    pacer.reset()
+                    strip.positionViewAtBeginning()
+                }
             }
+            CardPacer { id: pacer; count: strip.count }
         }
     }
 

@@ -85,7 +85,9 @@ Item {
                     : (card.compact ? "qrc:/CardLooks/empty.png" : "qrc:/CardLooks/Empty.png")
             fillMode: Image.Stretch
             smooth: true
-            mipmap: true
+            // a small card is drawn near its picture's own size: mipmaps would only cost their
+            // upload and the sampling of every frame
+            mipmap: !card.compact
             clip: true
             opacity: card.uncover ? card.uncover[0] : 1
 
@@ -194,50 +196,57 @@ Item {
             styleColor: cardLoader.textColor.hslLightness > 0.5 ? Qt.rgba(0, 0, 0, 0.35) : Qt.rgba(1, 1, 1, 0.35)
         }
 
-        // the divider lines: under the name, between the two stat columns, under the stats
-        Item {
-            id: lines
-            objectName: "cardLines"
+        // the divider lines (under the name, between the two stat columns, under the stats) and
+        // the six stats, three in each column: a full card's only, a small card never makes them
+        Loader {
+            objectName: "cardLinesLoader"
             z: 2
             anchors.fill: parent
-            visible: !card.compact && cardLoader.background !== ""
-            opacity: card.uncover ? card.uncover[4] : 1
-            Rectangle { x: 50; y: 352; width: 230; height: 2; color: cardLoader.lineColor }
-            Rectangle { x: 164; y: 362; width: 2; height: 76; color: cardLoader.lineColor }
-            Rectangle { x: 135; y: 456; width: 60; height: 2; color: cardLoader.lineColor; visible: false }
+            active: !card.compact
+            sourceComponent: Item {
+                id: lines
+                objectName: "cardLines"
+                visible: cardLoader.background !== ""
+                opacity: card.uncover ? card.uncover[4] : 1
+                Rectangle { x: 50; y: 352; width: 230; height: 2; color: cardLoader.lineColor }
+                Rectangle { x: 164; y: 362; width: 2; height: 76; color: cardLoader.lineColor }
+                Rectangle { x: 135; y: 456; width: 60; height: 2; color: cardLoader.lineColor; visible: false }
+            }
         }
 
-        // six stats, three in each column
-        Grid {
+        Loader {
             objectName: "cardStats"
             visible: !card.compact
+            active: !card.compact
             opacity: card.uncover ? card.uncover[4] : 1
             z: 2
             x: 61
             y: 357
-            columns: 2
-            columnSpacing: 16
-            flow: Grid.TopToBottom
-            rows: 3
-            Repeater {
-                model: [cardLoader.playerPaceText, cardLoader.playerShootText, cardLoader.playerPassingText,
-                        cardLoader.playerDribblingText, cardLoader.playerDefensiveText, cardLoader.playerPhysicalText]
-                delegate: Text {
-                    required property string modelData
-                    required property int index
-                    objectName: ["playerPace", "playerShoot", "playerPassing",
-                                 "playerDribbling", "playerDefensive", "playerPhysical"][index]
-                    width: 96
-                    height: 28
-                    text: modelData
-                    color: cardLoader.textColor
-                    font.family: Theme.condensed
-                    font.bold: true
-                    font.pixelSize: 27
-                    horizontalAlignment: index < 3 ? Text.AlignRight : Text.AlignLeft
-                    rightPadding: index < 3 ? 12 : 0
-                    leftPadding: index < 3 ? 0 : 12
-                    verticalAlignment: Text.AlignVCenter
+            sourceComponent: Grid {
+                columns: 2
+                columnSpacing: 16
+                flow: Grid.TopToBottom
+                rows: 3
+                Repeater {
+                    model: [cardLoader.playerPaceText, cardLoader.playerShootText, cardLoader.playerPassingText,
+                            cardLoader.playerDribblingText, cardLoader.playerDefensiveText, cardLoader.playerPhysicalText]
+                    delegate: Text {
+                        required property string modelData
+                        required property int index
+                        objectName: ["playerPace", "playerShoot", "playerPassing",
+                                     "playerDribbling", "playerDefensive", "playerPhysical"][index]
+                        width: 96
+                        height: 28
+                        text: modelData
+                        color: cardLoader.textColor
+                        font.family: Theme.condensed
+                        font.bold: true
+                        font.pixelSize: 27
+                        horizontalAlignment: index < 3 ? Text.AlignRight : Text.AlignLeft
+                        rightPadding: index < 3 ? 12 : 0
+                        leftPadding: index < 3 ? 0 : 12
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
             }
         }

@@ -14,3 +14,7 @@ list(APPEND ZEMBRA_QML_FILES
 list(APPEND ZEMBRA_QML_FILES
   ui/card/ZoomPanel.qml
 )
+
+list(APPEND ZEMBRA_QML_FILES
+  ui/card/CardPacer.qml
+)

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -54,8 +55,14 @@ void seedClub()
         return false;
     if (screen == QLatin1String("MyPlayers"))
         return faded(game, QStringLiteral("classGrid"));
-    if (screen == QLatin1String("ShowMyPlayers"))
-        return faded(game, QStringLiteral("playerList"));
+    if (screen == QLatin1String("ShowMyPlayers")) {
+        // the page's cards are made a few a frame after it came
+        QObject *fill = game.find(QStringLiteral("fillPlayerScroll"));
+        return faded(game, QStringLiteral("playerList")) && fill && QTest::qWaitFor([&] {
+                   const int page = std::min(10, fill->property("shownCount").toInt());
+                   return int(clubScreens::inOrder(game.item(QStringLiteral("playerList")), QStringLiteral("ownedCard")).size()) >= page;
+               }, testTimeout::ms(5000));
+    }
     if (screen == QLatin1String("ShowPacks"))
         return faded(game, QStringLiteral("savedList"));
     if (screen == QLatin1String("LoadSavedPack")) {

@@ -4,6 +4,7 @@
 #include "clubFixture.h"
 #include "clubScreens.h"
 #include "rules/data/playerController.h"
+#include "rules/data/playerRow.h"
 #include "ui/screenSwitcher.h"
 #include "rules/data/settingsKeys.h"
 #include "rules/data/settingsStore.h"
@@ -210,7 +211,8 @@ private Q_SLOTS:
         clubFixture::own({ids[0]}, 3);
         clubFixture::own({ids[1], ids[2]}, 1);
         QVERIFY(openClass(game, "n"));
-        QTest::qWait(testTimeout::ms(50));
+        // the cards are made in the frames after the page
+        QVERIFY(QTest::qWaitFor([&] { return inOrder(game.item("playerList"), "ownedCard").size() == 3; }, testTimeout::ms(5000)));
         QMap<QString, QString> badges;
         for (QQuickItem *card : inOrder(game.item("playerList"), "ownedCard")) {
             auto *loader = card->property("loader").value<cardLoader *>();
@@ -228,6 +230,31 @@ private Q_SLOTS:
         QVERIFY(zoom->hasPlayer());
         QVERIFY(!zoom->newPlayerVisible()); // the large card neither counts nor saves
         QCOMPARE(clubFixture::collection().at(ids[0]), 3);
+    }
+
+    // The page's cards come in the frames after the page, each read out by its player's name
+    // once it shows him, and tapped where it stands.
+    void everyCardIsReadByItsPlayersName()
+    {
+        screenHarness game;
+        settingsStore::setInt(keys::newClub, 1);
+        clubFixture::ownFirst("n", 4);
+        QVERIFY(openClass(game, "n"));
+        const QStringList ids = shownIds(game.find("fillPlayerScroll"));
+        QCOMPARE(ids.size(), 4);
+        QVERIFY(QTest::qWaitFor([&] { return inOrder(game.item("playerList"), "ownedCard").size() == ids.size(); },
+                                testTimeout::ms(5000)));
+        for (int i = 0; i < ids.size(); ++i) {
+            const QString name = playerRow::fromRow(playerController::loadPlayer(ids[i]).front()).name;
+            QVERIFY(!name.isEmpty() && name != ids[i]);
+            QQuickItem *key = game.item("ownedCardKey" + QString::number(i));
+            QVERIFY(key);
+            QTRY_COMPARE_WITH_TIMEOUT(key->property("name").toString(), name, testTimeout::ms(2000));
+        }
+        // the last card, tapped, shows its own player large
+        QVERIFY(game.tapAt(inOrder(game.item("playerList"), "ownedCard").value(ids.size() - 1)));
+        QVERIFY(QTest::qWaitFor([&] { return dialogOpen(game, "zoomPanel"); }, testTimeout::ms(5000)));
+        QCOMPARE(game.item("zoomCard")->property("loader").value<cardLoader *>()->playerId(), ids.last());
     }
 
     void summaryLine()

@@ -520,6 +520,29 @@ private Q_SLOTS:
             QCOMPARE(storedKeeper(QStringLiteral("Cup XI")), keepers.at(1).id);
     }
 
+    // Each found card is read out by its player's name once it shows him, not by its id: the
+    // cards come in the frames after the tap, and their keys learn the names as they come.
+    void theFoundCardsAreReadByTheirPlayersNames()
+    {
+        QVERIFY(openEditor());
+        const QList<catalogueCard> strikers = pick(QStringLiteral("position = 'ST'"), 3);
+        for (const catalogueCard &c : strikers)
+            own(c.id);
+        QVERIFY(game->tapAt(slotNamed(QStringLiteral("ST-1"))));
+        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, testTimeout::ms(2000)));
+        QVERIFY(game->tap(QStringLiteral("searchButton")));
+        for (const catalogueCard &c : strikers) {
+            const QString name = playerRow::fromRow(playerController::loadPlayer(c.id).front()).name;
+            QVERIFY(!name.isEmpty() && name != c.id);
+            QQuickItem *card = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (card = game->item("result-" + c.id)) && card->isVisible(); }, testTimeout::ms(2000)));
+            QCOMPARE(card->property("loader").value<cardLoader *>()->Name(), name);
+            QQuickItem *key = game->item("resultKey-" + c.id);
+            QVERIFY(key);
+            QTRY_COMPARE_WITH_TIMEOUT(key->property("name").toString(), name, testTimeout::ms(2000));
+        }
+    }
+
     // A chemistry pass that fires late, after its search has closed and the player has opened the
     // search on the next slot, leaves that new search open with its results.
     void aLateChemistryPassLeavesTheNextSearchOpen()

@@ -117,8 +117,13 @@ private Q_SLOTS:
             QVERIFY(game.tapAt(tapped));
             QVERIFY2(shownFully(game, shown), qPrintable(shown));
         }
-        if (opened == QLatin1String("GK"))
-            QVERIFY(!keysSquad::search(game).isEmpty());
+        if (opened == QLatin1String("GK")) {
+            const QStringList found = keysSquad::search(game);
+            QVERIFY(!found.isEmpty());
+            // the found cards are made in the frames after the search
+            QVERIFY(QTest::qWaitFor([&] { return game.item(QStringLiteral("result-") + found.constLast()) != nullptr; },
+                                    testTimeout::ms(5000)));
+        }
         for (const QSize &size : blocksOnStage::windowSizes()) {
             QVERIFY(game.resize(size.width(), size.height()));
             game.wait(0.1);

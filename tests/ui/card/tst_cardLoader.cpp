@@ -1,6 +1,7 @@
 #include "ui/card/LoadMyPlayerImages.h"
 #include "ui/card/cardLoader.h"
 #include "ui/card/cardPicture.h"
+#include "rules/cards/cardLooks.h"
 #include "rules/data/dbAccess.h"
 #include "rules/cards/pictureServer.h"
 #include "pictureServerFixture.h"
@@ -169,6 +170,39 @@ private Q_SLOTS:
         QCOMPARE(picture->width(), figure ? 105.0 : 128.0);
         // the card keeps its proportions
         QCOMPARE(card->height(), 120.0 * 300 / 240);
+    }
+
+    // A small card makes no stats and no lines; grown into a full card it makes them, with its
+    // player's values and its class's colour, and shrunk again it no longer shows them.
+    void aSmallCardGrownFullShowsItsStats()
+    {
+        screenHarness game;
+        const QString id = firstCard("i", false);
+        auto card = makeCard(game, QString("Card { playerId: \"%1\"; compact: true; width: 120 }").arg(id));
+        cardLoader *loader = loaderOf(card.get());
+        QVERIFY(loader && loader->hasPlayer());
+        QVERIFY(!card->findChild<QQuickItem *>("cardStats")->isVisible());
+        QVERIFY(!card->findChild<QQuickItem *>("playerPace"));
+        QVERIFY(!card->findChild<QQuickItem *>("cardLines"));
+
+        card->setProperty("compact", false);
+        QCOMPARE(loader->background(), QString("CardLooks/informCard"));
+        QVERIFY(card->findChild<QQuickItem *>("cardStats")->isVisible());
+        const dbRow row = playerController::loadPlayer(id).front();
+        const char *stats[] = {"playerPace", "playerShoot", "playerPassing", "playerDribbling", "playerDefensive", "playerPhysical"};
+        const auto suffixes = cardLooks::statSuffixes(entryText(row, 3));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(labelText(card.get(), stats[i]), entryText(row, std::size_t(4 + i)) + suffixes[std::size_t(i)]);
+        const auto linesItem = card->findChild<QQuickItem *>("cardLines");
+        QVERIFY(linesItem && linesItem->isVisible() && !linesItem->childItems().isEmpty());
+        for (QQuickItem *line : linesItem->childItems())
+            QCOMPARE(line->property("color").value<QColor>(), QColor(102, 86, 47));
+
+        card->setProperty("compact", true);
+        QCOMPARE(loader->background(), QString("CardLooks/informCardSmall"));
+        QVERIFY(!card->findChild<QQuickItem *>("cardStats")->isVisible());
+        const auto shownLines = card->findChild<QQuickItem *>("cardLines");
+        QVERIFY(!shownLines || !shownLines->isVisible());
     }
 
     void anIdWithoutARowLeavesTheCardBlank()

@@ -49,7 +49,7 @@ QQuickItem *openScreen(screenHarness &game, screenKind kind)
         QQuickItem *card = game.item("packCard2");
         return QTest::qWaitFor([&] { return card->opacity() == 1.0; }, testTimeout::ms(3000)) ? card : nullptr;
     }
-    case screenKind::ownedCards:
+    case screenKind::ownedCards: {
         clubFixture::ownFirst("r", 3);
         settingsStore::setString(keys::mySelectedPlayers, "r");
         settingsStore::setString(keys::mySelectedPercent, "1%");
@@ -57,7 +57,13 @@ QQuickItem *openScreen(screenHarness &game, screenKind kind)
         if (!game.switchTo("ShowMyPlayers"))
             return nullptr;
         game.wait(1.0); // the list's fade
-        return inOrder(game.item("playerList"), "ownedCard").value(0);
+        // the cards are made a few a frame after the page came
+        QQuickItem *card = nullptr;
+        return QTest::qWaitFor([&] { return (card = inOrder(game.item("playerList"), "ownedCard").value(0)) != nullptr; },
+                               testTimeout::ms(5000))
+                   ? card
+                   : nullptr;
+    }
     case screenKind::packResults: {
         const QStringList ids = clubFixture::catalogueIds("r", 6);
         settingsStore::setString(keys::mySelectedPack, "1");

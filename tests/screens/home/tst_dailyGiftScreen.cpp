@@ -10,6 +10,7 @@
 #include "ui/windowShow.h"
 #include "testTimeout.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -111,6 +112,8 @@ private Q_SLOTS:
         QVERIFY(game.loaded());
         dailyGiftPanel *gift = controllerOf(game);
         QVERIFY(gift);
+        // a new screen may be given the old controller's memory: only a guard tells the two apart
+        const QPointer<dailyGiftPanel> firstShown(gift);
 
         const QString before = keysText();
         if (firstStart) {
@@ -169,7 +172,8 @@ private Q_SLOTS:
         // back home the same day: nothing more
         QVERIFY(game.switchTo("StartScene"));
         dailyGiftPanel *again = controllerOf(game);
-        QVERIFY(again && again != gift);
+        QVERIFY(again);
+        QVERIFY(firstShown.isNull() || again != firstShown.data());
         QTRY_COMPARE_WITH_TIMEOUT(again->decisions(), 1, testTimeout::ms(5000));
         QCOMPARE(again->day(), 0);
         QVERIFY(!game.item("giftPanel")->isVisible());

@@ -78,10 +78,6 @@ Item {
         width: root.wide ? root.sideX - 22 : 520
         height: root.wide ? root.height - 20 : 808
         sideways: root.wide
-        // While the search stands open and still, nothing on the pitch moves: it is drawn once
-        // into a texture, shown as one picture each frame instead of every stripe, card and line
-        // anew. Whatever changes on it draws the texture again.
-        layer.enabled: chooser.visible && !chooser.moving
 
         Item {
             id: squadArea

@@ -1248,6 +1248,101 @@ private Q_SLOTS:
         game->screenshot(QStringLiteral("CreateSquad-formation-") + formationName);
     }
 
+    // While the search stands open the pitch above it looks as it did before, and when the search
+    // closes the whole editor is back as it was: every pixel,
+    // its slots taking taps (the one that lay under the search too) and, when the keys opened it,
+    // the keyboard back on the slot they opened it from.
+    void theEditorStaysWholeBehindTheSearch_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<QSize>("windowSize"); // the stage scaled to another window, or kept
+        QTest::newRow("tapped on the window") << false << QSize();
+        QTest::newRow("by the keys") << true << QSize();
+        QTest::newRow("tapped, in a window of another size") << false << QSize(500, 820);
+    }
+    void theEditorStaysWholeBehindTheSearch()
+    {
+        QFETCH(bool, byKeys);
+        QFETCH(QSize, windowSize);
+        QVERIFY(openEditor());
+        if (windowSize.isValid())
+            QVERIFY(game->resize(windowSize.width(), windowSize.height()));
+        const auto strikers = pick(QStringLiteral("position = 'ST'"), 1);
+        QCOMPARE(strikers.size(), 1);
+        own(strikers.at(0).id);
+        place(QStringLiteral("ST-1"), strikers.at(0).id);
+        QQuickItem *panel = game->item(QStringLiteral("playerChooser"));
+        QQuickItem *pitch = game->item(QStringLiteral("pitch"));
+        QQuickItem *slot = slotNamed(QStringLiteral("ST-2"));
+        QVERIFY(panel && pitch && slot);
+        QTRY_VERIFY_WITH_TIMEOUT(squadScreen::loaderOf(slotNamed(QStringLiteral("ST-1")))->images()->pendingLoads() == 0,
+                                 testTimeout::ms(5000));
+        if (byKeys)
+            QVERIFY(game->tabTo(slot));
+        game->wait(1.5);
+        QWindow *window = game->window();
+        const QImage before = game->window()->grabWindow();
+        game->screenshot(QStringLiteral("CreateSquad-beforeSearch"));
+        // How many pixels of a rectangle differ between two pictures by more than `levels` in a
+        // colour channel, leaving out the slot the search was opened from (the keyboard's ring
+        // goes from it) when asked.
+        const QRect opener = slot->mapRectToScene(QRectF(0, 0, slot->width(), slot->height())).toAlignedRect().adjusted(-12, -12, 12, 12);
+        const auto differing = [opener](const QImage &a, const QImage &b, const QRect &r, int levels, bool leaveOut) {
+            if (a.size() != b.size())
+                return r.width() * r.height();
+            const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+            const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+            int count = 0;
+            for (int row = r.top(); row <= r.bottom(); ++row)
+                for (int col = r.left(); col <= r.right(); ++col) {
+                    if (leaveOut && opener.contains(col, row))
+                        continue;
+                    const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+                    if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > levels)
+                        ++count;
+                }
+            return count;
+        };
+
+        if (byKeys)
+            QTest::keyClick(window, Qt::Key_Return);
+        else
+            QVERIFY(game->tapAt(slot));
+        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, testTimeout::ms(2000)));
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("ST-2"));
+        game->wait(0.3);
+        const QRectF panelArea = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        const QRect above = pitch->mapRectToScene(QRectF(0, 0, pitch->width(), pitch->height()))
+                                .toAlignedRect()
+                                .intersected(QRect(0, 0, before.width(), int(panelArea.top()) - 4));
+        QVERIFY(above.height() > 100);
+        game->screenshot(QStringLiteral("CreateSquad-searchOpen"));
+        // the pitch above the search is drawn exactly as before it opened
+        QCOMPARE(differing(before, game->window()->grabWindow(), above, 0, true), 0);
+
+        if (byKeys)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QVERIFY(game->tap(QStringLiteral("chooserClose")));
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isVisible(); }, testTimeout::ms(2000)));
+        game->wait(1.5);
+        if (byKeys)
+            QTRY_VERIFY_WITH_TIMEOUT(game->focusIsOn(slot), testTimeout::ms(2000));
+        QCOMPARE(differing(before, game->window()->grabWindow(), QRect(QPoint(0, 0), before.size()), 0, false), 0);
+
+        // the slot that lay under the search takes a tap again, and the search opens for it
+        QQuickItem *keeper = slotNamed(QStringLiteral("GK"));
+        QVERIFY(keeper && panelArea.contains(keeper->mapToScene(QPointF(keeper->width() / 2, keeper->height() / 2))));
+        if (byKeys) {
+            QVERIFY(game->tabTo(keeper));
+            QTest::keyClick(window, Qt::Key_Return);
+        } else {
+            QVERIFY(game->tapAt(keeper));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return dialogShown(QStringLiteral("playerChooser")); }, testTimeout::ms(2000)));
+        QCOMPARE(chooser->clickedSlotName(), QStringLiteral("GK"));
+    }
+
     void aSquadOnAFormationThisBuildLacks()
     {
         QVERIFY(openEditor(QStringLiteral("3-5-2")));

@@ -41,8 +41,12 @@ public:
     }
     bool eventFilter(QObject *target, QEvent *event) override
     {
+        // the type first: a window being destroyed still sends events from its QWindow part, when
+        // it is no longer a QQuickWindow to cast to
+        if (event->type() != QEvent::Show)
+            return false;
         auto *window = qobject_cast<QQuickWindow *>(target);
-        if (window && event->type() == QEvent::Show && !m_watched.contains(window)) {
+        if (window && !m_watched.contains(window)) {
             m_watched << window;
             connect(window, &QQuickWindow::frameSwapped, this, [this, window] { m_swapped(window); }, Qt::DirectConnection);
         }

@@ -54,14 +54,36 @@ private:
     QList<QQuickWindow *> m_watched;
 };
 
-// Whether the process has Qt Quick Controls' style loaded (what a first import of them brings).
-bool controlsLoaded()
+// The libraries and plugins the process has mapped.
+QByteArray mappedFiles()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = maps.readAll();
+        return {};
+    return maps.readAll();
+}
+
+// Whether the process has Qt Quick Controls' style loaded (what a first import of them brings).
+bool controlsLoaded()
+{
+    const QByteArray text = mappedFiles();
     return text.contains("quickcontrols2basicstyleplugin") || text.contains("libQt6QuickControls2Basic");
+}
+
+// Whether the controls' own library is in the process (a game linked with it loads it at start).
+bool controlsLibraryLoaded()
+{
+    return mappedFiles().contains("libQt6QuickControls2.so");
+}
+
+// Whether a style other than Basic came with the controls (the platform's default, Fusion here).
+bool otherStyleLoaded()
+{
+    const QByteArray text = mappedFiles();
+    for (const char *style : {"Fusion", "fusion", "Material", "material", "Universal", "universal", "Imagine", "imagine"})
+        if (text.contains(QByteArray("libQt6QuickControls2") + style) || text.contains(QByteArray("quickcontrols2") + style))
+            return true;
+    return false;
 }
 
 const QStringList laterParts{QStringLiteral("clubNameDialogPanel"), QStringLiteral("giftPanel"),
@@ -93,6 +115,7 @@ private Q_SLOTS:
         QStringList made;
         bool menuThere = false;
         bool controlsAtFrame = true;
+        bool controlsLibraryAtFrame = true;
         windowWatch watch([&](QQuickWindow *window) {
             if (drawn)
                 return;
@@ -106,6 +129,7 @@ private Q_SLOTS:
             QQuickItem *packs = findVisual(content, QStringLiteral("packsButton"));
             menuThere = packs && packs->isVisible() && packs->width() > 0;
             controlsAtFrame = controlsLoaded();
+            controlsLibraryAtFrame = controlsLibraryLoaded();
         });
 
         screenHarness game(QStringLiteral("StartScene"), dir.path());
@@ -115,11 +139,14 @@ private Q_SLOTS:
         QVERIFY(menuThere);
         QCOMPARE(made, QStringList());
         QVERIFY(!controlsAtFrame);
+        QVERIFY(!controlsLibraryAtFrame);
 
         // after the frame: the rest of the screen, and the menu answers
         for (const QString &name : laterParts)
             QTRY_VERIFY2_WITH_TIMEOUT(game.item(name), qPrintable(name), testTimeout::ms(5000));
         QVERIFY(controlsLoaded());
+        // the panels' controls are drawn in the game's style
+        QVERIFY(!otherStyleLoaded());
         QCOMPARE(game.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Wide Wanderers"));
         QVERIFY(game.tap(QStringLiteral("packsButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("SelectPack")));

@@ -86,6 +86,9 @@ bool otherStyleLoaded()
     return false;
 }
 
+// Image.Ready, as an Image tells its status
+constexpr int imageReady = 1;
+
 const QStringList laterParts{QStringLiteral("clubNameDialogPanel"), QStringLiteral("giftPanel"),
                              QStringLiteral("settingsPanel"), QStringLiteral("newAppPanel")};
 
@@ -116,6 +119,10 @@ private Q_SLOTS:
         bool menuThere = false;
         bool controlsAtFrame = true;
         bool controlsLibraryAtFrame = true;
+        // the showcase's pack: faded out on the first frame, so neither decoded nor named for it
+        QString pictureAtFrame = QStringLiteral("unread");
+        QString packNameAtFrame = QStringLiteral("unread");
+        qreal packOpacityAtFrame = -1;
         windowWatch watch([&](QQuickWindow *window) {
             if (drawn)
                 return;
@@ -130,6 +137,12 @@ private Q_SLOTS:
             menuThere = packs && packs->isVisible() && packs->width() > 0;
             controlsAtFrame = controlsLoaded();
             controlsLibraryAtFrame = controlsLibraryLoaded();
+            if (QQuickItem *picture = findVisual(content, QStringLiteral("pack2"))) {
+                pictureAtFrame = picture->property("source").toString();
+                packOpacityAtFrame = picture->opacity();
+            }
+            if (QQuickItem *name = findVisual(content, QStringLiteral("packname")))
+                packNameAtFrame = name->property("text").toString();
         });
 
         screenHarness game(QStringLiteral("StartScene"), dir.path());
@@ -140,6 +153,9 @@ private Q_SLOTS:
         QCOMPARE(made, QStringList());
         QVERIFY(!controlsAtFrame);
         QVERIFY(!controlsLibraryAtFrame);
+        QCOMPARE(packOpacityAtFrame, 0.0);
+        QCOMPARE(pictureAtFrame, QString());
+        QCOMPARE(packNameAtFrame, QString());
 
         // after the frame: the rest of the screen, and the menu answers
         for (const QString &name : laterParts)
@@ -147,6 +163,12 @@ private Q_SLOTS:
         QVERIFY(controlsLoaded());
         // the panels' controls are drawn in the game's style
         QVERIFY(!otherStyleLoaded());
+        // and the pack comes in, picture and name, as it fades up
+        QQuickItem *picture = game.item(QStringLiteral("pack2"));
+        QVERIFY(picture);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), imageReady, testTimeout::ms(5000));
+        QVERIFY(!picture->property("source").toString().isEmpty());
+        QVERIFY(!game.item(QStringLiteral("packname"))->property("text").toString().isEmpty());
         QCOMPARE(game.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Wide Wanderers"));
         QVERIFY(game.tap(QStringLiteral("packsButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("SelectPack")));

@@ -126,10 +126,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZEMBRA_HOMEPAGE_URL}")
 # the libraries the game links are found by dpkg-shlibdeps (dpkg-dev); what Qt loads at run time it
-# cannot see: the QML modules the screens import, the media backend, the platform plugins, the font
+# cannot see: the QML modules the screens import, the controls' library they bring (the game itself
+# does not link it, so that it starts without it), the media backend, the platform plugins, the font
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-particles, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
+  "libqt6quickcontrols2-6, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-particles, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
 # the X11 platform plugin comes with libqt6gui6; a Wayland session runs the game natively with this
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_GENERATOR DEB)

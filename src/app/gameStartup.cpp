@@ -25,7 +25,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QPointer>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <memory>
 #include <utility>
@@ -191,7 +190,9 @@ void prepare(QGuiApplication &app, bool readCommandLine, QQmlEngine *warmUp)
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     mark("command line");
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // the screens' controls in the Basic style, named rather than set through QQuickStyle: that
+    // would load the controls' library with the game, before a screen that uses them opens
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     if (warmUp)
         startWarmUp(*warmUp);
     for (const char *file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"})

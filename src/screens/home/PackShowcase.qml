@@ -35,7 +35,9 @@ Item {
         anchors.centerIn: parent
         width: 450
         height: 690
-        source: root.home.packPicture
+        // faded out on the window's first frame: read and decoded once that frame is on screen,
+        // so that the decode does not take the processor from it
+        source: FirstFrame.drawn ? root.home.packPicture : ""
         fillMode: Image.PreserveAspectFit
         sourceSize: Qt.size(300, 460)
         // decoded beside the frame: each pack comes in while the picture is faded out
@@ -56,7 +58,8 @@ Item {
             y: parent.height * 0.692
             width: parent.width * 0.8
             height: parent.height * 0.16
-            text: root.home.packLabel
+            // (after the first frame too: fitting it makes the condensed font)
+            text: FirstFrame.drawn ? root.home.packLabel : ""
             color: root.home.packLabelColor
             font.family: Theme.condensed
             font.bold: true

@@ -58,15 +58,40 @@ private:
     QList<QQuickWindow *> m_watched;
 };
 
-// Whether the process has Qt Quick Controls' style loaded (what a first import of them brings).
-bool controlsLoaded()
+// The libraries and plugins the process has mapped.
+QByteArray mappedFiles()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = maps.readAll();
+        return {};
+    return maps.readAll();
+}
+
+// Whether the process has Qt Quick Controls' style loaded (what a first import of them brings).
+bool controlsLoaded()
+{
+    const QByteArray text = mappedFiles();
     return text.contains("quickcontrols2basicstyleplugin") || text.contains("libQt6QuickControls2Basic");
 }
+
+// Whether the controls' own library is in the process (a game linked with it loads it at start).
+bool controlsLibraryLoaded()
+{
+    return mappedFiles().contains("libQt6QuickControls2.so");
+}
+
+// Whether a style other than Basic came with the controls (the platform's default, Fusion here).
+bool otherStyleLoaded()
+{
+    const QByteArray text = mappedFiles();
+    for (const char *style : {"Fusion", "fusion", "Material", "material", "Universal", "universal", "Imagine", "imagine"})
+        if (text.contains(QByteArray("libQt6QuickControls2") + style) || text.contains(QByteArray("quickcontrols2") + style))
+            return true;
+    return false;
+}
+
+// Image.Ready, as an Image tells its status
+constexpr int imageReady = 1;
 
 const QStringList laterParts{QStringLiteral("clubNameDialogPanel"), QStringLiteral("giftPanel"),
                              QStringLiteral("settingsPanel"), QStringLiteral("newAppPanel")};
@@ -97,6 +122,11 @@ private Q_SLOTS:
         QStringList made;
         bool menuThere = false;
         bool controlsAtFrame = true;
+        bool controlsLibraryAtFrame = true;
+        // the showcase's pack: faded out on the first frame, so neither decoded nor named for it
+        QString pictureAtFrame = QStringLiteral("unread");
+        QString packNameAtFrame = QStringLiteral("unread");
+        qreal packOpacityAtFrame = -1;
         windowWatch watch([&](QQuickWindow *window) {
             if (drawn)
                 return;
@@ -110,6 +140,13 @@ private Q_SLOTS:
             QQuickItem *packs = findVisual(content, QStringLiteral("packsButton"));
             menuThere = packs && packs->isVisible() && packs->width() > 0;
             controlsAtFrame = controlsLoaded();
+            controlsLibraryAtFrame = controlsLibraryLoaded();
+            if (QQuickItem *picture = findVisual(content, QStringLiteral("pack2"))) {
+                pictureAtFrame = picture->property("source").toString();
+                packOpacityAtFrame = picture->opacity();
+            }
+            if (QQuickItem *name = findVisual(content, QStringLiteral("packname")))
+                packNameAtFrame = name->property("text").toString();
         });
 
         screenHarness game(QStringLiteral("StartScene"), dir.path());
@@ -119,11 +156,23 @@ private Q_SLOTS:
         QVERIFY(menuThere);
         QCOMPARE(made, QStringList());
         QVERIFY(!controlsAtFrame);
+        QVERIFY(!controlsLibraryAtFrame);
+        QCOMPARE(packOpacityAtFrame, 0.0);
+        QCOMPARE(pictureAtFrame, QString());
+        QCOMPARE(packNameAtFrame, QString());
 
         // after the frame: the rest of the screen, and the menu answers
         for (const QString &name : laterParts)
             QTRY_VERIFY2_WITH_TIMEOUT(game.item(name), qPrintable(name), testTimeout::ms(5000));
         QVERIFY(controlsLoaded());
+        // the panels' controls are drawn in the game's style
+        QVERIFY(!otherStyleLoaded());
+        // and the pack comes in, picture and name, as it fades up
+        QQuickItem *picture = game.item(QStringLiteral("pack2"));
+        QVERIFY(picture);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), imageReady, testTimeout::ms(5000));
+        QVERIFY(!picture->property("source").toString().isEmpty());
+        QVERIFY(!game.item(QStringLiteral("packname"))->property("text").toString().isEmpty());
         QCOMPARE(game.item(QStringLiteral("clubName"))->property("text").toString(), QStringLiteral("Wide Wanderers"));
         QVERIFY(game.tap(QStringLiteral("packsButton")));
         QVERIFY(game.waitForScreen(QStringLiteral("SelectPack")));

@@ -19,7 +19,8 @@ zembra_add_test(NAME screen-xRevealWarmUp SCREEN SOURCES app/tst_xRevealWarmUp.c
 # Under the sanitizers this one test runs without the leak scan (the rest of AddressSanitizer and
 # UndefinedBehaviorSanitizer still check it): the xcb platform plugin and the libraries it brought
 # (its keyboard extension keeps a buffer to the end) may be unloaded before the scan, and then their
-# one-time allocations name no module and cannot be told from the game's. The same screens are scanned for leaks under the software renderer by the other tests.
+# one-time allocations name no module and cannot be told from the game's. The same screens are
+# scanned for leaks under the software renderer by the other tests.
 set_property(TEST screen-xRevealWarmUp APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
 
 # a screen reader's view: the game in a real X window on its own Xvfb, a private D-Bus session with

@@ -4,6 +4,7 @@
 // the list), and the frame times while the list is scrolled at a steady speed through its pages.
 // Offscreen unless QT_QPA_PLATFORM says otherwise; prints its figures.
 #include "nextFrame.h"
+#include "screenItems.h"
 #include "rules/data/dbAccess.h"
 #include "app/gameStartup.h"
 #include "rules/data/platform.h"
@@ -63,16 +64,6 @@ QQuickItem *openScreen(QQuickWindow *window)
 {
     auto *loader = window->findChild<QObject *>(QStringLiteral("screenLoader"));
     return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 // The owned cards made on the screen, each showing its player.

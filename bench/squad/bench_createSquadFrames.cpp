@@ -14,6 +14,7 @@
 #include "ui/screenSwitcher.h"
 #include "screens/squad/squadBuilderCreate.h"
 #include "frameFigures.h"
+#include "screenItems.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -157,21 +158,7 @@ int main(int argc, char **argv)
     // the search itself: the frames from the tap until the batch's ten cards all show their pictures
     QList<double> searching;
     searching << frame(window, [&] { fill->SearchPlayers(); });
-    // every card of the batch made, with its player and its pictures loaded
-    const auto allShown = [&] {
-        int shown = 0;
-        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-            if (item->objectName().startsWith(QLatin1String("result-")))
-                if (auto *card = item->property("loader").value<cardLoader *>();
-                    card && card->hasPlayer() && card->images()->pendingLoads() == 0)
-                    ++shown;
-            for (QQuickItem *child : item->childItems())
-                visit(child);
-        };
-        visit(window->contentItem());
-        return shown;
-    };
-    for (int i = 0; i < 200 && allShown() < 10; ++i)
+    for (int i = 0; i < 200 && resultCardsShown(window->contentItem()) < 10; ++i)
         searching << frame(window, [] {});
     report("search: ten cards made", searching);
     pump(300);

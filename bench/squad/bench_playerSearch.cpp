@@ -8,6 +8,7 @@
 #include "app/gameStartup.h"
 #include "frameFigures.h"
 #include "nextFrame.h"
+#include "screenItems.h"
 #include "rules/data/dbAccess.h"
 #include "rules/data/platform.h"
 #include "rules/data/playerController.h"
@@ -52,32 +53,6 @@ void ownStrikers(int count)
                                    entryText(r, 11), entryText(r, 10));
     }
     scope.commit();
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-// The result cards that show their player with every picture loaded.
-int cardsShown(QQuickItem *root)
-{
-    int shown = 0;
-    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (item->objectName().startsWith(QLatin1String("result-")))
-            if (auto *card = item->property("loader").value<cardLoader *>();
-                card && card->hasPlayer() && card->images()->pendingLoads() == 0)
-                ++shown;
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(root);
-    return shown;
 }
 
 // A press and a release in the middle of the item, as a finger's tap reaches the window.
@@ -143,7 +118,7 @@ int main(int argc, char **argv)
         tapWork.add(double(clock.nsecsElapsed()) / 1e6 - start);
         double last = untilNextFrame(window, clock);
         tapFrame.add(last - start);
-        for (int i = 0; i < 300 && cardsShown(window->contentItem()) < 10; ++i) {
+        for (int i = 0; i < 300 && resultCardsShown(window->contentItem()) < 10; ++i) {
             const double now = untilNextFrame(window, clock);
             following.add(now - last);
             last = now;
